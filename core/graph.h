@@ -1,0 +1,106 @@
+// Graph: the growable point list the whole program works on, with per-point
+// selection marks (kept in each point's w), at most one current point, the
+// editing mode last used on it and its DataType.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/datatype.h"
+#include "core/points.h"
+
+class DeviceContext;
+class ColorRefs;
+struct PlotView;
+
+// Editing modes, as their command numbers.
+constexpr unsigned kInsertMode = 24;
+constexpr unsigned kEditMode = 25;
+constexpr unsigned kLineMode = 26;
+
+// The largest buffer a graph may hold, in bytes (16 per slot).
+constexpr std::int32_t kGraphByteLimit = 0xFFFAF;
+
+class Graph {
+ public:
+  Graph();
+  Graph(const Graph& other) = delete;  // graphs are assigned, never copied implicitly
+  Graph& operator=(const Graph& other);
+  ~Graph() = default;
+
+  void empty();
+  int Resize(std::int32_t n);
+  Graph& operator+=(const Graph& other);
+  void setheader(const Graph& other);
+  void setformat(const DataType& dt) { datatype = dt; }
+  DataType getformat() const { return datatype; }
+  void setmode(unsigned m) { wmode = static_cast<std::uint16_t>(m); }
+  unsigned mode() const { return wmode; }
+  std::int32_t numelements() const { return numpoints; }
+  std::int32_t capacity() const { return maxsizePtsBuf; }
+
+  Points getpoint(std::int32_t i) const;
+  void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }
+  void addpoint(const Points& p);
+  Graph& operator+=(const Points& p);
+  void insert(std::int32_t i, const Points& p);
+  void prepend(const Points& p) { insert(0, p); }
+  Graph& add(const Points& p);
+  Graph& mult(const Points& p);
+
+  void check(std::int32_t& i) const;
+  void mark();
+  void unmark();
+  Points selectpoint(std::int32_t i);
+  Points selectpoint(const Points& p);
+  void unselectpoint(int flag);
+  void unselectall();
+  void selectall();
+  int isselected() const;
+  int isselected(std::int32_t i) const;
+  std::int32_t getselected() const;
+  std::int32_t numselected() const;
+  int isnumselg1() const;
+  std::int32_t getselected(Graph& out) const;
+  void deletesel();
+  void movesel(DeviceContext& dc, const PlotView& view, const Points& p);
+  std::int32_t operator++(int);
+  std::int32_t operator--(int);
+
+  std::int32_t GMin(const Points& comparison) const;
+  std::int32_t GMax(const Points& comparison) const;
+  std::int32_t LMin(std::int32_t istart, const Points& comparison) const;
+  std::int32_t LMax(std::int32_t istart, const Points& comparison) const;
+  int issorted(const Points& comparison) const;
+  void removedup(const Points& constraint);
+
+  // Drawing (view/draw.cpp).
+  void draw(DeviceContext& dc, const PlotView& view, int bCirclize, const ColorRefs& color) const;
+  void drawsel(DeviceContext& dc, const PlotView& view) const;
+  void undrawsel(DeviceContext& dc, const PlotView& view, std::int32_t ptnum) const;
+  void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
+
+ private:
+  void forgetStaleCurrent();  // a current point that no longer names a point is dropped
+  std::int32_t stepCurrent(std::int32_t step);
+  template <class Better>
+  std::int32_t firstExtreme(const Points& comparison, Better better) const;
+  template <class Below>
+  std::int32_t nextExtreme(std::int32_t istart, const Points& comparison, Below below) const;
+
+  std::vector<Points> array;  // always maxsizePtsBuf + 1 slots
+  std::int32_t numpoints = 0;
+  std::uint16_t wmode = kInsertMode;
+  std::int32_t selected = 0;
+  int bSelected = 0;
+  DataType datatype;
+  std::int32_t maxsizePtsBuf = 0;
+};
+
+// The index of the point nearest to a position in data units, with x and y
+// scaled to the extent of the data (interact/selectpoint.cpp).
+std::int32_t SelectPoint(const Graph& graph, const Points& position);
+
+// The three axis directions.
+inline const Points kX{1, 0, 0, 0};
+inline const Points kY{0, 1, 0, 0};
+inline const Points kZ{0, 0, 1, 0};
