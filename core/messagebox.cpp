@@ -1,0 +1,29 @@
+#include "core/messagebox.h"
+
+#include <cstdio>
+
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
+  const unsigned icon = style & MB_ICONMASK;
+  if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION || icon == MB_ICONQUESTION || icon == MB_ICONASTERISK)
+    os().messageBeep(icon);
+  return os().messageBox(owner, text, caption, style);
+}
+
+int OkMessageBox(HWND owner, const char* format, const char* text) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, text);
+  return MessageBoxBeep(owner, buffer, szAppName, MB_ICONEXCLAMATION);
+}
+
+int AskConfirmation(HWND owner) {
+  return MessageBoxBeep(owner, "Discard unsaved data?", szAppName, MB_ICONQUESTION | MB_YESNO);
+}
+
+void DoCaption(HWND window, const char* fileName) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%s - %s", szAppName, (fileName && *fileName) ? fileName : "(untitled)");
+  os().setWindowText(window, buffer);
+}

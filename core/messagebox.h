@@ -1,0 +1,16 @@
+// The message-box helpers every room uses, and the window caption.
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+inline constexpr const char* szAppName = "Quorda";
+
+// Sounds the beep of the style's icon, then shows the box; returns the answer.
+int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style);
+// Fills the one "%s" of the format with the text; exclamation icon, caption "Quorda".
+int OkMessageBox(HWND owner, const char* format, const char* text);
+// "Discard unsaved data?" with Yes and No; returns IDYES or IDNO.
+int AskConfirmation(HWND owner);
+// "Quorda - name", or "Quorda - (untitled)" for an empty name.
+void DoCaption(HWND window, const char* fileName);

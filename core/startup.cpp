@@ -1,0 +1,50 @@
+// Start-up: the tools, the main window, the settings replayed as commands,
+// and the message loop.
+#include "core/messagebox.h"
+#include "core/wndproc.h"
+#include "platform/messages.h"
+
+namespace {
+
+LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+
+// The settings, sent to the window as the commands that set them.
+void ReplaySettings(Program& prog) {
+  Send(prog, 1);
+  Send(prog, kInsertMode);
+  Send(prog, 54);
+  Send(prog, 56);
+  Send(prog, 176);
+  Send(prog, 173);
+  Send(prog, 44);
+}
+
+}  // namespace
+
+LRESULT OnCreate(Program& prog) {
+  os().checkMenuItem(prog.hwnd, 10, prog.bMouse);
+  prog.axisrect = Rects(0, 1, 0, 1);
+  prog.bNeedSave = 0;
+  prog.bIniReady = 1;
+  ReplaySettings(prog);
+  os().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
+  os().invalidate(prog.hwnd, true);
+  return 0;
+}
+
+HWND CreateMainWindow(Program& prog, const std::string& commandLine) {
+  prog.tools.create();
+  prog.lpGszCmdLine = commandLine;
+  const HWND hwnd = os().createMainWindow(szAppName, "Quorda",
+                                          [&prog](HWND h, UINT m, WPARAM w, LPARAM l) { return WndProc(prog, h, m, w, l); });
+  DoCaption(hwnd, "");
+  os().showWindow(hwnd);
+  os().updateWindow(hwnd);
+  os().setAccelerators(hwnd, "MenuAccelerators", prog.AccelStatus == 1);
+  return hwnd;
+}
+
+int WinMain(Program& prog, const std::string& commandLine) {
+  CreateMainWindow(prog, commandLine);
+  return os().messageLoop();
+}

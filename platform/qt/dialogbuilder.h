@@ -1,0 +1,24 @@
+// Building a QDialog from a dialog template, and reading and setting its
+// controls by number whatever widget stands behind each.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "platform/templates.h"
+
+// notify(id, code) is called for every notification a control raises; closing
+// the dialog from its frame or with Escape raises the Cancel command (id 2).
+QDialog* BuildTemplateDialog(const DialogTemplate& t, QWidget* owner, std::function<void(int id, int code)> notify);
+QWidget* ControlWidget(QDialog* dialog, int id);
+
+void SetControlText(QWidget* control, const QString& text);
+QString ControlText(const QWidget* control);
+void SetControlChecked(QWidget* control, bool checked);
+
+void ListReset(QWidget* control);
+int ListAdd(QWidget* control, const QString& text);
+int ListCount(const QWidget* control);
+int ListCurrent(const QWidget* control);
+void ListSetCurrent(QWidget* control, int index);
+QString ListText(const QWidget* control, int index);

@@ -1,0 +1,11 @@
+// A device context that draws into a QImage with antialiasing off, so that
+// every pixel pattern lands exactly where the drawing routines put it.
+#pragma once
+#include <QImage>
+#include <memory>
+
+#include "platform/dc.h"
+
+std::unique_ptr<DeviceContext> MakeImageDC(QImage& image);
+QColor ToQColor(COLORREF color);
+COLORREF FromQColor(QColor color);

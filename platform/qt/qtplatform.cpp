@@ -1,0 +1,699 @@
+#include "platform/qt/qtplatform.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTimer>
+
+#include "platform/messages.h"
+#include "platform/qt/dialogbuilder.h"
+#include "platform/qt/helpviewer.h"
+#include "platform/qt/imagedc.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/procwidget.h"
+#include "resources/resources.h"
+
+struct QtPlatform::Entry {
+  enum Kind { Main, Popup, Child, Dialog, Control } kind = Child;
+  QPointer<QWidget> widget;  // the client area, the control or the dialog
+  QPointer<QWidget> frame;   // the top-level window that carries title and menu
+  WNDPROC proc;
+  DLGPROC dlgproc;
+  HWND parent = 0;
+  int id = 0;
+  std::string templateName;
+  std::map<int, HWND> controls;      // a dialog's controls by number
+  std::map<int, QAction*> actions;   // a main window's menu items by command
+  bool ended = false;
+  int result = 0;
+};
+
+namespace {
+
+// The main window's frame: closing it asks the procedure, which decides.
+class MainFrame : public QMainWindow {
+ public:
+  explicit MainFrame(std::function<void()> onClose) : onClose(std::move(onClose)) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    onClose();
+  }
+
+ private:
+  std::function<void()> onClose;
+};
+
+class PopupFrame : public QWidget {
+ public:
+  explicit PopupFrame(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Tool) {}
+};
+
+// Wraps a context on a window's image and shows the window's new pixels
+// once the caller is done drawing.
+class WindowDC : public DeviceContext {
+ public:
+  WindowDC(QImage& image, QWidget* widget) : inner(MakeImageDC(image)), widget(widget) {}
+  ~WindowDC() override {
+    inner.reset();
+    if (widget) widget->update();
+  }
+  HPEN selectPen(HPEN p) override { return inner->selectPen(std::move(p)); }
+  HBRUSH selectBrush(HBRUSH b) override { return inner->selectBrush(std::move(b)); }
+  HPEN currentPen() const override { return inner->currentPen(); }
+  HBRUSH currentBrush() const override { return inner->currentBrush(); }
+  void setPixel(int x, int y, COLORREF c) override { inner->setPixel(x, y, c); }
+  void moveTo(int x, int y) override { inner->moveTo(x, y); }
+  void lineTo(int x, int y) override { inner->lineTo(x, y); }
+  void ellipse(int l, int t, int r, int b) override { inner->ellipse(l, t, r, b); }
+  void rectangle(int l, int t, int r, int b) override { inner->rectangle(l, t, r, b); }
+
+ private:
+  std::unique_ptr<DeviceContext> inner;
+  QPointer<QWidget> widget;
+};
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QMessageBox::Icon IconOf(unsigned style) {
+  switch (style & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+struct BoxButton {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<BoxButton> ButtonsOf(unsigned style) {
+  switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default: return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions, QObject* owner,
+                  const std::function<void(int)>& command);
+
+QAction* MakeAction(const MenuItem& item, QObject* owner, const std::function<void(int)>& command) {
+  auto* action = new QAction(FromUtf8(item.text), owner);
+  action->setCheckable(item.checked);
+  action->setChecked(item.checked);
+  action->setEnabled(!item.grayed);
+  action->setData(item.id);
+  const int id = item.id;
+  QObject::connect(action, &QAction::triggered, owner, [command, id] { command(id); });
+  return action;
+}
+
+void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions, QObject* owner,
+                  const std::function<void(int)>& command) {
+  for (const MenuItem& item : items) {
+    if (item.separator) {
+      menu->addSeparator();
+    } else if (item.isPopup()) {
+      AddMenuItems(menu->addMenu(FromUtf8(item.text)), item.items, actions, owner, command);
+    } else {
+      QAction* action = MakeAction(item, owner, command);
+      menu->addAction(action);
+      actions[item.id] = action;
+    }
+  }
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() : help(std::make_unique<HelpViewer>()) {
+  setPlatform(this);
+  qApp->installEventFilter(this);
+}
+
+QtPlatform::~QtPlatform() {
+  qApp->removeEventFilter(this);
+  for (auto& [handle, e] : windows)
+    if (e->kind == Entry::Main || e->kind == Entry::Popup || e->kind == Entry::Dialog) delete (e->frame ? e->frame : e->widget);
+  windows.clear();
+  setPlatform(nullptr);
+}
+
+HWND QtPlatform::add(Entry e) {
+  const HWND handle = nextHandle++;
+  windows[handle] = std::make_unique<Entry>(std::move(e));
+  return handle;
+}
+
+QtPlatform::Entry* QtPlatform::entry(HWND window) {
+  auto it = windows.find(window);
+  return (it == windows.end() || !it->second->widget) ? nullptr : it->second.get();
+}
+
+const QtPlatform::Entry* QtPlatform::entry(HWND window) const {
+  return const_cast<QtPlatform*>(this)->entry(window);
+}
+
+QWidget* QtPlatform::widget(HWND window) const {
+  const Entry* e = entry(window);
+  return e ? e->widget.data() : nullptr;
+}
+
+QWidget* QtPlatform::topLevel(HWND window) const {
+  const Entry* e = entry(window);
+  if (!e) return nullptr;
+  return e->frame ? e->frame.data() : e->widget->window();
+}
+
+int QtPlatform::messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
+  if (messageBoxScript) return messageBoxScript(MessageBoxRequest{owner, text, caption, style});
+  QMessageBox box(IconOf(style), FromUtf8(caption), FromUtf8(text), QMessageBox::NoButton, topLevel(owner));
+  const std::vector<BoxButton> buttons = ButtonsOf(style);
+  for (const BoxButton& b : buttons) box.addButton(b.button);
+  const std::size_t defaultIndex = (style & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
+  box.setDefaultButton(buttons[defaultIndex].button);
+  const int chosen = box.exec();
+  for (const BoxButton& b : buttons)
+    if (b.button == chosen) return b.answer;
+  // Closed without a button: the answer a user means by closing.
+  return buttons.size() == 1 ? buttons[0].answer : (buttons.back().answer == IDCANCEL ? IDCANCEL : IDNO);
+}
+
+void QtPlatform::messageBeep(unsigned) { QApplication::beep(); }
+
+HCURSOR QtPlatform::setCursor(HCURSOR cursor) {
+  const HCURSOR previous = QApplication::overrideCursor() ? CursorShape::Wait : CursorShape::Arrow;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (cursor == CursorShape::Wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (cursor == CursorShape::Cross) QApplication::setOverrideCursor(Qt::CrossCursor);
+  return previous;
+}
+
+bool QtPlatform::isKeyDown(int virtualKey) const {
+  const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+  if (virtualKey == VK_SHIFT) return mods & Qt::ShiftModifier;
+  if (virtualKey == VK_CONTROL) return mods & Qt::ControlModifier;
+  if (virtualKey == VK_MENU) return mods & Qt::AltModifier;
+  return keysDown.count(virtualKey) > 0;
+}
+
+HWND QtPlatform::createMainWindow(const std::string& title, const std::string& menuName, WNDPROC proc) {
+  const HWND handle = nextHandle;
+  auto* frame = new MainFrame([this, handle] { sendMessage(handle, WM_CLOSE, 0, 0); });
+  frame->setWindowTitle(FromUtf8(title));
+  auto* client = new ProcWidget(*this, handle, frame);
+  frame->setCentralWidget(client);
+  Entry e;
+  e.kind = Entry::Main;
+  e.widget = client;
+  e.frame = frame;
+  e.proc = std::move(proc);
+  add(std::move(e));
+  buildMenu(handle, menuName);
+  frame->resize(800, 600);
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, handle](QSessionManager& manager) {
+    if (manager.allowsInteraction() && sendMessage(handle, WM_QUERYENDSESSION, 0, 0) == 0) manager.cancel();
+    manager.release();
+  });
+  sendMessage(handle, WM_CREATE, 0, 0);
+  return handle;
+}
+
+void QtPlatform::buildMenu(HWND window, const std::string& menuName) {
+  Entry* e = entry(window);
+  auto* frame = static_cast<QMainWindow*>(e->frame.data());
+  const MenuTemplate& menu = QuordaMenu();
+  if (menu.name != menuName) return;
+  auto command = [this, window](int id) { sendMessage(window, WM_COMMAND, static_cast<WPARAM>(id), 0); };
+  auto* rightBar = new QMenuBar(frame);
+  for (const MenuItem& popup : menu.popups) {
+    const bool atRightEnd = !popup.text.empty() && popup.text[0] == '\b';
+    const QString title = FromUtf8(atRightEnd ? popup.text.substr(1) : popup.text);
+    QMenu* qmenu = atRightEnd ? rightBar->addMenu(title) : frame->menuBar()->addMenu(title);
+    AddMenuItems(qmenu, popup.items, e->actions, frame, command);
+    QObject::connect(qmenu, &QMenu::aboutToShow, frame, [this, window] { sendMessage(window, WM_INITMENU, 0, 0); });
+  }
+  frame->menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
+}
+
+HWND QtPlatform::createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) {
+  const HWND handle = nextHandle;
+  auto* frame = new PopupFrame(topLevel(owner));
+  frame->setWindowTitle(FromUtf8(title));
+  auto* client = new ProcWidget(*this, handle, frame);
+  auto* layout = new QHBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(client);
+  Entry e;
+  e.kind = Entry::Popup;
+  e.widget = client;
+  e.frame = frame;
+  e.proc = std::move(proc);
+  e.parent = owner;
+  add(std::move(e));
+  sendMessage(handle, WM_CREATE, 0, 0);
+  frame->move(x, y);
+  frame->resize(cx, cy);
+  frame->show();
+  return handle;
+}
+
+HWND QtPlatform::createChild(HWND parent, const std::string& className, const std::string& text, int id, int x, int y, int cx, int cy) {
+  QWidget* parentWidget = widget(parent);
+  if (!parentWidget) return 0;
+  const HWND handle = nextHandle;
+  QWidget* child = nullptr;
+  if (className == "edit") {
+    auto* edit = new QLineEdit(FromUtf8(text), parentWidget);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, parent, id, handle] {
+      sendMessage(parent, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(handle, EN_CHANGE));
+    });
+    child = edit;
+  } else {
+    auto* button = new QPushButton(FromUtf8(text), parentWidget);
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [this, parent, id, handle] {
+      sendMessage(parent, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(handle, BN_CLICKED));
+    });
+    child = button;
+  }
+  child->setGeometry(x, y, cx, cy);
+  child->show();
+  Entry e;
+  e.kind = Entry::Child;
+  e.widget = child;
+  e.parent = parent;
+  e.id = id;
+  add(std::move(e));
+  return handle;
+}
+
+void QtPlatform::forget(HWND window) {
+  for (auto it = windows.begin(); it != windows.end();)
+    it = (it->second->parent == window && it->second->kind != Entry::Dialog) ? windows.erase(it) : std::next(it);
+  windows.erase(window);
+}
+
+void QtPlatform::destroyWindow(HWND window) {
+  Entry* e = entry(window);
+  if (!e) return;
+  QPointer<QWidget> doomed = e->frame ? e->frame : e->widget;
+  if (e->proc) e->proc(window, WM_DESTROY, 0, 0);
+  if (entry(window)) forget(window);
+  if (doomed) {
+    doomed->hide();
+    doomed->deleteLater();
+  }
+}
+
+bool QtPlatform::isWindow(HWND window) const { return entry(window) != nullptr; }
+
+void QtPlatform::showWindow(HWND window) {
+  if (QWidget* w = topLevel(window)) w->show();
+}
+
+void QtPlatform::moveWindow(HWND window, int x, int y, int cx, int cy, bool repaint) {
+  QWidget* w = widget(window);
+  if (!w) return;
+  (w->isWindow() ? w : (entry(window)->frame ? entry(window)->frame.data() : w))->setGeometry(x, y, cx, cy);
+  if (repaint) w->update();
+}
+
+void QtPlatform::setWindowText(HWND window, const std::string& text) {
+  Entry* e = entry(window);
+  if (!e) return;
+  if (e->kind == Entry::Main || e->kind == Entry::Popup || e->kind == Entry::Dialog)
+    topLevel(window)->setWindowTitle(FromUtf8(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(e->widget.data()))
+    button->setText(FromUtf8(text));
+  else if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data()))
+    edit->setText(FromUtf8(text));
+}
+
+std::string QtPlatform::getWindowText(HWND window) const {
+  const Entry* e = entry(window);
+  if (!e) return {};
+  if (e->kind == Entry::Main || e->kind == Entry::Popup || e->kind == Entry::Dialog)
+    return topLevel(window)->windowTitle().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(e->widget.data())) return button->text().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data())) return edit->text().toStdString();
+  return {};
+}
+
+void QtPlatform::setFocus(HWND window) {
+  if (QWidget* w = widget(window)) w->setFocus();
+}
+
+LRESULT QtPlatform::sendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Entry* e = entry(window);
+  if (!e) return 0;
+  if (e->dlgproc) {
+    DLGPROC proc = e->dlgproc;  // the procedure may end and forget its own dialog
+    return proc(window, msg, wParam, lParam);
+  }
+  if (e->proc) {
+    WNDPROC proc = e->proc;
+    return proc(window, msg, wParam, lParam);
+  }
+  return 0;
+}
+
+void QtPlatform::postMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, window, msg, wParam, lParam] {
+        if (msg == WM_KEYDOWN) {
+          PostKeyToActivePopup(wParam);  // keys go to whatever has the keyboard: an open menu first
+          return;
+        }
+        sendMessage(window, msg, wParam, lParam);
+      },
+      Qt::QueuedConnection);
+}
+
+void QtPlatform::postQuitMessage(int exitCode) {
+  QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+void QtPlatform::invalidate(HWND window, bool) {
+  Entry* e = entry(window);
+  if (!e) return;
+  if (auto* client = qobject_cast<ProcWidget*>(e->widget.data())) {
+    client->invalid = true;
+    client->update();
+  }
+}
+
+void QtPlatform::updateWindow(HWND window) {
+  Entry* e = entry(window);
+  if (!e) return;
+  auto* client = qobject_cast<ProcWidget*>(e->widget.data());
+  if (client && client->invalid) sendMessage(window, WM_PAINT, 0, 0);
+}
+
+void QtPlatform::clientSize(HWND window, int& cx, int& cy) const {
+  const QWidget* w = widget(window);
+  cx = w ? w->width() : 0;
+  cy = w ? w->height() : 0;
+}
+
+TextMetrics QtPlatform::systemFontMetrics() const {
+  const QFontMetrics metrics(QApplication::font());
+  return TextMetrics{metrics.averageCharWidth(), metrics.height()};
+}
+
+int QtPlatform::messageLoop() { return QApplication::exec(); }
+
+std::unique_ptr<DeviceContext> QtPlatform::beginPaint(HWND window) {
+  Entry* e = entry(window);
+  auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
+  if (!client) return nullptr;
+  client->invalid = false;
+  client->painting = true;
+  client->eraseBackground();
+  return MakeImageDC(client->image);
+}
+
+void QtPlatform::endPaint(HWND window) {
+  Entry* e = entry(window);
+  if (auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr) {
+    client->painting = false;
+    client->update();
+  }
+}
+
+std::unique_ptr<DeviceContext> QtPlatform::getDC(HWND window) {
+  Entry* e = entry(window);
+  auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
+  if (!client) return nullptr;
+  return std::make_unique<WindowDC>(client->image, client);
+}
+
+void QtPlatform::setBackground(HWND window, COLORREF color) {
+  Entry* e = entry(window);
+  if (auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr) client->background = color;
+}
+
+QImage QtPlatform::clientImage(HWND window) const {
+  const Entry* e = entry(window);
+  auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
+  return client ? client->image : QImage();
+}
+
+QAction* QtPlatform::menuAction(HWND window, int id) const {
+  const Entry* e = entry(window);
+  if (!e) return nullptr;
+  auto it = e->actions.find(id);
+  return it == e->actions.end() ? nullptr : it->second;
+}
+
+void QtPlatform::checkMenuItem(HWND window, int id, bool checked) {
+  if (QAction* action = menuAction(window, id)) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+void QtPlatform::enableMenuItem(HWND window, int id, bool enabled) {
+  if (QAction* action = menuAction(window, id)) action->setEnabled(enabled);
+}
+
+bool QtPlatform::isMenuItemChecked(HWND window, int id) const {
+  QAction* action = menuAction(window, id);
+  return action && action->isChecked();
+}
+
+bool QtPlatform::isMenuItemEnabled(HWND window, int id) const {
+  QAction* action = menuAction(window, id);
+  return action && action->isEnabled();
+}
+
+void QtPlatform::setAccelerators(HWND window, const std::string& tableName, bool translate) {
+  acceleratorWindow = translate ? window : 0;
+  acceleratorTable = tableName;
+}
+
+bool QtPlatform::translateAccelerator(QKeyEvent* key, bool execute) {
+  const Entry* e = entry(acceleratorWindow);
+  if (!e || !e->frame) return false;
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* active = QApplication::activeWindow();
+  if ((focus && focus->window() != e->frame) || (active && active != e->frame) || QApplication::activePopupWidget())
+    return false;
+  const AcceleratorTable* table = FindAccelerators(acceleratorTable);
+  const int command = table ? CommandForKey(*table, key) : 0;
+  if (command == 0) return false;
+  if (execute) sendMessage(acceleratorWindow, WM_COMMAND, static_cast<WPARAM>(command), MAKELONG(0, 1));
+  return true;
+}
+
+bool QtPlatform::helpKeyInMenu(QKeyEvent* key) {
+  if (key->key() != Qt::Key_F1 || !qobject_cast<QMenu*>(QApplication::activePopupWidget())) return false;
+  if (!entry(acceleratorWindow)) return false;
+  sendMessage(acceleratorWindow, WM_ENTERIDLE, MSGF_MENU, 0);
+  return true;
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat() && VirtualKeyOf(key) != 0) {
+      if (type == QEvent::KeyPress) keysDown.insert(VirtualKeyOf(key));
+      else keysDown.erase(VirtualKeyOf(key));
+    }
+  }
+  if (!watched->isWidgetType()) return false;
+  if (type == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (translateAccelerator(key, false)) {
+      key->accept();
+      return true;
+    }
+  }
+  if (type == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (helpKeyInMenu(key)) return true;
+    if (translateAccelerator(key, true)) return true;
+  }
+  return false;
+}
+
+HWND QtPlatform::buildDialog(HWND owner, const std::string& templateName, DLGPROC proc, bool modal) {
+  const DialogTemplate* t = FindDialogTemplate(templateName);
+  if (!t) return 0;
+  const HWND handle = nextHandle;
+  Entry e;
+  e.kind = Entry::Dialog;
+  e.dlgproc = std::move(proc);
+  e.parent = owner;
+  e.templateName = t->name;
+  auto* dialog = BuildTemplateDialog(*t, topLevel(owner), [this, handle](int id, int code) { notify(handle, id, code); });
+  dialog->setModal(modal);
+  e.widget = dialog;
+  add(std::move(e));
+  for (const ControlTemplate& c : t->controls) {
+    if (c.id < 0) continue;
+    Entry ce;
+    ce.kind = Entry::Control;
+    ce.widget = ControlWidget(dialog, c.id);
+    ce.parent = handle;
+    ce.id = c.id;
+    windows[handle]->controls[c.id] = add(std::move(ce));
+  }
+  return handle;
+}
+
+void QtPlatform::notify(HWND dialog, int id, int code) {
+  Entry* e = entry(dialog);
+  if (!e || e->ended) return;
+  auto it = e->controls.find(id);
+  const HWND control = it == e->controls.end() ? 0 : it->second;
+  sendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(control, code));
+}
+
+int QtPlatform::dialogBox(HWND owner, const std::string& templateName, DLGPROC proc) {
+  const HWND handle = buildDialog(owner, templateName, std::move(proc), true);
+  if (!handle) return -1;
+  QPointer<QDialog> dialog = static_cast<QDialog*>(widget(handle));
+  sendMessage(handle, WM_INITDIALOG, 0, 0);
+  int result = IDCANCEL;
+  if (entry(handle) && !entry(handle)->ended) {
+    if (dialogScript) {
+      // A script drives the dialog synchronously; what it leaves open is cancelled.
+      const std::string name = entry(handle)->templateName;
+      QTimer::singleShot(0, dialog, [this, handle, name, dialog] {
+        dialogScript(handle, name);
+        if (dialog && entry(handle) && !entry(handle)->ended) endDialog(handle, IDCANCEL);
+      });
+    }
+    dialog->exec();
+  }
+  if (entry(handle)) result = entry(handle)->result;
+  forget(handle);
+  delete dialog;
+  return result;
+}
+
+HWND QtPlatform::createDialog(HWND owner, const std::string& templateName, DLGPROC proc) {
+  const HWND handle = buildDialog(owner, templateName, std::move(proc), false);
+  if (!handle) return 0;
+  sendMessage(handle, WM_INITDIALOG, 0, 0);
+  if (QWidget* w = widget(handle)) w->show();
+  return handle;
+}
+
+void QtPlatform::endDialog(HWND dialog, int result) {
+  Entry* e = entry(dialog);
+  if (!e || e->kind != Entry::Dialog) return;
+  e->ended = true;
+  e->result = result;
+  auto* qdialog = static_cast<QDialog*>(e->widget.data());
+  if (qdialog->isModal()) qdialog->done(result);
+  else qdialog->hide();
+}
+
+HWND QtPlatform::findDialog(const std::string& templateName) const {
+  HWND found = 0;
+  for (const auto& [handle, e] : windows)
+    if (e->kind == Entry::Dialog && e->widget && !e->ended && e->templateName == templateName) found = handle;
+  return found;
+}
+
+QWidget* QtPlatform::control(HWND dialog, int id) const {
+  const Entry* e = entry(dialog);
+  if (!e) return nullptr;
+  auto it = e->controls.find(id);
+  return it == e->controls.end() ? nullptr : widget(it->second);
+}
+
+HWND QtPlatform::getDlgItem(HWND dialog, int id) const {
+  const Entry* e = entry(dialog);
+  if (!e) return 0;
+  auto it = e->controls.find(id);
+  return it == e->controls.end() ? 0 : it->second;
+}
+
+void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) { SetControlText(control(dialog, id), FromUtf8(text)); }
+
+std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return ControlText(control(dialog, id)).toStdString(); }
+
+void QtPlatform::checkDlgButton(HWND dialog, int id, bool checked) { SetControlChecked(control(dialog, id), checked); }
+
+bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const {
+  auto* button = qobject_cast<QAbstractButton*>(control(dialog, id));
+  return button && button->isChecked();
+}
+
+void QtPlatform::checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
+  for (int id = firstId; id <= lastId; ++id) checkDlgButton(dialog, id, id == checkId);
+}
+
+void QtPlatform::enableDlgItem(HWND dialog, int id, bool enabled) {
+  if (QWidget* w = control(dialog, id)) w->setEnabled(enabled);
+}
+
+bool QtPlatform::isDlgItemEnabled(HWND dialog, int id) const {
+  QWidget* w = control(dialog, id);
+  return w && w->isEnabled();
+}
+
+void QtPlatform::setDlgItemFocus(HWND dialog, int id) {
+  if (QWidget* w = control(dialog, id)) w->setFocus();
+}
+
+void QtPlatform::clickDlgItem(HWND dialog, int id) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control(dialog, id)); button && button->isEnabled()) button->click();
+}
+
+void QtPlatform::listResetContent(HWND dialog, int id) { ListReset(control(dialog, id)); }
+
+int QtPlatform::listAddString(HWND dialog, int id, const std::string& text) { return ListAdd(control(dialog, id), FromUtf8(text)); }
+
+int QtPlatform::listGetCount(HWND dialog, int id) const { return ListCount(control(dialog, id)); }
+
+int QtPlatform::listGetCurSel(HWND dialog, int id) const { return ListCurrent(control(dialog, id)); }
+
+void QtPlatform::listSetCurSel(HWND dialog, int id, int index) { ListSetCurrent(control(dialog, id), index); }
+
+std::string QtPlatform::listGetText(HWND dialog, int id, int index) const {
+  return ListText(control(dialog, id), index).toStdString();
+}
+
+void QtPlatform::setTimer(HWND window, int id, int milliseconds) {
+  killTimer(window, id);
+  auto* timer = new QTimer(this);
+  timer->setInterval(milliseconds);
+  QObject::connect(timer, &QTimer::timeout, this, [this, window, id] { sendMessage(window, WM_TIMER, static_cast<WPARAM>(id), 0); });
+  timer->start();
+  timers[{window, id}] = timer;
+}
+
+void QtPlatform::killTimer(HWND window, int id) {
+  auto it = timers.find({window, id});
+  if (it == timers.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  timers.erase(it);
+}
+
+bool QtPlatform::winHelp(HWND, const std::string& helpFile, unsigned command, unsigned long data) {
+  return help->request(helpFile, command, data);
+}

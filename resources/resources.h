@@ -1,0 +1,11 @@
+// The program's resources: its menu, its two key tables and its dialog
+// templates, looked up by name as the platform builds them.
+#pragma once
+#include <string>
+
+#include "platform/templates.h"
+
+const MenuTemplate& QuordaMenu();
+const AcceleratorTable* FindAccelerators(const std::string& name);
+// Dialog names are matched without regard to case; nullptr when unknown.
+const DialogTemplate* FindDialogTemplate(const std::string& name);

@@ -1,0 +1,17 @@
+// What a drawing routine needs to know about the plot it draws on: the
+// tools, the visible data range, the pixel frame, plot and data type and the
+// angle unit. The main window hands one of these to every drawing call.
+#pragma once
+#include "core/points.h"
+#include "platform/types.h"
+#include "view/tools.h"
+
+struct PlotView {
+  const DrawingTools& tools;
+  Rects axisrect;          // the data range shown
+  RECT screenrect;         // the plot frame in pixels
+  unsigned wPlot = 54;     // 54 rectangular, 55 polar
+  unsigned wData = 56;     // 56 rectangular data, 57 polar data
+  float degree = kDegree;  // radians per user angle unit
+  HWND hwnd = 0;           // owner of the mapping's error message
+};
