@@ -1,0 +1,176 @@
+#include "view/draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/graph.h"
+#include "view/mapping.h"
+#include "view/plotview.h"
+
+namespace {
+
+struct Offset {
+  int dx, dy;
+};
+
+// The point patterns, ring by ring; size n uses the first kPatternLength[n] offsets.
+constexpr Offset kPattern[] = {
+    {0, 0},                                                                   // size 1
+    {-1, 0}, {1, 0}, {0, -1}, {0, 1},                                         // size 2: a plus
+    {-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1},     // size 3: a diamond
+    {-3, 0}, {3, 0}, {0, -3}, {0, 3},                                         // size 4: the 5 x 5 square
+    {-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1},   //   with the axis tips
+    {-2, -2}, {2, -2}, {-2, 2}, {2, 2},
+};
+constexpr int kPatternLength[] = {0, 1, 5, 13, 29};
+
+void DrawPattern(DeviceContext& dc, const Points& p, COLORREF color, int size) {
+  if (size < 1 || size > 4) return;
+  const int x = PixelTrunc(p.x);
+  const int y = PixelTrunc(p.y);
+  for (int i = 0; i < kPatternLength[size]; ++i) dc.setPixel(x + kPattern[i].dx, y + kPattern[i].dy, color);
+}
+
+const HBRUSH& CircleBrush(const ColorRefs& color, const DrawingTools& t) {
+  if (color == t.RGBBckgrnd) return t.hBrush;
+  if (color == t.RGBPoint) return t.hInsrtBrush;
+  if (color == t.RGBEdit) return t.hEditBrush;
+  if (color == t.RGBSelect) return t.hSelBrush;
+  return t.hBrush;
+}
+
+const HPEN& CirclePen(const ColorRefs& color, const DrawingTools& t) {
+  if (color == t.RGBEdit || color == t.RGBSelect || color == t.RGBPoint) return t.hNullPen;
+  return t.hGridPen;
+}
+
+// The colour a mode gives, one per mode in the order insert, edit, line;
+// nothing for a mode the graph does not know.
+const ColorRefs* ModeColour(unsigned mode, const ColorRefs& insert, const ColorRefs& edit, const ColorRefs& line) {
+  if (mode == kInsertMode) return &insert;
+  if (mode == kEditMode) return &edit;
+  if (mode == kLineMode) return &line;
+  return nullptr;
+}
+
+// The line pen made for a colour, when the tools hold none of that colour.
+HPEN LinePen(const ColorRefs& color, const DrawingTools& t) {
+  if (color == t.RGBLine) return t.hPen;
+  if (color == t.RGBFunct) return t.hFunctPen;
+  if (color == t.RGBSelect) return t.hSelPen;
+  if (color == t.RGBBckgrnd) return t.hBckgrndPen;
+  return nullptr;
+}
+
+void MoveToScreen(DeviceContext& dc, const Points& s) { dc.moveTo(PixelTrunc(s.x), PixelTrunc(s.y)); }
+void LineToScreen(DeviceContext& dc, const Points& s) { dc.lineTo(PixelTrunc(s.x), PixelTrunc(s.y)); }
+
+// The polyline through the points; a segment between two marked points in
+// the selection pen. The pen is switched only where the kind of segment changes.
+void DrawLines(DeviceContext& dc, const Graph& graph, const PlotView& view, const ColorRefs& color) {
+  const DrawingTools& t = view.tools;
+  const HPEN toolPen = LinePen(color, t);
+  const HPEN pen = toolPen ? toolPen : CreatePen(PenStyle::Solid, t.lineWidth(), static_cast<unsigned long>(color));
+  const HPEN before = dc.selectPen(pen);
+  MoveToScreen(dc, Point2Screen(graph.getpoint(0), view));
+  bool inSelection = false;
+  for (std::int32_t i = 0; i + 1 < graph.numelements(); ++i) {
+    const bool marked = graph.isselected(i) && graph.isselected(i + 1);
+    if (marked != inSelection) dc.selectPen(marked ? t.hSelPen : pen);
+    inSelection = marked;
+    LineToScreen(dc, Point2Screen(graph.getpoint(i + 1), view));
+  }
+  if (!toolPen) dc.selectPen(before);  // the pen made for this call goes with it
+}
+
+}  // namespace
+
+void drawpoint(DeviceContext& dc, const Points& p, const ColorRefs& color, int size, int bCircle,
+               const DrawingTools& tools) {
+  if (bCircle)
+    Circle(dc, p, static_cast<float>(size), color, tools);
+  else
+    DrawPattern(dc, p, static_cast<COLORREF>(static_cast<unsigned long>(color)), size);
+}
+
+void Circle(DeviceContext& dc, const Points& center, float radius, const ColorRefs& color, const DrawingTools& tools) {
+  dc.selectBrush(CircleBrush(color, tools));
+  dc.selectPen(CirclePen(color, tools));
+  dc.ellipse(PixelTrunc(center.x - radius), PixelTrunc(center.y - radius), PixelTrunc(center.x + radius),
+             PixelTrunc(center.y + radius));
+}
+
+RECT drawbackground(DeviceContext& dc, unsigned PlotType, int cxClient, int cyClient, const DrawingTools& tools) {
+  dc.selectBrush(tools.hBrush);
+  dc.selectPen(tools.hNullPen);
+  if (PlotType == kRectPlot || PlotType == kPolarPlot) dc.rectangle(0, 0, cxClient, cyClient);
+  return static_cast<RECT>(Rects(0, static_cast<float>(cxClient), static_cast<float>(cyClient), 0));
+}
+
+void Points::draw(DeviceContext& dc, int pointSize, COLORREF color) const {
+  DrawPattern(dc, *this, color, pointSize >= 1 && pointSize <= 4 ? pointSize : 1);
+}
+
+void Grid::draw(DeviceContext& dc, const PlotView& view) const {
+  dc.selectPen(view.tools.hGridPen);
+  if (plottype != kRectPlot && plottype != kPolarPlot) return;
+  if (plottype == kPolarPlot) {
+    const float radius = std::min({std::fabs(point.x - rect.left), std::fabs(rect.right - point.x),
+                                   std::fabs(point.y - rect.top), std::fabs(rect.bottom - point.y)});
+    Circle(dc, point, radius, RGBNull, view.tools);
+  }
+  dc.moveTo(PixelTrunc(point.x), PixelTrunc(rect.top));
+  dc.lineTo(PixelTrunc(point.x), PixelTrunc(rect.bottom));
+  dc.moveTo(PixelTrunc(rect.left), PixelTrunc(point.y));
+  dc.lineTo(PixelTrunc(rect.right), PixelTrunc(point.y));
+}
+
+void Graph::draw(DeviceContext& dc, const PlotView& view, int bCirclize, const ColorRefs& color) const {
+  const DrawingTools& t = view.tools;
+  const ColorRefs* modeColour = ModeColour(wmode, t.RGBPoint, t.RGBEdit, t.RGBLine);
+  if (!modeColour) return;
+  const ColorRefs& c = color == RGBNull ? *modeColour : color;
+  if (wmode == kLineMode) {
+    DrawLines(dc, *this, view, c);
+    return;
+  }
+  for (std::int32_t i = 0; i < numpoints; ++i) {
+    const Points& p = array[static_cast<std::size_t>(i)];
+    const bool showMark = wmode == kEditMode && p.w != 0;
+    drawpoint(dc, Point2Screen(p, view), showMark ? t.RGBSelect : c, t.wPointSize, bCirclize, t);
+  }
+}
+
+void Graph::drawsel(DeviceContext& dc, const PlotView& view) const {
+  if (!isselected()) return;
+  const DrawingTools& t = view.tools;
+  if (const ColorRefs* c = ModeColour(wmode, t.RGBPoint, t.RGBSelect, t.RGBLine))
+    drawpoint(dc, Point2Screen(getpoint(selected), view), *c, t.wPointSize, 0, t);
+}
+
+void Graph::undrawsel(DeviceContext& dc, const PlotView& view, std::int32_t ptnum) const {
+  if (!isselected()) return;
+  const DrawingTools& t = view.tools;
+  const ColorRefs* c = ModeColour(wmode, t.RGBBckgrnd, t.RGBEdit, t.RGBBckgrnd);
+  if (!c) return;
+  if (ptnum != -1) {
+    drawpoint(dc, Point2Screen(getpoint(selected), view), *c, t.wPointSize, 0, t);
+    return;
+  }
+  for (std::int32_t i = 0; i < numpoints; ++i)
+    if (isselected(i)) drawpoint(dc, Point2Screen(getpoint(i), view), *c, t.wPointSize, 0, t);
+}
+
+void Graph::erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const {
+  if (i == -1) i = selected;
+  check(i);
+  if (isselected(i)) drawpoint(dc, Point2Screen(getpoint(i), view), view.tools.RGBBckgrnd, view.tools.wPointSize, 0, view.tools);
+}
+
+void Graph::movesel(DeviceContext& dc, const PlotView& view, const Points& p) {
+  if (!isselected()) return;
+  erasesel(dc, view, -1);
+  setpoint(selected, p);
+  mark();
+  drawsel(dc, view);
+}
