@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -85,6 +86,13 @@ class WindowDC : public DeviceContext {
 };
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A key event is seen once for every widget it travels up through; this is
+// its first stop.
+bool IsKeyTarget(QObject* watched) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? watched == focus : watched == QApplication::activeWindow();
+}
 
 QMessageBox::Icon IconOf(unsigned style) {
   switch (style & MB_ICONMASK) {
@@ -511,6 +519,22 @@ bool QtPlatform::helpKeyInMenu(QKeyEvent* key) {
   return true;
 }
 
+// A lone Alt, or F10, opens the menu bar from the keyboard: the Alt
+// letters themselves belong to the key table first.
+bool QtPlatform::menuBarKey(QKeyEvent* key) {
+  const bool press = key->type() == QEvent::KeyPress;
+  if (press) altAlone = key->key() == Qt::Key_Alt;
+  const bool opens = (press && key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) ||
+                     (!press && key->key() == Qt::Key_Alt && altAlone);
+  if (!press && key->key() == Qt::Key_Alt) altAlone = false;
+  const Entry* e = entry(acceleratorWindow);
+  if (!opens || !e || !e->frame || QApplication::activeWindow() != e->frame || QApplication::activePopupWidget()) return false;
+  QMenuBar* bar = static_cast<QMainWindow*>(e->frame.data())->menuBar();
+  if (bar->actions().isEmpty()) return false;
+  bar->setActiveAction(bar->actions().first());
+  return true;
+}
+
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -521,6 +545,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (!watched->isWidgetType()) return false;
+  if (type == QEvent::KeyRelease && IsKeyTarget(watched) && menuBarKey(static_cast<QKeyEvent*>(event))) return true;
   if (type == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (translateAccelerator(key, false)) {
@@ -531,6 +556,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (helpKeyInMenu(key)) return true;
+    if (IsKeyTarget(watched) && menuBarKey(key)) return true;
     if (translateAccelerator(key, true)) return true;
   }
   return false;

@@ -108,6 +108,7 @@ class QtPlatform : public QObject, public Platform {
   void buildMenu(HWND window, const std::string& menuName);
   bool translateAccelerator(QKeyEvent* key, bool execute);
   bool helpKeyInMenu(QKeyEvent* key);
+  bool menuBarKey(QKeyEvent* key);
   HWND buildDialog(HWND owner, const std::string& templateName, DLGPROC proc, bool modal);
 
   std::map<HWND, std::unique_ptr<Entry>> windows;
@@ -115,6 +116,7 @@ class QtPlatform : public QObject, public Platform {
   HWND acceleratorWindow = 0;
   std::string acceleratorTable;
   std::set<int> keysDown;
+  bool altAlone = false;
   std::unique_ptr<HelpViewer> help;
   std::map<std::pair<HWND, int>, QTimer*> timers;
 };

@@ -1,0 +1,221 @@
+// The real platform, offscreen: menus and keys reach the window procedure,
+// dialogs built from templates notify their procedures, the help viewer
+// shows topics by number.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "core/wndproc.h"
+#include "platform/messages.h"
+#include "platform/qt/helpviewer.h"
+#include "platform/qt/qtplatform.h"
+#include "resources/resources.h"
+
+namespace {
+
+// A main window whose procedure only remembers the commands it was sent.
+class CommandRecorder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hwnd = qt.createMainWindow("Recorder", "Quorda", [this](HWND, UINT m, WPARAM w, LPARAM) {
+      if (m == WM_COMMAND) commands.push_back(w);
+      return 0;
+    });
+    qt.setAccelerators(hwnd, "MenuAccelerators", true);
+    qt.showWindow(hwnd);
+    QWidget* frame = qt.topLevel(hwnd);
+    QApplication::setActiveWindow(frame);
+    qt.widget(hwnd)->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+
+  QtPlatform qt;
+  HWND hwnd = 0;
+  std::vector<WPARAM> commands;
+};
+
+Qt::Key QtKeyOf(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
+  switch (vk) {
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_INSERT: return Qt::Key_Insert;
+    case VK_F1: return Qt::Key_F1;
+    case VK_HELP: return Qt::Key_Help;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    default: return Qt::Key_unknown;
+  }
+}
+
+Qt::KeyboardModifiers QtModifiersOf(unsigned mods) {
+  Qt::KeyboardModifiers m = Qt::NoModifier;
+  if (mods & ACCEL_SHIFT) m |= Qt::ShiftModifier;
+  if (mods & ACCEL_CONTROL) m |= Qt::ControlModifier;
+  if (mods & ACCEL_ALT) m |= Qt::AltModifier;
+  return m;
+}
+
+TEST_F(CommandRecorder, EveryKeyOfTheMenuTableSendsItsCommand) {
+  const AcceleratorTable* table = FindAccelerators("MenuAccelerators");
+  ASSERT_NE(table, nullptr);
+  for (const Accelerator& key : table->keys) {
+    commands.clear();
+    QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key.key), QtModifiersOf(key.modifiers));
+    ASSERT_EQ(commands.size(), 1u) << "key " << key.key << " modifiers " << key.modifiers;
+    EXPECT_EQ(commands[0], static_cast<WPARAM>(key.command)) << "key " << key.key << " modifiers " << key.modifiers;
+  }
+}
+
+TEST_F(CommandRecorder, KeysAreNotTranslatedWhileTranslationIsOff) {
+  qt.setAccelerators(hwnd, "MenuAccelerators", false);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(CommandRecorder, MenuBarCarriesTheWholeMenuWithHelpAtTheRightEnd) {
+  auto* frame = static_cast<QMainWindow*>(qt.topLevel(hwnd));
+  QStringList titles;
+  for (QAction* a : frame->menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Utility", "&Mode", "&Analysis", "&Setup", "S&ource"}));
+  auto* corner = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  ASSERT_EQ(corner->actions().size(), 1);
+  EXPECT_EQ(corner->actions()[0]->text(), "&Help");
+  EXPECT_FALSE(qt.isMenuItemEnabled(hwnd, 16));
+  EXPECT_TRUE(qt.isMenuItemChecked(hwnd, 24));
+  EXPECT_EQ(qt.menuAction(hwnd, 3)->text(), "&Save\tF3");
+  qt.menuAction(hwnd, 47)->trigger();
+  EXPECT_EQ(commands, std::vector<WPARAM>{47});
+}
+
+TEST_F(CommandRecorder, F10OpensTheMenuBarFromTheKeyboard) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), "&File");
+  menu->close();
+}
+
+// A dialog procedure that records what reaches it.
+struct DialogLog {
+  std::vector<std::pair<int, int>> commands;  // id, notification
+  bool initialised = false;
+  BOOL proc(HWND h, UINT m, WPARAM w, LPARAM l, Platform& p) {
+    if (m == WM_INITDIALOG) initialised = true;
+    if (m == WM_COMMAND) {
+      commands.emplace_back(w, HIWORD(l));
+      if (w == IDOK || w == IDCANCEL) p.endDialog(h, w == IDOK ? 7 : 3);
+    }
+    return 1;
+  }
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  QtPlatform qt;
+  DialogLog log;
+  DLGPROC proc() {
+    return [this](HWND h, UINT m, WPARAM w, LPARAM l) { return log.proc(h, m, w, l, qt); };
+  }
+};
+
+TEST_F(DialogTest, ModalDialogRunsItsScriptAndReturnsTheEndResult) {
+  std::string seen;
+  qt.dialogScript = [&](HWND dialog, const std::string& name) {
+    seen = name;
+    EXPECT_TRUE(qt.widget(dialog)->isVisible());
+    qt.clickDlgItem(dialog, IDOK);
+  };
+  EXPECT_EQ(qt.dialogBox(0, "aboutbox", proc()), 7);  // names match without regard to case
+  EXPECT_EQ(seen, "AboutBox");
+  EXPECT_TRUE(log.initialised);
+  EXPECT_EQ(log.commands, (std::vector<std::pair<int, int>>{{IDOK, BN_CLICKED}}));
+}
+
+TEST_F(DialogTest, EscapeAsksTheProcedureToCancel) {
+  qt.dialogScript = [&](HWND dialog, const std::string&) { QTest::keyClick(qt.widget(dialog), Qt::Key_Escape); };
+  EXPECT_EQ(qt.dialogBox(0, "AboutBox", proc()), 3);
+  EXPECT_EQ(log.commands, (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}}));
+}
+
+TEST_F(DialogTest, AScriptThatLeavesTheDialogOpenGetsItCancelled) {
+  qt.dialogScript = [](HWND, const std::string&) {};
+  EXPECT_EQ(qt.dialogBox(0, "AboutBox", proc()), IDCANCEL);
+}
+
+TEST_F(DialogTest, UnknownTemplateFails) { EXPECT_EQ(qt.dialogBox(0, "NoSuchBox", proc()), -1); }
+
+TEST_F(DialogTest, ModelessDialogStaysUpAndItsControlsAnswerByNumber) {
+  const HWND dialog = qt.createDialog(0, "AboutBox", proc());
+  ASSERT_NE(dialog, 0);
+  EXPECT_TRUE(qt.widget(dialog)->isVisible());
+  EXPECT_NE(qt.getDlgItem(dialog, IDOK), 0);
+  EXPECT_EQ(qt.getDlgItemText(dialog, IDOK), "OK");
+  qt.enableDlgItem(dialog, IDOK, false);
+  qt.clickDlgItem(dialog, IDOK);  // a gray button cannot be pressed
+  EXPECT_TRUE(log.commands.empty());
+  qt.enableDlgItem(dialog, IDOK, true);
+  qt.clickDlgItem(dialog, IDOK);
+  EXPECT_EQ(log.commands.size(), 1u);
+  EXPECT_FALSE(qt.widget(dialog)->isVisible());
+}
+
+TEST(HelpViewerTest, ShowsTopicsByNumberAndSearchesByKeyword) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/test.hlp").toStdString();
+  std::ofstream(path) << "@topic 12 Save As...\n@keywords save; kind\nSaves the graph.\n\n@topic 461 Overview\nAll of it.\n";
+  HelpViewer viewer;
+  EXPECT_TRUE(viewer.request(path, HELP_CONTEXT, 12));
+  EXPECT_EQ(viewer.shownContext(), 12u);
+  EXPECT_TRUE(viewer.shownText().contains("Saves the graph."));
+  EXPECT_TRUE(viewer.request(path, HELP_PARTIALKEY, 0));
+  EXPECT_TRUE(viewer.searching());
+  EXPECT_TRUE(viewer.request(path, HELP_CONTEXT, 99));
+  EXPECT_EQ(viewer.shownContext(), 0u);
+  EXPECT_TRUE(viewer.request(path, HELP_QUIT, 0));
+  EXPECT_FALSE(viewer.isVisible());
+  EXPECT_FALSE(viewer.request((dir.path() + "/missing.hlp").toStdString(), HELP_CONTEXT, 12));
+}
+
+// The whole path of F1 in an open menu: the highlighted item's topic opens
+// and the item itself is not carried out.
+TEST(MenuHelpTest, F1OnAHighlightedItemOpensItsTopic) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/quorda.hlp").toStdString();
+  std::ofstream(path) << "@topic 43 Autosort Points\nSorts.\n\n@topic 461 Overview\nAll.\n";
+  QtPlatform qt;
+  Program prog;
+  prog.szHelpFileName = path;
+  const HWND hwnd = CreateMainWindow(prog, "");
+  QWidget* frame = qt.topLevel(hwnd);
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QAction* autosort = qt.menuAction(hwnd, 43);
+  auto* menu = qobject_cast<QMenu*>(autosort->associatedObjects().first());
+  ASSERT_NE(menu, nullptr);
+  menu->popup(frame->geometry().center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }));
+  menu->setActiveAction(autosort);
+  QTest::keyPress(menu, Qt::Key_F1);
+  QTest::keyRelease(menu, Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qt.helpViewer()->isVisible(); }));
+  EXPECT_EQ(qt.helpViewer()->shownContext(), 43u);
+  EXPECT_EQ(prog.bAutoSort, 0);
+}
+
+}  // namespace
