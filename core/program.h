@@ -9,6 +9,7 @@
 #include "core/points.h"
 #include "files/strings.h"
 #include "platform/platform.h"
+#include "sound/wave.h"
 #include "view/button.h"
 #include "view/mapping.h"
 #include "view/plotview.h"
@@ -22,6 +23,7 @@ struct Program {
   // Data.
   Graph graph, newgraph, nullgraph;
   Strings sTextBuf;
+  Wave wave;  // sound buffer and playback format
 
   // View.
   DrawingTools tools;

@@ -1,0 +1,403 @@
+#include "files/textformat.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "core/graph.h"
+#include "core/messagebox.h"
+#include "files/sig.h"
+#include "files/strings.h"
+#include "files/wav.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The standard white-space characters, whatever the locale.
+bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipBlanks(std::string_view s, std::size_t i) {
+  while (i < s.size() && isBlank(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+std::size_t skipDigits(std::string_view s, std::size_t i) {
+  while (i < s.size() && isDigit(s[i])) ++i;
+  return i;
+}
+
+// A value too large for a float is held at the largest one.
+float toFloat(double v) {
+  if (v > FLT_MAX) return FLT_MAX;
+  if (v < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(v);
+}
+
+// Reads a number at the start of s: an optional sign, digits with an
+// optional decimal point, an optional exponent. Returns the characters
+// used, 0 when s does not start with a number.
+std::size_t readNumber(std::string_view s, double& value) {
+  std::size_t i = 0;
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t start = i;
+  i = skipDigits(s, i);
+  std::size_t digits = i - start;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t afterPoint = skipDigits(s, i + 1);
+    digits += afterPoint - i - 1;
+    i = afterPoint;
+  }
+  if (digits == 0) return 0;
+  bool negativeExponent = false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    negativeExponent = j < s.size() && s[j] == '-';
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && isDigit(s[j])) i = skipDigits(s, j);
+  }
+  const std::string_view unsignedPart = s.substr(start, i - start);
+  double magnitude = 0;
+  const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), magnitude);
+  if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0.0 : HUGE_VAL;
+  value = negative ? -magnitude : magnitude;
+  return i;
+}
+
+// The standard library's atof and atol: leading blanks, then a number; 0
+// when there is none.
+double plainAtof(std::string_view s) {
+  double value = 0;
+  readNumber(s.substr(skipBlanks(s, 0)), value);
+  return value;
+}
+
+long plainAtol(std::string_view s, long cap) {
+  std::size_t i = skipBlanks(s, 0);
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  long value = 0;
+  for (; i < s.size() && isDigit(s[i]); ++i) value = std::min(cap, value * 10 + (s[i] - '0'));
+  return negative ? -value : value;
+}
+
+// One float conversion of a format: %, an optional width, an optional 'l',
+// one of e E f F g G a A. Returns its length in the format, 0 if it is none.
+std::size_t floatConversion(std::string_view format, std::size_t& width) {
+  std::size_t i = skipDigits(format, 1);
+  width = i > 1 ? static_cast<std::size_t>(plainAtol(format.substr(1, i - 1), 1 << 20)) : 0;
+  if (i < format.size() && format[i] == 'l') ++i;
+  if (i < format.size() && format[i] != '\0' && std::strchr("eEfFgGaA", format[i])) return i + 1;
+  return 0;
+}
+
+bool holdsDataLine(const std::string& line) {
+  std::string copy = line;
+  NoDelims(copy, kDelimiters);
+  return !copy.empty() && !IsVerbage(copy);
+}
+
+// The delimiter of a first data line: comma before tab before blank.
+unsigned char chooseDelimiter(const std::string& line) {
+  if (line.find(',') != std::string::npos) return ',';
+  if (line.find('\t') != std::string::npos) return '\t';
+  if (line.find(' ') != std::string::npos) return ' ';
+  return 0;
+}
+
+const char* standardFormat(int kind, unsigned char delim, char* buffer, std::size_t size) {
+  switch (kind) {
+    case 1: return "%E\r\n";
+    case 2: std::snprintf(buffer, size, "%%E%c%%E\r\n", delim); return buffer;
+    case 3: std::snprintf(buffer, size, "%%E%c%%E%c%%E\r\n", delim, delim); return buffer;
+    case 4: return "%16.8E\r\n";
+    case 5: return "%16.8E %16.8E\r\n";
+    default: return nullptr;
+  }
+}
+
+// Keeps the graph's editing mode across giving it a new, empty content.
+void startGraph(Graph& graph, const DataType& format) {
+  const unsigned mode = graph.mode();
+  graph.empty();
+  graph.setformat(format);
+  graph.setmode(mode);
+}
+
+// The read format of a kind: the SIG kinds are read with plain conversions.
+DataType readFormat(const DataType& frmt) {
+  if (frmt.IsTS()) return DetermineFormat(frmt, DataType(4, 0, 0, "%e"), 0);
+  if (frmt.IsFS()) return DetermineFormat(frmt, DataType(5, 0, 0, "%e %e"), 0);
+  return frmt;
+}
+
+// The point a line gives, x following from the kind.
+Points pointOfLine(const std::string& line, const DataType& reading, std::int32_t linenum, float& t) {
+  Points read;
+  Text2Point(line, read, reading);
+  if (reading.IsSig()) return Points(reading.getinit() + linenum * reading.getdelta(), read.x, read.y, 0);
+  if (reading.IsY()) {
+    const Points p(t, read.x, read.y, 0);
+    t += reading.getdelta();
+    return p;
+  }
+  return read;
+}
+
+// Reads the table or SIG lines from the first data line on; stops at the
+// first point the graph refuses, whose limit it has already reported.
+void readLines(TextBytes text, std::int32_t offset, Graph& graph, const DataType& reading) {
+  float t = reading.getinit();
+  std::string line;
+  for (std::int32_t linenum = 0;; ++linenum) {
+    const std::int32_t advance = lgetline(line, text.subspan(static_cast<std::size_t>(offset)));
+    if (advance == 0) return;
+    offset += advance;
+    line = rtrim(ltrim(line));
+    if (line.empty() || !holdsDataLine(line)) continue;
+    const std::int32_t before = graph.numelements();
+    graph += pointOfLine(line, reading, linenum, t);
+    if (graph.numelements() == before) return;
+  }
+}
+
+// Powers of ten from 1e-36 to 1e36, as single-precision values.
+constexpr std::array<float, 73> kPowersOfTen = [] {
+  std::array<float, 73> table{};
+  double p = 1e-36;
+  for (float& entry : table) {
+    entry = static_cast<float>(p);
+    p *= 10;
+  }
+  return table;
+}();
+
+}  // namespace
+
+TextBytes bytesOf(const Strings& s) { return TextBytes(s.data(), static_cast<std::size_t>(s.size())); }
+
+int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
+  const TextBytes text = bytesOf(sTextBuffer);
+  if (text.empty()) return 0;
+  std::int32_t offset = 0;
+  const DataType frmt = FindTextFormat(text, offset, owner);
+  if (!static_cast<int>(frmt)) return 0;
+  int result = 1;
+  if (frmt.IsWAV()) {
+    result = Wave2Graph(sTextBuffer, rtngrph, owner);
+  } else {
+    startGraph(rtngrph, frmt);
+    const HCURSOR previous = os().setCursor(CursorShape::Wait);
+    readLines(text, offset, rtngrph, readFormat(frmt));
+    os().setCursor(previous);
+  }
+  sTextBuffer.empty();
+  return result;
+}
+
+DataType FindTextFormat(TextBytes text, std::int32_t& offset, HWND owner) {
+  std::int32_t numpts = 0;
+  const DataType wav = FindWaveFormat(text, offset, numpts, owner);
+  if (wav.IsWAV()) return wav;
+  int bTS = 0, bFS = 0;
+  float init = 0, delta = 0;
+  std::int32_t ds = 0;
+  if (IsSig(text, bTS, bFS, init, delta, ds)) {
+    offset = ds;
+    return DetermineFormat(DataType(bFS ? 5 : 4, init, delta, ""), DataType(bFS ? 5 : 4, init, delta, ""), ' ');
+  }
+  int numcols = 0;
+  unsigned char delim = 0;
+  if (IsXYZ(text, numcols, delim, ds)) {
+    offset = ds;
+    const DataType table(numcols, 0, 1, "");  // kinds 1, 2, 3 are the column counts
+    return DetermineFormat(table, table, delim);
+  }
+  return DataType();
+}
+
+int IsXYZ(TextBytes text, int& numcols, unsigned char& delimchar, std::int32_t& ds) {
+  std::string line;
+  std::size_t offset = 0;
+  bool found = false;
+  for (int i = 0; i < kDetectionLines && !found; ++i) {
+    const std::int32_t advance = lgetline(line, text.subspan(offset));
+    if (advance == 0) break;
+    found = holdsDataLine(line);
+    if (!found) offset += static_cast<std::size_t>(advance);
+  }
+  if (!found) return 0;
+  CleanUp(line, kDelimiters);
+  const unsigned char delim = chooseDelimiter(line);
+  const char chosen[2] = {static_cast<char>(delim), '\0'};
+  if (delim) CleanUp(line, chosen);
+  numcols = (delim ? std::min(Count(line, static_cast<char>(delim)), 2) : 0) + 1;
+  delimchar = delim;
+  ds = static_cast<std::int32_t>(offset);
+  return 1;
+}
+
+DataType DetermineFormat(const DataType& dtRef, const DataType& dtIn, unsigned char delim) {
+  DataType result(dtIn.dtype, dtRef.getinit(), dtRef.getdelta(), dtIn.getformat());
+  char buffer[20];
+  const char* standard = standardFormat(dtIn.dtype, delim, buffer, sizeof buffer);
+  if (standard && (delim || dtIn.IsY())) result.setformat(standard);
+  return result;
+}
+
+int Text2Point(const std::string& line, Points& rtnpoints, const DataType& d) {
+  float x = 0, y = 0, z = 0;
+  lsscanf(line, d.getformat(), &x, &y, &z);
+  rtnpoints = Points(x, y, z, 0);
+  return 1;
+}
+
+int lsscanf(std::string_view line, std::string_view format, float* x, float* y, float* z) {
+  float* const targets[] = {x, y, z};
+  int count = 0;
+  std::size_t in = 0;
+  for (std::size_t f = 0; f < format.size();) {
+    const char c = format[f];
+    if (isBlank(static_cast<unsigned char>(c))) {
+      in = skipBlanks(line, in);
+      ++f;
+      continue;
+    }
+    const bool percent = c == '%' && f + 1 < format.size() && format[f + 1] == '%';
+    if (c != '%' || percent) {
+      if (in >= line.size() || line[in] != c) return count;
+      ++in;
+      f += percent ? 2 : 1;
+      continue;
+    }
+    std::size_t width = 0;
+    const std::size_t length = floatConversion(format.substr(f), width);
+    if (length == 0 || count == 3) return count;
+    in = skipBlanks(line, in);
+    double value = 0;
+    const std::size_t used = readNumber(width ? line.substr(in, width) : line.substr(in), value);
+    if (used == 0) return count;
+    *targets[count++] = toFloat(value);
+    in += used;
+    f += length;
+  }
+  return count;
+}
+
+std::int32_t lgetline(std::string& line, TextBytes text) {
+  line.clear();
+  const auto end = std::find_if(text.begin(), text.end(), [](unsigned char b) { return b == '\n' || b == 0; });
+  const auto length = static_cast<std::size_t>(end - text.begin());
+  line.assign(reinterpret_cast<const char*>(text.data()), std::min(length, kLineLength));
+  if (end != text.end() && *end == '\n') return static_cast<std::int32_t>(length + 1);
+  return static_cast<std::int32_t>(length);
+}
+
+float atof2(std::string_view text) {
+  std::string_view copy = text.substr(0, std::min<std::size_t>(text.size(), 36));
+  copy = copy.substr(0, std::min(copy.find('\0'), copy.size()));
+  const std::size_t marker = std::min(copy.find('E'), copy.find('e'));
+  long exponent = 0;
+  if (marker != std::string_view::npos) {
+    exponent = std::clamp(plainAtol(copy.substr(marker + 1), 1000), -36L, 36L);
+    copy = copy.substr(0, marker);
+  }
+  double mantissa = plainAtof(copy);
+  while (std::fabs(mantissa) >= 10) {
+    mantissa /= 10;
+    ++exponent;
+  }
+  while (mantissa != 0 && std::fabs(mantissa) < 1) {
+    mantissa *= 10;
+    --exponent;
+  }
+  if (exponent < -36) return 0;
+  if (exponent <= 36) return static_cast<float>(mantissa * kPowersOfTen[static_cast<std::size_t>(exponent + 36)]);
+  return toFloat(mantissa * 1e36 * std::pow(10.0, exponent - 36));
+}
+
+bool isnum(int c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'; }
+
+int IsVerbage(std::string_view line) {
+  return std::any_of(line.begin(), line.end(), [](char c) { return !isnum(static_cast<unsigned char>(c)); });
+}
+
+namespace {
+
+// ltrim and rtrim keep the limit of the line buffers they were made for.
+bool fitsLineBuffer(const std::string& text, const char* message) {
+  if (text.size() <= kLineLength + 1) return true;
+  MessageBoxBeep(0, message, szAppName, MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool isNumChar(char c) { return isnum(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+std::string ltrim(const std::string& text) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths")) return text;
+  return std::string(std::find_if(text.begin(), text.end(), isNumChar), text.end());
+}
+
+std::string rtrim(const std::string& text) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths")) return text;
+  return std::string(text.begin(), std::find_if(text.rbegin(), text.rend(), isNumChar).base());
+}
+
+void lstrim(std::string& buff) {
+  buff.erase(0, skipBlanks(buff, 0));
+}
+
+void rstrim(std::string& buff) {
+  std::size_t end = buff.size();
+  while (end > 0 && isBlank(static_cast<unsigned char>(buff[end - 1]))) --end;
+  buff.erase(end);
+}
+
+void CleanUp(std::string& line, std::string_view delimchar) {
+  if (line.empty() || delimchar.empty()) return;
+  const std::string trimmed = rtrim(line);
+  std::string result;
+  std::size_t i = 0;
+  while (i < trimmed.size() && !isNumChar(trimmed[i])) ++i;
+  while (i < trimmed.size()) {
+    while (i < trimmed.size() && isNumChar(trimmed[i])) result += trimmed[i++];
+    std::string run;
+    for (; i < trimmed.size() && !isNumChar(trimmed[i]); ++i)
+      if (isdelim(trimmed[i], delimchar) && run.find(trimmed[i]) == std::string::npos) run += trimmed[i];
+    if (i < trimmed.size()) result += run;
+  }
+  line = result;
+}
+
+void NoDelims(std::string& line, std::string_view delims) {
+  std::erase_if(line, [delims](char c) { return isBlank(static_cast<unsigned char>(c)) || isdelim(c, delims); });
+}
+
+void NoSpace(std::string& line) {
+  std::erase_if(line, [](char c) { return isBlank(static_cast<unsigned char>(c)); });
+}
+
+bool isdelim(int c, std::string_view delims) {
+  return c != 0 && delims.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+int Count(std::string_view s, char c) { return static_cast<int>(std::count(s.begin(), s.end(), c)); }
+
+void Upper(std::string& line) {
+  for (char& c : line)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::int32_t index(std::string_view line, std::string_view srch) {
+  if (line.empty() || srch.empty()) return 0;
+  const std::size_t at = line.find(srch);
+  return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at + 1);
+}

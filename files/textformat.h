@@ -1,0 +1,63 @@
+// Reading data text: deciding what a block of bytes holds (a WAV sound, a SIG
+// text or a table of one to three numeric columns), reading it into a graph,
+// and the small text functions the rest of the program shares, among them
+// atof2, the parser of every number the user types.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/datatype.h"
+#include "core/points.h"
+#include "platform/types.h"
+
+class Graph;
+class Strings;
+
+// The bytes a reader may look at; nothing behind them is ever read.
+using TextBytes = std::span<const unsigned char>;
+TextBytes bytesOf(const Strings& s);
+
+// Line buffers hold 512 bytes: a line is handled up to 511 characters.
+constexpr std::size_t kLineLength = 511;
+// The first data line (and a SIG header) must lie within this many lines.
+constexpr int kDetectionLines = 25;
+inline constexpr const char* kDelimiters = " ,\t";
+
+// Reads the buffer into the graph with the kind it recognises; 1 on success.
+// A recognised buffer is emptied; an unrecognised one and the graph are left
+// as they were. `owner` is the window a refused WAV header is reported to.
+int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner);
+// The kind of the bytes, and where its first data line (or sample) starts.
+DataType FindTextFormat(TextBytes text, std::int32_t& offset, HWND owner);
+int IsXYZ(TextBytes text, int& numcols, unsigned char& delimchar, std::int32_t& ds);
+// Kind and format of dtIn, init and delta of dtRef; with a delimiter the
+// format becomes the kind's standard one.
+DataType DetermineFormat(const DataType& dtRef, const DataType& dtIn, unsigned char delim);
+int Text2Point(const std::string& line, Points& rtnpoints, const DataType& d);
+// Converts up to three numbers as the standard formatted input would with
+// the format (float conversions, blanks, literal characters), independent of
+// the locale; returns how many were converted.
+int lsscanf(std::string_view line, std::string_view format, float* x, float* y, float* z);
+// Takes the next line (without its line feed, cut at 511 characters) and
+// returns how many bytes to advance to the line after it; 0 at the end of
+// the text (its end or a zero byte).
+std::int32_t lgetline(std::string& line, TextBytes text);
+float atof2(std::string_view text);
+
+// Shared text functions.
+bool isnum(int c);
+int IsVerbage(std::string_view line);
+std::string ltrim(const std::string& text);
+std::string rtrim(const std::string& text);
+void lstrim(std::string& buff);
+void rstrim(std::string& buff);
+void CleanUp(std::string& line, std::string_view delimchar);
+void NoDelims(std::string& line, std::string_view delims);
+void NoSpace(std::string& line);
+bool isdelim(int c, std::string_view delims);
+int Count(std::string_view s, char c);
+void Upper(std::string& line);
+// 1-based position of the first occurrence, 0 when none or either is empty.
+std::int32_t index(std::string_view line, std::string_view srch);

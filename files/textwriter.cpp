@@ -1,0 +1,84 @@
+#include "files/textwriter.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/graph.h"
+#include "core/messagebox.h"
+#include "files/strings.h"
+#include "files/textformat.h"
+#include "platform/messages.h"
+#include "process/resample.h"
+#include "process/sort.h"
+#include "sound/wave.h"
+
+namespace {
+
+// The smallest step between x values after sorting; not positive when the
+// graph has fewer than two distinct x.
+float sortedStep(Graph& grph) {
+  sortpoints(grph);
+  return GetDeltaMin(grph, kX);
+}
+
+int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback) {
+  if (!(sortedStep(grph) > 0)) return 0;
+  Wave tmpwave;
+  tmpwave.setpcmwaveformat(playback.getnumchannels(), playback.getsamplerate(), playback.getnumbits(), 0);
+  tmpwave = grph;
+  sTxtBuff = tmpwave;
+  return 1;
+}
+
+void appendLine(Strings& sTxtBuff, const char* format, float value) {
+  char line[512];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  std::snprintf(line, sizeof line, format, static_cast<double>(value));
+#pragma GCC diagnostic pop
+  strcat(sTxtBuff, line);
+}
+
+// Resamples to the smallest step and writes the three header lines; the
+// graph's format becomes the kind's SIG format with its new first x and step.
+int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
+  const float deltaxmin = sortedStep(grph);
+  if (!(deltaxmin > 0)) return 0;
+  Resample(grph, deltaxmin, owner);
+  const DataType own = grph.getformat();
+  const float first = grph.getpoint(0).x;
+  grph.setformat(DetermineFormat(DataType(own.dtype, first, deltaxmin, ""), own, ' '));
+  const bool ts = own.IsTS();
+  appendLine(sTxtBuff, ts ? "%% DT %E\r\n" : "%% DF %E\r\n", deltaxmin);
+  appendLine(sTxtBuff, ts ? "%% T0 %E\r\n" : "%% F0 %E\r\n", first);
+  strcat(sTxtBuff, ts ? "(1X,E16.8)\r\n" : "(1X,E16.8,1X,E16.8)\r\n");
+  return 1;
+}
+
+// One line per point; the buffer grows ahead by 30 % and two lines so that
+// many short lines do not each reallocate it.
+int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
+  std::int64_t bufused = 0;
+  for (std::int32_t i = 0; i < grph.numelements(); ++i) {
+    const char* line = thetype.Points2Char(grph.getpoint(i));
+    const auto length = static_cast<std::int64_t>(std::strlen(line));
+    bufused += length;
+    if (sTxtBuff.size() <= bufused && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(
+                                          1.3 * sTxtBuff.size() + 2.0 * static_cast<double>(length), INT32_MAX)))) {
+      MessageBoxBeep(0, "Cannot allocate enough memory when writing file", szAppName, MB_ICONEXCLAMATION);
+      return 0;
+    }
+    strcat(sTxtBuff, line);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Graph2Text(Graph& grph, Strings& sTxtBuff, const Wave& playback, HWND owner) {
+  if (grph.getformat().dtype <= 0) return 0;
+  sTxtBuff.empty();
+  if (grph.getformat().IsWAV()) return writeWave(grph, sTxtBuff, playback);
+  if (grph.getformat().IsSig() && !writeSigHeader(grph, sTxtBuff, owner)) return 0;
+  return writeLines(grph, sTxtBuff, grph.getformat());
+}

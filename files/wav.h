@@ -1,0 +1,27 @@
+// The WAV sound file: recognising and reading 8-bit single-channel RIFF WAVE
+// data into a graph (the image of a Wave is built by Strings, files/strings.h).
+#pragma once
+#include <cstdint>
+
+#include "core/datatype.h"
+#include "files/textformat.h"
+#include "platform/types.h"
+
+class Graph;
+class Strings;
+
+// Little-endian numbers at any byte position; the caller sees that the
+// bytes are there.
+std::int16_t GetNextWord(const unsigned char* text);
+std::uint32_t GetNextDWord(const unsigned char* text);
+
+int IsRiff(TextBytes text, std::int32_t& ds);
+// 1 for a readable WAV file: the first x, the sample interval, the count of
+// samples the data chunk announces and where they start. A refusal is told
+// in a message box (the wrong header size to `owner`).
+int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds, HWND owner);
+// Kind 6 with the sample interval when IsWav accepts, else kind 0.
+DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, HWND owner);
+// Reads the samples into the graph, one point per sample at x = n × interval
+// and y = sample − 128; stops at the first the graph refuses. 1 when read.
+int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner);

@@ -1,0 +1,233 @@
+#include "sound/wave.h"
+
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+#include "core/graph.h"
+#include "core/messagebox.h"
+#include "platform/messages.h"
+
+namespace {
+
+// A sample value: the value plus 0.5, truncated toward zero, held within the
+// sample type's range so that no value can wrap around.
+double rounded(float value, double lowest, double highest) {
+  const double v = std::trunc(static_cast<double>(value) + 0.5);
+  return v < lowest ? lowest : (v > highest ? highest : v);
+}
+
+void reportMemory(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
+
+// The rates the sound dialog and the INI file may name, mapped onto the
+// three the device plays; 0 for any other.
+std::int32_t mappedRate(std::int32_t rate) {
+  switch (rate) {
+    case 11: case 11000: case 11025: case 11264: return 11025;
+    case 22: case 22000: case 22050: case 22528: return 22050;
+    case 44: case 44000: case 44100: case 45056: return 44100;
+    default: return 0;
+  }
+}
+
+// The sample range of a width: where the smallest y, zero and the largest y go.
+struct SampleRange {
+  float wavemin, wavezero, wavemax;
+};
+
+SampleRange rangeOf(int bits) {
+  if (bits == 16) return {-32767, 0, 32767};
+  return {1, 128, 255};
+}
+
+// Sample value = y × scale + offset.
+struct Scaling {
+  float scale, offset;
+};
+
+Scaling scalingFor(float grphmin, float grphmax, const SampleRange& r) {
+  const bool oneSign = (grphmax >= 0 && grphmin >= 0) || (grphmax <= 0 && grphmin <= 0);
+  if (oneSign && grphmax != grphmin) {
+    const float scale = (r.wavemax - r.wavemin) / (grphmax - grphmin);
+    return {scale, r.wavemin - grphmin * scale};
+  }
+  if (grphmax == grphmin && grphmax != 0) {
+    const float scale = (r.wavemax - r.wavezero) / grphmax;
+    return {scale, -grphmin * scale};
+  }
+  if (grphmax == grphmin) return {0, r.wavezero};
+  if (std::fabs(grphmax) >= std::fabs(grphmin)) return {(r.wavemax - r.wavezero) / grphmax, r.wavezero};
+  return {(r.wavemin - r.wavezero) / grphmin, r.wavezero};
+}
+
+// A count of samples, truncated toward zero; one too large for any buffer
+// stays too large instead of wrapping around.
+std::int32_t sampleCount(double n) {
+  if (!(n < INT32_MAX)) return INT32_MAX;
+  if (!(n > INT32_MIN)) return INT32_MIN;
+  return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+Squek& Squek::operator=(float value) {
+  x = static_cast<std::uint8_t>(rounded(value, 0, 255));
+  return *this;
+}
+
+Squek& Squek::operator=(const Points& p) { return *this = p.y; }
+
+Squeek& Squeek::operator=(float value) {
+  x = static_cast<std::int16_t>(rounded(value, -32768, 32767));
+  return *this;
+}
+
+Squeek& Squeek::operator=(const Points& p) { return *this = p.y; }
+
+Wave::Wave() : array1(1) {}
+
+int Wave::Resize(std::int32_t newnumpts, int size) {
+  if (size == 0) size = bytesize;
+  if (newnumpts == maxsizePtsBuf && size == bytesize) return 1;
+  const std::int64_t bytes = (static_cast<std::int64_t>(newnumpts) + 1) * size;
+  if (newnumpts < 0 || bytes > kWaveByteLimit) {
+    reportMemory("Error:  reached memory limit for 80286 code");
+    return 0;
+  }
+  const auto slots = static_cast<std::size_t>(newnumpts) + 1;
+  try {
+    if (size == 2) {
+      array2.resize(slots);
+      array2.shrink_to_fit();
+      if (bytesize != 2) array1 = {};
+    } else {
+      array1.resize(slots);
+      array1.shrink_to_fit();
+      if (bytesize != 1) array2 = {};
+    }
+  } catch (const std::bad_alloc&) {
+    reportMemory("Cannot allocate additional memory");
+    return 0;
+  }
+  maxsizePtsBuf = newnumpts;
+  bytesize = size;
+  return 1;
+}
+
+void Wave::empty() {
+  Resize(0, 0);
+  numpoints = 0;
+}
+
+// Widths other than 8 and 16 bits are not samples this buffer can hold.
+void Wave::setsize(int bits) {
+  const int width = bits / 8;
+  if ((width != 1 && width != 2) || width == bytesize) return;
+  Resize(0, width);
+  numpoints = 0;
+}
+
+void Wave::getpoint(std::int32_t theindex, Squek& rtnval) const {
+  if (bytesize == 1 && theindex >= 0 && theindex < numpoints) rtnval = array1[static_cast<std::size_t>(theindex)];
+}
+
+void Wave::getpoint(std::int32_t theindex, Squeek& rtnval) const {
+  if (bytesize == 2 && theindex >= 0 && theindex < numpoints) rtnval = array2[static_cast<std::size_t>(theindex)];
+}
+
+template <class Sample>
+void Wave::store(std::vector<Sample>& samples, float value) {
+  samples[static_cast<std::size_t>(numpoints)] = value;
+  ++numpoints;
+}
+
+void Wave::addpoint(float thex) {
+  if (numpoints >= maxsizePtsBuf - 1) Resize(static_cast<std::int32_t>(maxsizePtsBuf * 1.1 + 2), 0);
+  if (numpoints >= maxsizePtsBuf - 1) return;
+  if (bytesize == 2)
+    store(array2, thex);
+  else
+    store(array1, thex);
+}
+
+Wave& Wave::operator=(const Graph& thegraph) {
+  if (samplerate <= 0) return *this;
+  const float span = thegraph.getpoint(thegraph.numelements() - 1).x - thegraph.getpoint(0).x;
+  const std::int32_t k = sampleCount(samplerate * span + 2);
+  empty();
+  if (maxsizePtsBuf < k && !Resize(k, 0)) return *this;
+  if (k <= 0) return *this;
+  if (!Resample(thegraph, 1.0f / samplerate)) empty();
+  return *this;
+}
+
+int Wave::Resample(const Graph& grph, float delta) {
+  if (grph.numelements() < 2 || delta <= 0) return 0;
+  if (grph.getformat().IsFS()) {
+    MessageBoxBeep(0, "Internal Error: playing complex data is not implemented yet", szAppName, MB_ICONEXCLAMATION);
+    return 0;
+  }
+  const float grphmax = grph.getpoint(grph.GMax(kY)).y;
+  const float grphmin = grph.getpoint(grph.GMin(kY)).y;
+  const Scaling s = scalingFor(grphmin, grphmax, rangeOf(elementsize()));
+  const auto scaled = [&s](const Points& p) { return p.y * s.scale + s.offset; };
+
+  Points previous = grph.getpoint(0);
+  double x = previous.x;
+  for (std::int32_t j = 1; j < grph.numelements(); ++j) {
+    const Points current = grph.getpoint(j);
+    if (current.x != previous.x) {
+      const float y0 = scaled(previous);
+      const float slope = (scaled(current) - y0) / (current.x - previous.x);
+      for (; current.x > x; x += delta) addpoint(static_cast<float>(y0 + slope * (x - previous.x)));
+    }
+    previous = current;
+  }
+  if (previous.x + delta / 2 >= x) addpoint(scaled(previous));
+  return 1;
+}
+
+std::optional<WaveFormat> Wave::setwaveformat(int format, int channels, std::int32_t samp_per_sec, int bit_samp_chan,
+                                              HWND owner) {
+  const std::int32_t rate = mappedRate(samp_per_sec);
+  if (bit_samp_chan != 8 && bit_samp_chan != 16) return std::nullopt;
+  if (rate == 0) {
+    MessageBoxBeep(owner, "Internal Error: sampling rate set incorrectly in call to setwaveformat()", szAppName,
+                   MB_ICONEXCLAMATION);
+    return std::nullopt;
+  }
+  samplerate = rate;
+  numchannels = channels;
+  bitspersample = bit_samp_chan;
+  setsize(bit_samp_chan);
+  WaveFormat wf = getwaveformat();
+  wf.wFormatTag = static_cast<std::uint16_t>(format);
+  return wf;
+}
+
+// A record without channels or rate names no width: it is refused like any
+// width other than 8 or 16 bits.
+std::optional<WaveFormat> Wave::setwaveformat(const WaveFormat& wf, HWND owner) {
+  if (wf.nChannels == 0 || wf.nSamplesPerSec == 0) return std::nullopt;
+  const auto bits = static_cast<int>(wf.nAvgBytesPerSec * 8 / wf.nChannels / wf.nSamplesPerSec);
+  return setwaveformat(wf.wFormatTag, wf.nChannels, static_cast<std::int32_t>(wf.nSamplesPerSec), bits, owner);
+}
+
+WaveFormat Wave::getwaveformat() const {
+  WaveFormat wf;
+  wf.wFormatTag = 1;
+  wf.nChannels = static_cast<std::uint16_t>(numchannels);
+  wf.nSamplesPerSec = static_cast<std::uint32_t>(samplerate);
+  wf.nAvgBytesPerSec = static_cast<std::uint32_t>(samplerate * numchannels * bitspersample / 8);
+  wf.nBlockAlign = static_cast<std::uint16_t>(numchannels * (bitspersample / 8));
+  return wf;
+}
+
+std::optional<PcmWaveFormat> Wave::setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, HWND owner) {
+  if (!setwaveformat(1, chan, rate, bitpsamp, owner)) return std::nullopt;
+  return getpcmwaveformat();
+}
+
+PcmWaveFormat Wave::getpcmwaveformat() const {
+  return PcmWaveFormat{getwaveformat(), static_cast<std::uint16_t>(bitspersample)};
+}

@@ -1,0 +1,106 @@
+// Wave: sound as a run of PCM samples (8-bit unsigned or 16-bit signed, one
+// channel) together with the format it is played or stored in. A graph
+// becomes sound by being resampled along x at the sample rate, its y values
+// scaled into the sample range.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/types.h"
+
+class Graph;
+class Points;
+
+// The largest block the samples may occupy, in bytes.
+constexpr std::int32_t kWaveByteLimit = 0xFFFAF;
+
+// An 8-bit sample, unsigned: 128 is silence.
+class Squek {
+ public:
+  std::uint8_t x = 0;
+  Squek() = default;
+  // The value plus 0.5, truncated toward zero, held within 0 … 255.
+  Squek& operator=(float value);
+  Squek& operator=(const Points& p);
+  operator int() const { return x; }
+};
+
+// A 16-bit sample, signed: 0 is silence.
+class Squeek {
+ public:
+  std::int16_t x = 0;
+  Squeek() = default;
+  // The value plus 0.5, truncated toward zero, held within −32768 … 32767.
+  Squeek& operator=(float value);
+  Squeek& operator=(const Points& p);
+  operator int() const { return x; }
+};
+
+// The multimedia format records handed to the sound device and written into
+// WAV files, field for field.
+struct WaveFormat {
+  std::uint16_t wFormatTag = 1;  // 1: PCM
+  std::uint16_t nChannels = 1;
+  std::uint32_t nSamplesPerSec = 11025;
+  std::uint32_t nAvgBytesPerSec = 11025;
+  std::uint16_t nBlockAlign = 1;
+};
+
+struct PcmWaveFormat {
+  WaveFormat wf;
+  std::uint16_t wBitsPerSample = 8;
+};
+
+class Wave {
+ public:
+  Wave();
+
+  int Resize(std::int32_t newnumpts, int size);
+  void empty();
+  void setsize(int bits);
+  int elementsize() const { return bytesize * 8; }
+  std::int32_t numelements() const { return numpoints; }
+  std::int32_t capacity() const { return maxsizePtsBuf; }
+  void getpoint(std::int32_t theindex, Squek& rtnval) const;
+  void getpoint(std::int32_t theindex, Squeek& rtnval) const;
+  void addpoint(float thex);
+
+  // The graph, sorted by x, resampled at the sample rate.
+  Wave& operator=(const Graph& thegraph);
+  int Resample(const Graph& grph, float delta);
+
+  // Rates are given as 11025, 22050, 44100 or their near forms (11, 11000,
+  // 11264, ...); any other is refused with a message to the owner window and
+  // changes nothing. Widths other than 8 and 16 bits are refused silently.
+  std::optional<WaveFormat> setwaveformat(int format, int channels, std::int32_t samp_per_sec, int bit_samp_chan,
+                                          HWND owner);
+  std::optional<WaveFormat> setwaveformat(const WaveFormat& wf, HWND owner);
+  WaveFormat getwaveformat() const;
+  std::optional<PcmWaveFormat> setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, HWND owner);
+  PcmWaveFormat getpcmwaveformat() const;
+
+  std::int32_t getsamplerate() const { return samplerate; }
+  int getnumchannels() const { return numchannels; }
+  int getnumbits() const { return bitspersample; }
+  void setdevnum(int i) { devnum = i < 0 ? -1 : i; }
+  void cleardevnum() { devnum = -1; }
+  int getdevnum() const { return devnum; }
+  void setreps(std::int32_t i) { reps = i < 1 ? 1 : i; }
+  std::int32_t getreps() const { return reps; }
+
+ private:
+  template <class Sample>
+  void store(std::vector<Sample>& samples, float value);
+
+  std::vector<Squeek> array2;  // the samples while 16-bit
+  std::vector<Squek> array1;   // the samples while 8-bit
+  std::int32_t numpoints = 0;
+  std::int32_t maxsizePtsBuf = 0;  // the view in use holds capacity + 1 samples
+  int bytesize = 1;
+  int numchannels = 1;
+  std::int32_t samplerate = 11025;
+  int bitspersample = 8;
+  int devnum = -1;
+  std::int32_t reps = 1;
+};
