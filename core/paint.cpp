@@ -1,8 +1,16 @@
 // Painting and sizing the main window.
+#include "core/refresh.h"
 #include "core/wndproc.h"
+#include "view/calcgrid.h"
 
 void OnPaint(Program& prog) {
+  const Hourglass wait(prog);
   std::unique_ptr<DeviceContext> dc = os().beginPaint(prog.hwnd);
+  if (dc && !prog.labelEditOpen()) {
+    const PlotView view = prog.plotView();
+    prog.grid.draw(*dc, view);
+    prog.graph.draw(*dc, view, 0, RGBNull);
+  }
   dc.reset();
   os().endPaint(prog.hwnd);
 }
@@ -10,4 +18,5 @@ void OnPaint(Program& prog) {
 void OnSize(Program& prog, LPARAM lParam) {
   prog.cxClient = LOWORD(lParam);
   prog.cyClient = HIWORD(lParam);
+  LayoutPlot(prog);
 }

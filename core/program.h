@@ -61,5 +61,9 @@ struct Program {
   std::string szINIFileName = "quorda.ini";
   std::string szRGBFileName = "quorda.rgb";
 
+  // The four axis-limit edit boxes; while one is open the plot is not painted.
+  std::array<HWND, 4> hwndBtnEdit{};
+  bool labelEditOpen() const { return hwndBtnEdit[0] || hwndBtnEdit[1] || hwndBtnEdit[2] || hwndBtnEdit[3]; }
+
   PlotView plotView() const { return PlotView{tools, axisrect, screenrect, wPlot, wData, degree, hwnd}; }
 };

@@ -19,10 +19,19 @@ void ReplaySettings(Program& prog) {
   Send(prog, 44);
 }
 
+// The four axis-limit labels, in the order they are made.
+void ShowLabels(Program& prog) {
+  prog.button[0].show(prog.hwnd, 151, "0");
+  prog.button[2].show(prog.hwnd, 155, "0");
+  prog.button[1].show(prog.hwnd, 153, "1");
+  prog.button[3].show(prog.hwnd, 157, "1");
+}
+
 }  // namespace
 
 LRESULT OnCreate(Program& prog) {
   os().checkMenuItem(prog.hwnd, 10, prog.bMouse);
+  ShowLabels(prog);
   prog.axisrect = Rects(0, 1, 0, 1);
   prog.bNeedSave = 0;
   prog.bIniReady = 1;

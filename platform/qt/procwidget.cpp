@@ -15,7 +15,15 @@ ProcWidget::ProcWidget(QtPlatform& platform, HWND handle, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ProcWidget::eraseBackground() { image.fill(ToQColor(background)); }
+void ProcWidget::eraseBackground() { backing().fill(ToQColor(background)); }
+
+QImage& ProcWidget::backing() {
+  if (image.isNull()) {
+    image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(ToQColor(background));
+  }
+  return image;
+}
 
 void ProcWidget::paintEvent(QPaintEvent*) {
   if (invalid && !painting) platform.sendMessage(handle, WM_PAINT, 0, 0);

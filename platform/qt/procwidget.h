@@ -20,6 +20,8 @@ class ProcWidget : public QWidget {
   bool painting = false;
 
   void eraseBackground();
+  // The backing image, made to the widget's size when it has none yet.
+  QImage& backing();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -436,7 +436,7 @@ std::unique_ptr<DeviceContext> QtPlatform::beginPaint(HWND window) {
   client->invalid = false;
   client->painting = true;
   client->eraseBackground();
-  return MakeImageDC(client->image);
+  return MakeImageDC(client->backing());
 }
 
 void QtPlatform::endPaint(HWND window) {
@@ -451,7 +451,7 @@ std::unique_ptr<DeviceContext> QtPlatform::getDC(HWND window) {
   Entry* e = entry(window);
   auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
   if (!client) return nullptr;
-  return std::make_unique<WindowDC>(client->image, client);
+  return std::make_unique<WindowDC>(client->backing(), client);
 }
 
 void QtPlatform::setBackground(HWND window, COLORREF color) {

@@ -1,0 +1,72 @@
+# Shared steps of the end-to-end runs: a private X server, the program in a
+# clean directory with its own settings folder, and waiting for windows.
+set -euo pipefail
+
+QUORDA=${1:?usage: $0 path/to/quorda}
+WORK=$(mktemp -d)
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM
+
+start_x() {
+  local display
+  for display in $(seq 90 140); do
+    [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ] && continue
+    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=:$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    kill $XVFB_PID 2>/dev/null || true
+  done
+  echo "no X server could be started" >&2
+  return 1
+}
+
+stop_all() {
+  [ -n "${QUORDA_PID:-}" ] && kill $QUORDA_PID 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap stop_all EXIT
+
+# Starts the program in the work directory; extra arguments go to it.
+start_quorda() {
+  (cd "$WORK" && exec "$QUORDA" "$@") >"$WORK/quorda.log" 2>&1 &
+  QUORDA_PID=$!
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+wait_window() {
+  local title=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "window '$title' did not appear" >&2
+  cat "$WORK/quorda.log" >&2
+  return 1
+}
+
+wait_gone() {
+  local title=$1
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "window '$title' is still there" >&2
+  return 1
+}
+
+# The number of mapped windows on the screen (menus are windows of their own).
+count_mapped() { xwininfo -root -children 2>/dev/null | grep -c 'has no name\|"' || true; }
+
+focus() { xdotool windowfocus --sync "$1"; sleep 0.2; }
+
+# The colour of one pixel of a window, as "r,g,b".
+pixel_of() {
+  local id=$1 x=$2 y=$3
+  import -window "$id" -crop 1x1+$x+$y +repage -depth 8 txt:- 2>/dev/null | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real binary on a real X server: the window appears with its title and
+# a black plot, the menu opens from the keyboard, About opens and closes,
+# and File Exit ends the program with exit code 0.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_quorda
+
+main=$(wait_window "Quorda - (untitled)")
+focus "$main"
+[ "$(pixel_of "$main" 400 300)" = "0,0,0" ] || fail "the plot area is not black"
+
+before=$(count_mapped)
+xdotool key --window "$main" F10
+sleep 0.5
+after=$(count_mapped)
+[ "$after" -gt "$before" ] || fail "F10 did not open a menu ($before -> $after windows)"
+xdotool key Escape
+sleep 0.3
+
+focus "$main"
+xdotool key alt+h
+sleep 0.4
+xdotool key a
+about=$(wait_window "About Quorda")
+focus "$about"
+xdotool key Return
+wait_gone "About Quorda"
+
+focus "$main"
+xdotool key F10
+sleep 0.4
+xdotool key x
+status=0
+wait $QUORDA_PID || status=$?
+QUORDA_PID=
+[ "$status" -eq 0 ] || fail "File Exit ended the program with $status"
+echo "startup: ok"
