@@ -12,6 +12,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       AboutBoxTemplate(),
       ToolBoxTemplate(),
       CalcBoxTemplate(),
+      ResampBoxTemplate(),
   };
   return dialogs;
 }

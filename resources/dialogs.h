@@ -7,3 +7,4 @@
 DialogTemplate AboutBoxTemplate();
 DialogTemplate ToolBoxTemplate();
 DialogTemplate CalcBoxTemplate();
+DialogTemplate ResampBoxTemplate();

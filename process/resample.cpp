@@ -1,0 +1,161 @@
+#include "process/resample.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/messagebox.h"
+#include "core/program.h"
+#include "core/refresh.h"
+#include "platform/messages.h"
+#include "process/sort.h"
+
+namespace {
+
+float magnitudeOf(const Points& p) { return std::sqrt(std::fabs(p.y * p.y + p.z * p.z)); }
+// A zero value has phase 0, whatever the signs of its zeros.
+float phaseOf(const Points& p) { return (p.y == 0 && p.z == 0) ? 0.0f : std::atan2(p.z, p.y); }
+
+// Linear interpolation along one segment: of y and z, or for
+// frequency-store data of the magnitude and phase of (y, z).
+class Segment {
+ public:
+  Segment(const Points& prev, const Points& cur, bool frequencyStore) : prev(prev), polar(frequencyStore) {
+    const float dx = cur.x - prev.x;
+    if (polar) {
+      m1 = magnitudeOf(prev);
+      p1 = phaseOf(prev);
+      mult = (magnitudeOf(cur) - m1) / dx;
+      mult2 = (phaseOf(cur) - p1) / dx;
+    } else {
+      mult = (cur.y - prev.y) / dx;
+      mult2 = (cur.z - prev.z) / dx;
+    }
+  }
+
+  Points at(double x) const {
+    const double u = x - prev.x;
+    if (!polar) return Points(static_cast<float>(x), static_cast<float>(u * mult + prev.y),
+                              static_cast<float>(u * mult2 + prev.z), 0);
+    const auto mag = static_cast<float>(u * mult + m1);
+    const auto pha = static_cast<float>(u * mult2 + p1);
+    return Points(static_cast<float>(x), mag * std::cos(pha), mag * std::sin(pha), 0);
+  }
+
+ private:
+  Points prev;
+  bool polar;
+  float mult = 0, mult2 = 0, m1 = 0, p1 = 0;
+};
+
+enum class Walk { Done, StepTooFine, OutOfRoom };
+
+bool append(Graph& out, const Points& p) {
+  const std::int32_t before = out.numelements();
+  out.addpoint(p);
+  return out.numelements() > before;
+}
+
+bool between(double x, float a, float b) { return (a <= x && x <= b) || (b <= x && x <= a); }
+
+// Walks the grid positions from x toward the segment's end, turning the
+// step with the segment's direction, and appends the positions that fall
+// inside the segment.
+Walk walkSegment(const Points& prev, const Points& cur, bool frequencyStore, double& x, float& delta, Graph& out) {
+  if (cur.x == prev.x) return Walk::Done;
+  const Segment segment(prev, cur, frequencyStore);
+  if (cur.x > x) delta = std::fabs(delta);
+  if (cur.x < x) delta = -std::fabs(delta);
+  while ((delta > 0 && cur.x > x) || (delta < 0 && cur.x < x)) {
+    if (between(x, prev.x, cur.x) && !append(out, segment.at(x))) return Walk::OutOfRoom;
+    const double next = x + delta;
+    if (next == x) return Walk::StepTooFine;  // the grid would never reach the segment's end
+    x = next;
+  }
+  return Walk::Done;
+}
+
+// The grid x0, x0 ± delta, ... followed along the polyline in index order,
+// then the input's last point when the next grid position lies no more than
+// half a step beyond it.
+Walk walkSegments(const Graph& grph, float delta, Graph& out) {
+  const bool frequencyStore = grph.getformat().IsFS();
+  double x = grph.getpoint(0).x;
+  for (std::int32_t j = 1; j < grph.numelements(); ++j) {
+    const Walk walk = walkSegment(grph.getpoint(j - 1), grph.getpoint(j), frequencyStore, x, delta, out);
+    if (walk != Walk::Done) return walk;
+  }
+  const Points last = grph.getpoint(grph.numelements() - 1);
+  const float halfBeyond = last.x + delta / 2;
+  if (((delta > 0 && halfBeyond >= x) || (delta < 0 && halfBeyond <= x)) && !append(out, last))
+    return Walk::OutOfRoom;
+  return Walk::Done;
+}
+
+void tooManyPoints(HWND owner) {
+  MessageBoxBeep(owner,
+                 "There seem to be too many points using this resample size.\n"
+                 "Look for 2 points that are VERY close together.",
+                 szAppName, MB_ICONINFORMATION);
+}
+
+void outOfMemory(HWND owner) {
+  MessageBoxBeep(owner, "Cannot allocate enough memory in Quorda:Resample()", szAppName, MB_OK);
+}
+
+}  // namespace
+
+void Resample(Graph& grph, float delta, HWND owner) {
+  const std::int32_t n = grph.numelements();
+  if (n < 2 || delta == 0) return;
+  delta = std::fabs(delta);
+  // The estimate only reserves room; it spans the data in either direction.
+  const float estimate = std::trunc(std::fabs(grph.getpoint(n - 1).x - grph.getpoint(0).x) / delta + 1);
+  if (!(estimate <= static_cast<float>(kResampleLimit))) {
+    tooManyPoints(owner);
+    return;
+  }
+  Graph scratch;
+  if (!scratch.Resize(static_cast<std::int32_t>(estimate))) {
+    outOfMemory(owner);
+    return;
+  }
+  scratch.setheader(grph);
+  switch (walkSegments(grph, delta, scratch)) {
+    case Walk::Done:
+      grph = scratch;
+      return;
+    case Walk::StepTooFine:
+      tooManyPoints(owner);
+      return;
+    case Walk::OutOfRoom:
+      outOfMemory(owner);
+      return;
+  }
+}
+
+void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand) {
+  if (hadCurrent) prog.graph.selectpoint(current);
+  PositionBoxUpdate(prog);
+  RepaintNow(prog);
+  ZoomUpdate(prog, zoomCommand);
+  prog.bNeedSave = 1;
+}
+
+LRESULT resampleDeltaMinCommand(Program& prog) {
+  Graph& graph = prog.graph;
+  if (graph.numelements() == 0) {
+    os().messageBeep(0);
+    return 0;
+  }
+  bool hadCurrent;
+  Points current;
+  {
+    Hourglass wait(prog);
+    const float x = GetDeltaMin(graph, kX);
+    hadCurrent = graph.isselected();
+    current = graph.getpoint(graph.getselected());
+    Resample(graph, x, prog.hwnd);
+  }
+  finishResampleCommand(prog, hadCurrent, current, 148);
+  return 0;
+}
