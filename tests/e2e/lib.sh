@@ -2,7 +2,7 @@
 # clean directory with its own settings folder, and waiting for windows.
 set -euo pipefail
 
-QUORDA=${1:?usage: $0 path/to/quorda}
+QUORDA=$(realpath "${1:?usage: $0 path/to/quorda}")
 WORK=$(mktemp -d)
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
@@ -35,12 +35,20 @@ start_quorda() {
   QUORDA_PID=$!
 }
 
+# The id of a visible window with exactly this title, if there is one.
+find_window() {
+  local title=$1 id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # Waits for a visible window with exactly this title and prints its id.
 wait_window() {
   local title=$1 id
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    id=$(find_window "$title") && { echo "$id"; return 0; }
     sleep 0.1
   done
   echo "window '$title' did not appear" >&2
@@ -51,7 +59,7 @@ wait_window() {
 wait_gone() {
   local title=$1
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    find_window "$title" >/dev/null || return 0
     sleep 0.1
   done
   echo "window '$title' is still there" >&2
