@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "platform/messages.h"
+#include "platform/recording.h"
+#include "view/mapping.h"
+#include "view/plotview.h"
+
+namespace {
+
+constexpr RECT kWide{100, 20, 600, 420};    // left, top, right, bottom
+constexpr RECT kSquare{0, 0, 400, 400};
+
+struct MapCase {
+  const char* name;
+  unsigned plot, data;
+  float degree;
+  Rects axis;
+  RECT rect;
+  Points data_point;
+  Points screen;
+};
+
+class MappingTest : public ::testing::TestWithParam<MapCase> {
+ protected:
+  PlotView view() const {
+    const MapCase& c = GetParam();
+    return PlotView{tools, c.axis, c.rect, c.plot, c.data, c.degree, 0};
+  }
+  DrawingTools tools;
+};
+
+TEST_P(MappingTest, DataToScreen) {
+  const Points s = Point2Screen(GetParam().data_point, view());
+  EXPECT_NEAR(s.x, GetParam().screen.x, 1e-3);
+  EXPECT_NEAR(s.y, GetParam().screen.y, 1e-3);
+  EXPECT_EQ(s.z, 0);
+  EXPECT_EQ(s.w, 0);
+}
+
+TEST_P(MappingTest, ScreenToData) {
+  const Points p = Screen2Point(GetParam().screen, view());
+  EXPECT_NEAR(p.x, GetParam().data_point.x, 1e-3);
+  EXPECT_NEAR(p.y, GetParam().data_point.y, 1e-4);
+  EXPECT_EQ(p.z, 0);
+  EXPECT_EQ(p.w, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MappingTest,
+    ::testing::Values(
+        MapCase{"RectPlot", 54, 56, kDegree, {0, 10, 0, 5}, kWide, {5, 2.5f, 7, 1}, {350, 220, 0, 0}},
+        MapCase{"RectPlotCorner", 54, 56, kDegree, {0, 10, 0, 5}, kWide, {10, 0, 0, 0}, {600, 420, 0, 0}},
+        MapCase{"RectPlotIgnoresDataType", 54, 57, kDegree, {0, 10, 0, 5}, kWide, {5, 2.5f, 0, 0}, {350, 220, 0, 0}},
+        MapCase{"PolarPlotRectData", 55, 56, kDegree, {-9, 9, 0, 2}, kSquare, {1, 0, 0, 0}, {300, 200, 0, 0}},
+        MapCase{"PolarPlotRectDataUp", 55, 56, kDegree, {-9, 9, 0, 2}, kSquare, {0, 1, 0, 0}, {200, 100, 0, 0}},
+        MapCase{"PolarDataTop", 55, 57, kDegree, {0, 360, 0, 2}, kSquare, {90, 2, 0, 0}, {200, 0, 0, 0}},
+        MapCase{"PolarDataRight", 55, 57, kDegree, {0, 360, 0, 2}, kSquare, {0, 1, 0, 0}, {300, 200, 0, 0}},
+        MapCase{"PolarDataBelowCentre", 55, 57, kDegree, {0, 360, 0, 2}, kSquare, {270, 1, 0, 0}, {200, 300, 0, 0}},
+        MapCase{"PolarDataRadians", 55, 57, 1.0f, {0, 6.2831852f, 0, 4}, kSquare, {3.1415926f, 2, 0, 0}, {100, 200, 0, 0}},
+        MapCase{"PolarDataCentreIsInnerRadius", 55, 57, kDegree, {0, 360, 0.5f, 2}, kSquare, {0, 0.5f, 0, 0}, {200, 200, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+PlotView View(const DrawingTools& tools, unsigned plot, unsigned data, Rects axis, RECT rect) {
+  return PlotView{tools, axis, rect, plot, data, kDegree, 7};
+}
+
+TEST(Point2Screen, ClampsFarPointsTo16Bits) {
+  const DrawingTools tools;
+  const PlotView v = View(tools, 54, 56, {0, 10, 0, 5}, kWide);
+  EXPECT_EQ(Point2Screen(Points(10000, 2.5f, 0, 0), v).x, 32767);
+  EXPECT_EQ(Point2Screen(Points(-10000, 2.5f, 0, 0), v).x, -32767);
+  EXPECT_EQ(Point2Screen(Points(5, 10000, 0, 0), v).y, -32767);
+}
+
+TEST(Point2Screen, ClampsPolarRadiusToTheCircle) {
+  const DrawingTools tools;
+  const PlotView v = View(tools, 55, 57, {0, 360, 0, 2}, kSquare);
+  const Points s = Point2Screen(Points(0, 5, 0, 0), v);
+  EXPECT_NEAR(s.x, 400, 1e-3);
+  EXPECT_NEAR(s.y, 200, 1e-3);
+  const Points inner = Point2Screen(Points(0, -3, 0, 0), v);
+  EXPECT_NEAR(inner.x, 200, 1e-3);
+}
+
+TEST(Point2Screen, TakesAnExplicitRangeAndFrame) {
+  const DrawingTools tools;
+  const PlotView v = View(tools, 54, 56, {0, 1, 0, 1}, kSquare);
+  const Points s = Point2Screen(Points(5, 2.5f, 0, 0), Rects(0, 10, 0, 5), kWide, v);
+  EXPECT_NEAR(s.x, 350, 1e-3);
+  EXPECT_NEAR(s.y, 220, 1e-3);
+}
+
+struct BadTypeCase {
+  unsigned plot, data;
+};
+
+class UnknownPlotTest : public ::testing::TestWithParam<BadTypeCase> {};
+
+TEST_P(UnknownPlotTest, Point2ScreenReportsAnInternalErrorOncePerCall) {
+  RecordingPlatform rec;
+  const DrawingTools tools;
+  const PlotView v = View(tools, GetParam().plot, GetParam().data, {0, 10, 0, 5}, kWide);
+  const Points s = Point2Screen(Points(5, 2.5f, 0, 0), v);
+  EXPECT_EQ(s, Points());
+  ASSERT_EQ(rec.boxes.size(), 1u);
+  EXPECT_EQ(rec.boxes[0].text, "Internal error in Quorda:Point2Screen");
+  EXPECT_EQ(rec.boxes[0].caption, "Quorda");
+  EXPECT_EQ(rec.boxes[0].owner, 7);
+  EXPECT_EQ(rec.boxes[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+}
+
+TEST_P(UnknownPlotTest, Screen2PointGivesTheOriginSilently) {
+  RecordingPlatform rec;
+  const DrawingTools tools;
+  const PlotView v = View(tools, GetParam().plot, GetParam().data, {1, 10, 1, 5}, kWide);
+  EXPECT_EQ(Screen2Point(Points(350, 220, 0, 0), v), Points());
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnknownPlotTest, ::testing::Values(BadTypeCase{53, 56}, BadTypeCase{56, 56}, BadTypeCase{55, 58}));
+
+struct TurnCase {
+  const char* name;
+  Rects axis;
+  Points screen;
+  float lo, hi;  // where the angle must come out
+};
+
+class AngleTurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(AngleTurnTest, ShiftsByWholeTurns) {
+  const DrawingTools tools;
+  const TurnCase& c = GetParam();
+  const Points p = Screen2Point(c.screen, View(tools, 55, 57, c.axis, kSquare));
+  EXPECT_GE(p.x, c.lo);
+  EXPECT_LE(p.x, c.hi);
+}
+
+TurnCase Exactly(const char* name, Rects axis, Points screen, float angle) {
+  return TurnCase{name, axis, screen, angle - 1e-3f, angle + 1e-3f};
+}
+
+// The screen point below the centre lies a quarter turn clockwise from the
+// start of the angle range, that is -90 degrees before any shift.
+const Points kBelow{200, 300, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AngleTurnTest,
+    ::testing::Values(
+        Exactly("OneTurnRange", {0, 360, 0, 2}, kBelow, 270),
+        Exactly("ShiftedTurn", {-180, 180, 0, 2}, kBelow, 90),
+        Exactly("SeveralTurnsOneByOne", {0, 3600, 0, 2}, kBelow, 180),
+        Exactly("RangeAboveAngles", {720, 1080, 0, 2}, kBelow, 990),
+        // the shift is a turn, not the range: a turn up overshoots the end and comes back below the start
+        Exactly("NarrowRangeStaysBelow", {0, 100, 0, 2}, kBelow, -25),
+        // a turn far below the float spacing of the angle: counted at once, not one by one
+        TurnCase{"HugeRange", {0, 1e12f, 0, 2}, kBelow, 0, 360},
+        TurnCase{"HugeReversedRange", {1e12f, 0, 0, 2}, kBelow, -360, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PixelTrunc, TruncatesTowardZeroWithin16Bits) {
+  EXPECT_EQ(PixelTrunc(12.9), 12);
+  EXPECT_EQ(PixelTrunc(-12.9), -12);
+  EXPECT_EQ(PixelTrunc(1e9), 32767);
+  EXPECT_EQ(PixelTrunc(-1e9), -32768);
+  EXPECT_EQ(PixelTrunc(std::numeric_limits<double>::quiet_NaN()), -32768);
+}
+
+TEST(Grid, ConvertsToAClampedPixelRectangle) {
+  const Grid g(Rects(-3, 40000, 12.9f, 0.5f), Points(1, 2, 0, 0), 55, 57);
+  const RECT r = static_cast<RECT>(g);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.right, 32767);
+  EXPECT_EQ(r.bottom, 12);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(g.gettype(), 55u);
+  const Grid d;
+  EXPECT_EQ(d.gettype(), 54u);
+  EXPECT_EQ(d.plotformat, 56);
+}
+
+}  // namespace

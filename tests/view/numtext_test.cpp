@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "view/numtext.h"
+
+namespace {
+
+struct TextCase {
+  const char* in;
+  const char* out;
+};
+
+class Collapse2Test : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(Collapse2Test, ShortensNumberText) {
+  std::string text = GetParam().in;
+  Collapse2(text);
+  EXPECT_EQ(text, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Collapse2Test,
+                         ::testing::Values(TextCase{"12.345000E+3", "12.345E+3"}, TextCase{"1.000000", "1"},
+                                           TextCase{"0.000000", "0"}, TextCase{"-0.500000", "-0.5"},
+                                           TextCase{"0.500000E-3", "0.5E-3"}, TextCase{"1.5E+0", "1.5"},
+                                           TextCase{"1.5e3", "1.5E+3"},
+                                           // three zeros before the final 1, stopping at the point
+                                           TextCase{"0.0001", "0"}, TextCase{"0.1000001", "0.1"},
+                                           // zeros that reach the start, or only two of them, are digits
+                                           TextCase{"0001", "0001"}, TextCase{"1001", "1001"},
+                                           TextCase{"0.199999", "0.2"}, TextCase{"0.9999E-3", "1E-3"},
+                                           TextCase{"999", "999"}, TextCase{"9999", "10000"},
+                                           TextCase{"100", "100"}, TextCase{"", ""}));
+
+class IncrementTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(IncrementTest, CarriesFromTheLastDigit) {
+  std::string text = GetParam().in;
+  Increment(text);
+  EXPECT_EQ(text, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IncrementTest,
+                         ::testing::Values(TextCase{"0.1999", "0.2000"}, TextCase{"9.99", "10"},
+                                           TextCase{"-99", "-100"}, TextCase{"19", "20"}, TextCase{"-9.9", "-10"},
+                                           TextCase{"1.29", "1.30"}, TextCase{"123", "123"}, TextCase{"", ""}));
+
+struct FtoaSCase {
+  float x;
+  const char* text;
+};
+
+class FtoaSTest : public ::testing::TestWithParam<FtoaSCase> {};
+
+TEST_P(FtoaSTest, PrintsEngineeringNotation) {
+  std::string text;
+  EXPECT_EQ(ftoaS(GetParam().x, text, 512), 1);
+  EXPECT_EQ(text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FtoaSTest,
+                         ::testing::Values(FtoaSCase{12345.0f, "12.345000E+3"}, FtoaSCase{-12345.0f, "-12.345000E+3"},
+                                           FtoaSCase{0.0005f, "0.500000E-3"}, FtoaSCase{0.005f, "0.005000"},
+                                           FtoaSCase{0.0f, "0.000000"}, FtoaSCase{1000.0f, "1.000000E+3"},
+                                           FtoaSCase{2.5e7f, "25.000000E+6"}, FtoaSCase{1.0f, "1.000000"}));
+
+TEST(FtoaS, ZeroCollapsesToZero) {
+  std::string text;
+  ftoaS(0, text, 512);
+  Collapse2(text);
+  EXPECT_EQ(text, "0");
+}
+
+TEST(FtoaS, NonFiniteValuesPrintWithoutExponent) {
+  std::string text;
+  ftoaS(std::numeric_limits<float>::infinity(), text, 512);
+  EXPECT_EQ(text, "inf");
+}
+
+TEST(NumberText, ReportsTextLongerThanTheLimit) {
+  std::string text;
+  EXPECT_EQ(ftoaS(12345.0f, text, 11), 0);
+  EXPECT_EQ(ftoaS(12345.0f, text, 12), 1);
+  EXPECT_EQ(ftoa(1.5f, text, 11), 0);
+  EXPECT_EQ(ftoa(1.5f, text, 12), 1);
+  EXPECT_EQ(text, "1.500000e+00");
+  EXPECT_EQ(ftoaF2(3.14159f, text, 3), 0);
+  EXPECT_EQ(ftoaF2(3.14159f, text, 4), 1);
+  EXPECT_EQ(text, "3.14");
+}
+
+TEST(NumberText, PrintsIntegersAndExponentials) {
+  EXPECT_EQ(ftoa(-0.25f), "-2.500000e-01");
+  EXPECT_EQ(itoa(-42), "-42");
+  EXPECT_EQ(itoa(1234567890L), "1234567890");
+}
+
+struct BetweenCase {
+  float x, x1, x2;
+  int expected;
+};
+
+class IsBetweenTest : public ::testing::TestWithParam<BetweenCase> {};
+
+TEST_P(IsBetweenTest, TellsTheSide) {
+  const BetweenCase& c = GetParam();
+  EXPECT_EQ(IsBetween(c.x, c.x1, c.x2), c.expected) << c.x << " in " << c.x1 << " .. " << c.x2;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IsBetweenTest,
+                         ::testing::Values(BetweenCase{0, 5, -5, 0}, BetweenCase{0, 10, 5, 1}, BetweenCase{7, 3, 3, 1},
+                                           BetweenCase{3, 3, 3, 0}, BetweenCase{1, 3, 3, -1}, BetweenCase{-1, 0, 5, -1},
+                                           BetweenCase{6, 0, 5, 1}, BetweenCase{6, 5, 0, -1}, BetweenCase{-1, 5, 0, 1},
+                                           BetweenCase{5, 0, 5, 0}, BetweenCase{0, 0, 5, 0}));
+
+}  // namespace
