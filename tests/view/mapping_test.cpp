@@ -29,20 +29,18 @@ class MappingTest : public ::testing::TestWithParam<MapCase> {
   DrawingTools tools;
 };
 
-TEST_P(MappingTest, DataToScreen) {
-  const Points s = Point2Screen(GetParam().data_point, view());
-  EXPECT_NEAR(s.x, GetParam().screen.x, 1e-3);
-  EXPECT_NEAR(s.y, GetParam().screen.y, 1e-3);
-  EXPECT_EQ(s.z, 0);
-  EXPECT_EQ(s.w, 0);
+// Both mappings give a plane position: z and w are always 0.
+void ExpectPlanePoint(const Points& actual, const Points& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4);
+  EXPECT_EQ(actual.z, 0);
+  EXPECT_EQ(actual.w, 0);
 }
 
+TEST_P(MappingTest, DataToScreen) { ExpectPlanePoint(Point2Screen(GetParam().data_point, view()), GetParam().screen); }
+
 TEST_P(MappingTest, ScreenToData) {
-  const Points p = Screen2Point(GetParam().screen, view());
-  EXPECT_NEAR(p.x, GetParam().data_point.x, 1e-3);
-  EXPECT_NEAR(p.y, GetParam().data_point.y, 1e-4);
-  EXPECT_EQ(p.z, 0);
-  EXPECT_EQ(p.w, 0);
+  ExpectPlanePoint(Screen2Point(GetParam().screen, view()), Points(GetParam().data_point.x, GetParam().data_point.y, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,44 +6,39 @@
 
 namespace {
 
+// An in-place edit of a number text, the text before and after.
 struct TextCase {
+  void (*edit)(std::string&);
   const char* in;
   const char* out;
 };
 
-class Collapse2Test : public ::testing::TestWithParam<TextCase> {};
+class TextEditTest : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(Collapse2Test, ShortensNumberText) {
+TEST_P(TextEditTest, EditsInPlace) {
   std::string text = GetParam().in;
-  Collapse2(text);
+  GetParam().edit(text);
   EXPECT_EQ(text, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Collapse2Test,
-                         ::testing::Values(TextCase{"12.345000E+3", "12.345E+3"}, TextCase{"1.000000", "1"},
-                                           TextCase{"0.000000", "0"}, TextCase{"-0.500000", "-0.5"},
-                                           TextCase{"0.500000E-3", "0.5E-3"}, TextCase{"1.5E+0", "1.5"},
-                                           TextCase{"1.5e3", "1.5E+3"},
+INSTANTIATE_TEST_SUITE_P(Collapse2, TextEditTest,
+                         ::testing::Values(TextCase{Collapse2, "12.345000E+3", "12.345E+3"}, TextCase{Collapse2, "1.000000", "1"},
+                                           TextCase{Collapse2, "0.000000", "0"}, TextCase{Collapse2, "-0.500000", "-0.5"},
+                                           TextCase{Collapse2, "0.500000E-3", "0.5E-3"}, TextCase{Collapse2, "1.5E+0", "1.5"},
+                                           TextCase{Collapse2, "1.5e3", "1.5E+3"},
                                            // three zeros before the final 1, stopping at the point
-                                           TextCase{"0.0001", "0"}, TextCase{"0.1000001", "0.1"},
+                                           TextCase{Collapse2, "0.0001", "0"}, TextCase{Collapse2, "0.1000001", "0.1"},
                                            // zeros that reach the start, or only two of them, are digits
-                                           TextCase{"0001", "0001"}, TextCase{"1001", "1001"},
-                                           TextCase{"0.199999", "0.2"}, TextCase{"0.9999E-3", "1E-3"},
-                                           TextCase{"999", "999"}, TextCase{"9999", "10000"},
-                                           TextCase{"100", "100"}, TextCase{"", ""}));
+                                           TextCase{Collapse2, "0001", "0001"}, TextCase{Collapse2, "1001", "1001"},
+                                           TextCase{Collapse2, "0.199999", "0.2"}, TextCase{Collapse2, "0.9999E-3", "1E-3"},
+                                           TextCase{Collapse2, "999", "999"}, TextCase{Collapse2, "9999", "10000"},
+                                           TextCase{Collapse2, "100", "100"}, TextCase{Collapse2, "", ""}));
 
-class IncrementTest : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(IncrementTest, CarriesFromTheLastDigit) {
-  std::string text = GetParam().in;
-  Increment(text);
-  EXPECT_EQ(text, GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, IncrementTest,
-                         ::testing::Values(TextCase{"0.1999", "0.2000"}, TextCase{"9.99", "10"},
-                                           TextCase{"-99", "-100"}, TextCase{"19", "20"}, TextCase{"-9.9", "-10"},
-                                           TextCase{"1.29", "1.30"}, TextCase{"123", "123"}, TextCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Increment, TextEditTest,
+                         ::testing::Values(TextCase{Increment, "0.1999", "0.2000"}, TextCase{Increment, "9.99", "10"},
+                                           TextCase{Increment, "-99", "-100"}, TextCase{Increment, "19", "20"},
+                                           TextCase{Increment, "-9.9", "-10"}, TextCase{Increment, "1.29", "1.30"},
+                                           TextCase{Increment, "123", "123"}, TextCase{Increment, "", ""}));
 
 struct FtoaSCase {
   float x;
