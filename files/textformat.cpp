@@ -317,7 +317,8 @@ float atof2(std::string_view text) {
     mantissa *= 10;
     --exponent;
   }
-  if (exponent < -36) return 0;
+  // 1e-40 is clamped to an exponent of -36 and must still read as 0.
+  if (exponent <= -36) return 0;
   if (exponent <= 36) return static_cast<float>(mantissa * kPowersOfTen[static_cast<std::size_t>(exponent + 36)]);
   return toFloat(mantissa * 1e36 * std::pow(10.0, exponent - 36));
 }

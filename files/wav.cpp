@@ -103,6 +103,7 @@ int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::
         return 0;
       }
       if (p + 16 > end || !readFormatChunk(text, p, format)) return 0;
+      p += 16;
       haveFormat = true;
     } else if (tagIs(text, tag, "DATA")) {
       numpts = static_cast<std::int32_t>(std::min<std::uint32_t>(blksize, INT32_MAX));

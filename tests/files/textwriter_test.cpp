@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/textformat.h"
+#include "files/textwriter.h"
+#include "files_fixture.h"
+#include "platform/messages.h"
+#include "sound/wave.h"
+
+namespace {
+
+Graph& Fill(Graph& g, const DataType& type, const std::vector<XYZ>& points) {
+  g.empty();
+  g.setformat(type);
+  for (const auto& p : points) g += Points(p.x, p.y, p.z, 0);
+  return g;
+}
+
+std::string Printed(const char* format, double a, double b = 0) {
+  char line[128];
+  std::snprintf(line, sizeof line, format, a, b);
+  return line;
+}
+
+class TextWriterTest : public FilesTest {
+ protected:
+  int Write(Graph& g) { return Graph2Text(g, out, playback, 0); }
+
+  Strings out;
+  Wave playback;
+  Graph g;
+};
+
+TEST_F(TextWriterTest, TablesOnePointPerLine) {
+  struct Case {
+    std::string name;
+    DataType type;
+    std::vector<XYZ> points;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"empty XY", DefaultDataType(), {}, ""},
+      {"XY with comma", DataType(2, 0, 1, "%E,%E\r\n"), {{1, 2, 9}, {3.5f, -4, 9}},
+       "1.000000E+00,2.000000E+00\r\n3.500000E+00,-4.000000E+00\r\n"},
+      {"Y writes only y", DataType(1, 0, 1, "%E\r\n"), {{10, 1, 0}, {20, 2, 0}, {30, -3, 0}},
+       "1.000000E+00\r\n2.000000E+00\r\n-3.000000E+00\r\n"},
+      {"XYZ with tabs", DataType(3, 0, 1, "%E\t%E\t%E\r\n"), {{1, 2, 3}}, "1.000000E+00\t2.000000E+00\t3.000000E+00\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Write(Fill(g, c.type, c.points)), 1) << c.name;
+    EXPECT_EQ(Contents(out), c.text) << c.name;
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(TextWriterTest, KindNoneWritesNothing) {
+  out = BufferOf("kept");
+  Fill(g, DataType(), {{1, 2, 0}});
+  EXPECT_EQ(Write(g), 0);
+  EXPECT_EQ(Contents(out), "kept");
+}
+
+TEST_F(TextWriterTest, TimeStoreIsResampledAndGetsItsHeader) {
+  Fill(g, DataType(4, 0, 0, "%16.8E\r\n"), {{1.5f, 3, 0}, {0, 0, 0}, {0.5f, 1, 0}});
+  ASSERT_EQ(Write(g), 1);
+  EXPECT_EQ(Contents(out),
+            "% DT 5.000000E-01\r\n% T0 0.000000E+00\r\n(1X,E16.8)\r\n"
+            "  0.00000000E+00\r\n  1.00000000E+00\r\n  2.00000000E+00\r\n  3.00000000E+00\r\n");
+  EXPECT_EQ(g.getformat().getinit(), 0);
+  EXPECT_EQ(g.getformat().getdelta(), 0.5f);
+}
+
+TEST_F(TextWriterTest, FrequencyStoreWritesTwoValuesAndReadsBack) {
+  Fill(g, DataType(5, 0, 0, "%16.8E %16.8E\r\n"), {{-100, 1, 0}, {-98, 2, 0}, {-96, 4, 0}});
+  ASSERT_EQ(Write(g), 1);
+  std::string expected = "% DF 2.000000E+00\r\n% F0 -1.000000E+02\r\n(1X,E16.8,1X,E16.8)\r\n";
+  for (std::int32_t i = 0; i < g.numelements(); ++i) expected += Printed("%16.8E %16.8E\r\n", g.getpoint(i).y, g.getpoint(i).z);
+  EXPECT_EQ(Contents(out), expected);
+
+  Graph back;
+  ASSERT_EQ(Text2Graph(out, back, 0), 1);
+  EXPECT_TRUE(back.getformat().IsFS());
+  ExpectPoints(back, PointsOf(g));
+}
+
+TEST_F(TextWriterTest, SigDataLinesUseTheSigFormatWhateverTheGraphCarried) {
+  Fill(g, DataType(4, 0, 0, "%E %E\r\n"), {{0, 1, 0}, {1, 2, 0}});
+  ASSERT_EQ(Write(g), 1);
+  EXPECT_EQ(Contents(out), "% DT 1.000000E+00\r\n% T0 0.000000E+00\r\n(1X,E16.8)\r\n  1.00000000E+00\r\n  2.00000000E+00\r\n");
+  EXPECT_STREQ(g.getformat().getformat(), "%16.8E\r\n");
+}
+
+TEST_F(TextWriterTest, SampledKindsNeedTwoDistinctX) {
+  for (const int kind : {4, 5, 6}) {
+    for (const std::vector<XYZ>& points : {std::vector<XYZ>{}, std::vector<XYZ>{{2, 1, 0}, {2, 5, 0}}}) {
+      out = BufferOf("old");
+      EXPECT_EQ(Write(Fill(g, DataType(kind, 0, 1, ""), points)), 0) << kind;
+      EXPECT_EQ(out.size(), 0) << kind;
+    }
+  }
+}
+
+TEST_F(TextWriterTest, WaveImageInThePlaybackFormat) {
+  for (const int bits : {8, 16}) {
+    playback.setpcmwaveformat(1, 22050, bits, 0);
+    Fill(g, DataType(6, 0, 1, ""), {{1, 1, 0}, {0, 0, 0}});
+    ASSERT_EQ(Write(g), 1);
+    EXPECT_EQ(g.getpoint(0).x, 0) << "the graph is sorted in place";
+    Wave expected;
+    expected.setpcmwaveformat(1, 22050, bits, 0);
+    expected = g;
+    ASSERT_GT(expected.numelements(), 22000);
+    Strings image;
+    image = expected;
+    EXPECT_EQ(Contents(out), Contents(image)) << bits;
+  }
+}
+
+TEST_F(TextWriterTest, BufferGrowsAheadOfTheText) {
+  std::vector<XYZ> points;
+  for (int i = 0; i < 2000; ++i) points.push_back({static_cast<float>(i), static_cast<float>(i) / 3, 0});
+  ASSERT_EQ(Write(Fill(g, DefaultDataType(), points)), 1);
+  std::string expected;
+  for (const auto& p : points) expected += Printed("%E %E\r\n", p.x, p.y);
+  EXPECT_EQ(Contents(out), expected);
+  EXPECT_GT(out.capacity(), out.size());
+  EXPECT_LE(out.capacity(), out.size() * 1.3 + 2 * 27);
+}
+
+TEST_F(TextWriterTest, TextTooLargeStopsWithBothMessages) {
+  std::vector<XYZ> points;
+  for (int i = 0; i < 30000; ++i) points.push_back({static_cast<float>(i), 1, 2});
+  EXPECT_EQ(Write(Fill(g, DataType(3, 0, 1, "%E %E %E\r\n"), points)), 0);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code",
+                                                  "Cannot allocate enough memory when writing file"}));
+  const std::string written = Contents(out);
+  ASSERT_GT(written.size(), 0u);
+  EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+  EXPECT_EQ(written.substr(0, 40), Printed("%E %E ", 0, 1) + "2.000000E+00\r\n");
+}
+
+}  // namespace

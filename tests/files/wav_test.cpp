@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/textformat.h"
+#include "files/textwriter.h"
+#include "files/wav.h"
+#include "files_fixture.h"
+#include "platform/messages.h"
+#include "sound/wave.h"
+
+namespace {
+
+constexpr HWND kMain = 7;
+const std::string kNotAllFields = "Error:  did not find all of the required data fields in the WAV data";
+const std::string kHeaderSize = "Error reading wave file:  wave header size difference than expected.";
+const std::string kOnly8Bit = "Error:  Quorda can presently only read 8 bit single channel WAV files";
+const std::string kUnknownFormat = "Error:  input wave not in known sound format";
+
+std::string Le(std::uint32_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+std::string Chunk(const std::string& tag, const std::string& body) { return tag + Le(static_cast<std::uint32_t>(body.size()), 4) + body; }
+
+std::string Ramp(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += static_cast<char>((i * 7 + 3) & 0xFF);
+  return s;
+}
+
+// A WAV file described field by field, so that each case changes one thing.
+struct WavFile {
+  std::string prefix;
+  std::string riff = "RIFF", wave = "WAVE", fmt = "fmt ", data = "data";
+  int extraFmtBytes = 0;
+  std::uint16_t tag = 1, channels = 1, bits = 8;
+  std::uint32_t rate = 11025;
+  std::string samples = Ramp(1000);
+  std::string between;  // chunks between "fmt " and "data"
+  bool dataFirst = false;
+  std::int64_t riffSize = -1;  // -1: the size of what follows the size field
+
+  std::string bytes() const {
+    const std::string fmtBody = Le(tag, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * channels * bits / 8, 4) +
+                                Le(channels * bits / 8, 2) + Le(bits, 2) + std::string(extraFmtBytes, '\0');
+    const std::string fmtChunk = Chunk(fmt, fmtBody), dataChunk = Chunk(data, samples);
+    const std::string body = wave + (dataFirst ? dataChunk + fmtChunk : fmtChunk + between + dataChunk);
+    const auto size = riffSize < 0 ? static_cast<std::uint32_t>(body.size()) : static_cast<std::uint32_t>(riffSize);
+    return prefix + riff + Le(size, 4) + body;
+  }
+};
+
+WavFile With(const std::function<void(WavFile&)>& change) {
+  WavFile f;
+  change(f);
+  return f;
+}
+
+class WavTest : public FilesTest {
+ protected:
+  int Read(const std::string& bytes, Graph& g) {
+    Strings buffer = BufferOf(bytes);
+    return Text2Graph(buffer, g, kMain);
+  }
+};
+
+TEST_F(WavTest, ReadsEightBitMonoSamplesAsPoints) {
+  const WavFile f;
+  Graph g;
+  g.setmode(kEditMode);
+  ASSERT_EQ(Read(f.bytes(), g), 1);
+  const DataType d = g.getformat();
+  EXPECT_TRUE(d.IsWAV());
+  EXPECT_EQ(d.getinit(), 0);
+  EXPECT_FLOAT_EQ(d.getdelta(), 1.0f / 11025);
+  EXPECT_EQ(g.mode(), kEditMode);
+  ASSERT_EQ(g.numelements(), 1000);
+  for (int n = 0; n < 1000; ++n) {
+    EXPECT_FLOAT_EQ(g.getpoint(n).x, static_cast<float>(n) * (1.0f / 11025)) << n;
+    EXPECT_EQ(g.getpoint(n).y, static_cast<unsigned char>(f.samples[n]) - 128.0f) << n;
+    EXPECT_EQ(g.getpoint(n).z, 0);
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+std::string Patched(std::string bytes, std::size_t at, const std::string& with) { return bytes.replace(at, with.size(), with); }
+
+struct AcceptCase {
+  std::string name;
+  std::string bytes;
+  std::size_t points;
+};
+
+TEST_F(WavTest, AcceptsWhatTheReaderAllows) {
+  const std::vector<AcceptCase> cases = {
+      {"LIST chunk between fmt and data",
+       With([](WavFile& f) { f.between = Chunk("LIST", "INFOISFT\4\0\0\0abcd"); }).bytes(), 1000},
+      {"leading blanks and zero bytes", With([](WavFile& f) { f.prefix = std::string("  \0\0 ", 5); }).bytes(), 1000},
+      {"lower-case tags", With([](WavFile& f) { f.riff = "riff", f.wave = "wave", f.fmt = "FmT "; }).bytes(), 1000},
+      {"rate 44100", With([](WavFile& f) { f.rate = 44100; }).bytes(), 1000},
+      {"RIFF size past the end of the file", With([](WavFile& f) { f.riffSize = 1 << 20; }).bytes(), 1000},
+      {"data chunk longer than the bytes present", Patched(WavFile().bytes(), 40, Le(5000, 4)), 1000},
+      {"empty data chunk inside the file", With([](WavFile& f) { f.samples = ""; f.riffSize = 100; }).bytes(), 0},
+  };
+  for (const auto& c : cases) {
+    Graph g;
+    ASSERT_EQ(Read(c.bytes, g), 1) << c.name;
+    EXPECT_TRUE(g.getformat().IsWAV()) << c.name;
+    EXPECT_EQ(g.numelements(), static_cast<std::int32_t>(c.points)) << c.name;
+    EXPECT_TRUE(rec.boxes.empty()) << c.name << ": " << (rec.boxes.empty() ? "" : rec.boxes[0].text);
+  }
+}
+
+TEST_F(WavTest, TruncatedDataGivesTheSamplesPresent) {
+  const std::string whole = WavFile().bytes();
+  Graph g;
+  ASSERT_EQ(Read(whole.substr(0, 44 + 500), g), 1);
+  ASSERT_EQ(g.numelements(), 500);
+  EXPECT_EQ(g.getpoint(499).y, static_cast<unsigned char>(whole[44 + 499]) - 128.0f);
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+struct RefuseCase {
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> boxes;
+  unsigned style = 0;
+  HWND owner = 0;
+};
+
+TEST_F(WavTest, RefusesWithTheExactMessage) {
+  const std::string whole = WavFile().bytes();
+  std::string junk(3000, '\0');
+  std::mt19937 random(5);
+  for (char& c : junk) c = static_cast<char>(random());
+  const std::vector<RefuseCase> cases = {
+      {"fmt chunk of 18 bytes", With([](WavFile& f) { f.extraFmtBytes = 2; }).bytes(), {kHeaderSize}, MB_ICONEXCLAMATION, kMain},
+      {"16-bit", With([](WavFile& f) { f.bits = 16; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"two channels", With([](WavFile& f) { f.channels = 2; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"format tag 3", With([](WavFile& f) { f.tag = 3; }).bytes(), {kUnknownFormat}, MB_ICONINFORMATION},
+      {"44 bytes, empty data", With([](WavFile& f) { f.samples = ""; }).bytes(), {kNotAllFields}, MB_ICONINFORMATION},
+      {"data before fmt", With([](WavFile& f) { f.dataFirst = true; f.samples = std::string(1000, '\x80'); }).bytes(),
+       {kNotAllFields}, MB_ICONINFORMATION},
+      {"no data chunk, RIFF size past the end", (With([](WavFile& f) { f.riffSize = 5000; }).bytes()).substr(0, 36),
+       {kNotAllFields}, MB_ICONINFORMATION},
+      {"chunk size near 4 GB",
+       With([](WavFile& f) { f.between = "LIST" + Le(0xFFFFFFF0u, 4); f.riffSize = 1 << 20; }).bytes(), {kNotAllFields},
+       MB_ICONINFORMATION},
+      {"cut inside a chunk tag", whole.substr(0, 38), {kNotAllFields}, MB_ICONINFORMATION},
+      {"cut behind the data tag", whole.substr(0, 40), {}},
+      {"cut inside the fmt chunk", whole.substr(0, 30), {}},
+      {"cut inside the RIFF size", whole.substr(0, 6), {}},
+      {"RIFF only", "RIFF", {}},
+      {"not WAVE", With([](WavFile& f) { f.wave = "AVI "; }).bytes(), {}},
+      {"RIFF size ending at WAVE", With([](WavFile& f) { f.riffSize = 4; }).bytes(), {}},
+      {"binary junk", junk, {}},
+      {"zero bytes", std::string(200, '\0'), {}},
+      {"empty", "", {}},
+  };
+  for (const auto& c : cases) {
+    rec.boxes.clear();
+    Graph g;
+    g += Points(1, 1, 0, 0);
+    EXPECT_EQ(Read(c.bytes, g), 0) << c.name;
+    EXPECT_EQ(g.numelements(), 1) << c.name;
+    EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
+    if (c.boxes.empty()) continue;
+    EXPECT_EQ(rec.boxes[0].style, c.style) << c.name;
+    EXPECT_EQ(rec.boxes[0].owner, c.owner) << c.name;
+    EXPECT_EQ(rec.boxes[0].caption, "Quorda") << c.name;
+  }
+}
+
+TEST_F(WavTest, StopsAtTheGraphLimitWithOneMessage) {
+  const WavFile f = With([](WavFile& w) { w.samples = Ramp(70000); });
+  Graph g;
+  ASSERT_EQ(Read(f.bytes(), g), 1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error:  reached memory limit for 80286 code"});
+  ASSERT_GT(g.numelements(), 60000);
+  ASSERT_LT(g.numelements(), 70000);
+  const std::int32_t last = g.numelements() - 1;
+  EXPECT_EQ(g.getpoint(last).y, static_cast<unsigned char>(f.samples[last]) - 128.0f);
+  EXPECT_FLOAT_EQ(g.getpoint(last).x, static_cast<float>(last) * (1.0f / 11025));
+}
+
+TEST(WavNumbersTest, LittleEndianAtAnyPosition) {
+  const unsigned char bytes[] = {0xFF, 0x34, 0x12, 0xFE, 0xFF, 0x01};
+  EXPECT_EQ(GetNextWord(bytes + 1), 0x1234);
+  EXPECT_EQ(GetNextWord(bytes + 3), -2);
+  EXPECT_EQ(GetNextDWord(bytes + 1), 0xFFFE1234u);
+  EXPECT_EQ(GetNextDWord(bytes + 2), 0x01FFFE12u);
+}
+
+class WavImageTest : public FilesTest {
+ protected:
+  // A wave of n samples with the given values, in the given format.
+  Wave Samples(int n, std::int32_t rate, int bits) {
+    Wave w;
+    w.setpcmwaveformat(1, rate, bits, 0);
+    for (int i = 0; i < n; ++i) w.addpoint(static_cast<float>(bits == 8 ? i * 2 : i * 300 - 15000));
+    return w;
+  }
+};
+
+struct ImageCase {
+  std::int32_t rate;
+  int bits;
+  std::uint32_t bytesPerSec;
+  int align;
+};
+
+TEST_F(WavImageTest, HeaderAndSamplesInFileOrder) {
+  for (const ImageCase c : {ImageCase{11025, 8, 11025, 1}, ImageCase{22050, 16, 44100, 2}, ImageCase{44100, 16, 88200, 2}}) {
+    Wave w = Samples(100, c.rate, c.bits);
+    Strings image;
+    image = w;
+    const std::string b = Contents(image);
+    const int width = c.bits / 8;
+    ASSERT_EQ(b.size(), 44u + 100u * width);
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(b.substr(4, 4), Le(36 + 100 * width, 4));
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(b.substr(16, 4), Le(16, 4));
+    EXPECT_EQ(b.substr(20, 2), Le(1, 2));
+    EXPECT_EQ(b.substr(22, 2), Le(1, 2));
+    EXPECT_EQ(b.substr(24, 4), Le(static_cast<std::uint32_t>(c.rate), 4));
+    EXPECT_EQ(b.substr(28, 4), Le(c.bytesPerSec, 4));
+    EXPECT_EQ(b.substr(32, 2), Le(static_cast<std::uint32_t>(c.align), 2));
+    EXPECT_EQ(b.substr(34, 2), Le(static_cast<std::uint32_t>(c.bits), 2));
+    EXPECT_EQ(b.substr(36, 4), "data");
+    EXPECT_EQ(b.substr(40, 4), Le(100 * width, 4));
+    for (int i = 0; i < 100; ++i) {
+      // Samples are stored as the value plus 0.5, truncated toward zero.
+      const std::uint32_t expected =
+          c.bits == 8 ? static_cast<std::uint32_t>(i * 2)
+                      : static_cast<std::uint16_t>(static_cast<std::int16_t>(std::trunc(i * 300 - 15000 + 0.5)));
+      EXPECT_EQ(b.substr(44 + static_cast<std::size_t>(i * width), static_cast<std::size_t>(width)), Le(expected, width)) << i;
+    }
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(WavImageTest, HeaderAloneIs44Bytes) {
+  Wave w = Samples(10, 11025, 8);
+  Strings image;
+  image.writewaveheader(w);
+  EXPECT_EQ(image.size(), 44);
+  EXPECT_EQ(Contents(image).substr(40, 4), Le(10, 4));
+}
+
+TEST_F(WavImageTest, ImagesWeWriteReadBackOnlyAtEightBits) {
+  Wave eight = Samples(100, 11025, 8);
+  Strings image;
+  image = eight;
+  Graph g;
+  ASSERT_EQ(Text2Graph(image, g, kMain), 1);
+  ASSERT_EQ(g.numelements(), 100);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(g.getpoint(i).y, i * 2 - 128.0f);
+
+  Wave sixteen = Samples(100, 22050, 16);
+  image = sixteen;
+  EXPECT_EQ(Text2Graph(image, g, kMain), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kOnly8Bit});
+}
+
+TEST_F(WavImageTest, ImageTooLargeKeepsTheHeaderWithTheFullSize) {
+  Wave w;
+  w.setpcmwaveformat(1, 44100, 16, 0);
+  ASSERT_EQ(w.Resize(524245, 0), 1);
+  for (int i = 0; i < 524240; ++i) w.addpoint(static_cast<float>(i % 1000));
+  ASSERT_EQ(w.numelements(), 524240);
+  Strings image;
+  image = w;
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error:  reached memory limit for 80286 code"});
+  ASSERT_EQ(image.size(), 44);
+  EXPECT_EQ(Contents(image).substr(40, 4), Le(2 * 524240, 4));
+}
+
+}  // namespace
