@@ -3,6 +3,7 @@
 #include "core/refresh.h"
 #include "core/wndproc.h"
 #include "platform/messages.h"
+#include "process/sort.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ bool IsEditingMode(unsigned mode) { return mode >= kInsertMode && mode <= kLineM
 
 void UncheckAllModes(Program& prog) {
   for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) os().checkMenuItem(prog.hwnd, id, false);
+}
+
+// Edit and line mode need the points in order when Autosort is on.
+void SortForMode(Program& prog) {
+  if (prog.bAutoSort && prog.wMode != kInsertMode) sortpoints(prog.graph);
 }
 
 void ApplyMode(Program& prog) {
@@ -32,6 +38,7 @@ LRESULT OnModeCommand(Program& prog, WPARAM command) {
     prog.wMode = prog.oldwMode = command;
   }
   ApplyMode(prog);
+  SortForMode(prog);
   StandardRefresh(prog);
   return 0;
 }
@@ -51,6 +58,7 @@ LRESULT OnRightButton(Program& prog, LPARAM lParam) {
   }
   ApplyMode(prog);
   PositionBoxUpdate(prog);
+  SortForMode(prog);
   RepaintNow(prog);
   ZoomUpdate(prog, 141, lParam);
   return 0;

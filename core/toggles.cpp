@@ -2,6 +2,7 @@
 #include "core/refresh.h"
 #include "core/wndproc.h"
 #include "platform/messages.h"
+#include "process/sort.h"
 
 namespace {
 
@@ -42,7 +43,13 @@ LRESULT OnFunctBoxToggle(Program& prog) {
 LRESULT OnAutosortToggle(Program& prog) {
   prog.bAutoSort = !prog.bAutoSort;
   Checked(prog, 43, prog.bAutoSort);
-  if (prog.bAutoSort) RepaintNow(prog);
+  if (prog.bAutoSort) {
+    {
+      const Hourglass wait(prog);
+      sortpoints(prog.graph);
+    }
+    RepaintNow(prog);
+  }
   ZoomUpdate(prog, 141);
   return 0;
 }

@@ -202,6 +202,25 @@ TEST_F(MainWindowTest, UnusedCommandsDoNothing) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
+TEST_F(MainWindowTest, AutosortSortsNowAndWheneverEditOrLineModeIsChosen) {
+  auto unsorted = [&] {
+    prog.graph.empty();
+    for (float x : {3.0f, 1.0f, 2.0f}) prog.graph.addpoint(Points(x, 0, 0, 0));
+  };
+  unsorted();
+  command(43);
+  EXPECT_EQ(prog.graph.issorted(kX), 1);
+  EXPECT_EQ(prog.bNeedSave, 0);
+  for (WPARAM mode : {25, 26}) {
+    unsorted();
+    command(mode);
+    EXPECT_EQ(prog.graph.issorted(kX), 1) << mode;
+  }
+  unsorted();
+  command(24);  // insert mode keeps the order the points came in
+  EXPECT_EQ(prog.graph.getpoint(0).x, 3.0f);
+}
+
 class ShutdownTest : public MainWindowTest {};
 
 TEST_F(ShutdownTest, ClosesAtOnceWithoutUnsavedData) {
