@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/graph.h"
 #include "core/messagebox.h"
@@ -40,9 +41,12 @@ float toFloat(double v) {
 }
 
 // Reads a number at the start of s: an optional sign, digits with an
-// optional decimal point, an optional exponent. Returns the characters
-// used, 0 when s does not start with a number.
-std::size_t readNumber(std::string_view s, double& value) {
+// optional decimal point, an optional exponent; rounded once, to the type
+// asked for. A value beyond the type's range is held at its largest, one
+// below its smallest is 0. Returns the characters used, 0 when s does not
+// start with a number.
+template <class T>
+std::size_t readNumber(std::string_view s, T& value) {
   std::size_t i = 0;
   const bool negative = i < s.size() && s[i] == '-';
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -63,9 +67,9 @@ std::size_t readNumber(std::string_view s, double& value) {
     if (j < s.size() && isDigit(s[j])) i = skipDigits(s, j);
   }
   const std::string_view unsignedPart = s.substr(start, i - start);
-  double magnitude = 0;
+  T magnitude = 0;
   const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), magnitude);
-  if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0.0 : HUGE_VAL;
+  if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0 : std::numeric_limits<T>::max();
   value = negative ? -magnitude : magnitude;
   return i;
 }
@@ -280,10 +284,10 @@ int lsscanf(std::string_view line, std::string_view format, float* x, float* y, 
     const std::size_t length = floatConversion(format.substr(f), width);
     if (length == 0 || count == 3) return count;
     in = skipBlanks(line, in);
-    double value = 0;
+    float value = 0;
     const std::size_t used = readNumber(width ? line.substr(in, width) : line.substr(in), value);
     if (used == 0) return count;
-    *targets[count++] = toFloat(value);
+    *targets[count++] = value;
     in += used;
     f += length;
   }
