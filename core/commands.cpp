@@ -4,6 +4,9 @@
 #include "core/refresh.h"
 #include "core/wndproc.h"
 #include "platform/messages.h"
+#include "process/checks.h"
+#include "process/resampdlg.h"
+#include "process/resample.h"
 
 namespace {
 
@@ -21,13 +24,21 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM) {
     case 10: return OnMouseToggle(prog);
     case 14: case 78: case 79: case 80: return OnHelpCommand(prog, command);
     case 15: return OnAbout(prog, "AboutBox");
+    case 21: case 22: case 23: return orderingSearchCommand(prog, command);
     case 24: case 25: case 26: return OnModeCommand(prog, command);
     case 40: return OnZoomToggle(prog);
     case 41: return OnPosBoxToggle(prog);
     case 43: return OnAutosortToggle(prog);
     case 51: return OnAbout(prog, "ToolBox");
+    case 54: case 55: return plotTypeCommand(prog, command);
+    case 56: case 57: return dataTypeCommand(prog, command);
+    case 67: return resampleDeltaMinCommand(prog);
+    case 68: return resampleDeltaCommand(prog);
+    case 70: return rescaleCommand(prog);
     case 72: return OnFunctBoxToggle(prog);
     case 73: return OnAbout(prog, "CalcBox");
+    case 172: case 173: case 174: case 175: return pointSizeCommand(prog, command);
+    case 176: case 177: case 178: case 179: return lineWidthCommand(prog, command);
     default: return 0;
   }
 }

@@ -1,0 +1,168 @@
+// Resampling to a uniform step: the grid anchored at the first point, the
+// last point closing the result, unsorted and frequency-store data, and the
+// refusals; then command 67 through the main window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/messages.h"
+#include "platform/recording.h"
+#include "process/resample.h"
+#include "tests/process/graphs.h"
+#include "tests/process/window_fixture.h"
+
+namespace {
+
+void ExpectPoints(const Graph& g, const std::vector<Points>& expected, const char* name) {
+  const std::vector<Points> got = PointsOf(g);
+  ASSERT_EQ(got.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].x, expected[i].x, 1e-4) << name << ", point " << i;
+    EXPECT_NEAR(got[i].y, expected[i].y, 1e-4) << name << ", point " << i;
+    EXPECT_NEAR(got[i].z, expected[i].z, 1e-4) << name << ", point " << i;
+  }
+}
+
+struct ResampleCase {
+  const char* name;
+  std::vector<Points> input;
+  float delta;
+  std::vector<Points> expected;
+  bool frequencyStore = false;
+};
+
+void PrintTo(const ResampleCase& c, std::ostream* os) { *os << c.name; }
+
+Points P(float x, float y, float z = 0) { return Points(x, y, z, 0); }
+
+class ResampleTest : public ::testing::TestWithParam<ResampleCase> {
+ protected:
+  RecordingPlatform rec;
+};
+
+TEST_P(ResampleTest, SamplesTheUniformGrid) {
+  const ResampleCase& c = GetParam();
+  Graph g;
+  Fill(g, c.input);
+  if (c.frequencyStore) g.setformat(DataType(5, 0, 1, "%E %E\r\n"));
+  Resample(g, c.delta);
+  ExpectPoints(g, c.expected, c.name);
+  EXPECT_TRUE(rec.boxes.empty()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResampleTest,
+    ::testing::Values(
+        ResampleCase{"StepOne", {P(0, 0), P(1, 10), P(3, 30)}, 1, {P(0, 0), P(1, 10), P(2, 20), P(3, 30)}},
+        ResampleCase{"LastPointWithinHalfAStep", {P(0, 0), P(1, 10), P(3, 30)}, 2, {P(0, 0), P(2, 20), P(3, 30)}},
+        ResampleCase{"LastPointBeyondHalfAStep", {P(0, 0), P(10, 10)}, 3, {P(0, 0), P(3, 3), P(6, 6), P(9, 9)}},
+        ResampleCase{"LastPointExactlyHalfAStep", {P(0, 0), P(10, 10)}, 4, {P(0, 0), P(4, 4), P(8, 8), P(10, 10)}},
+        ResampleCase{"NegativeStepIsItsSize", {P(0, 0), P(10, 10)}, -4, {P(0, 0), P(4, 4), P(8, 8), P(10, 10)}},
+        ResampleCase{"VerticalSegmentContributesNothing",
+                     {P(0, 0), P(1, 1), P(1, 5), P(2, 6)},
+                     0.5f,
+                     {P(0, 0), P(0.5f, 0.5f), P(1, 5), P(1.5f, 5.5f), P(2, 6)}},
+        ResampleCase{"ZIsInterpolatedToo", {P(0, 0, 0), P(2, 2, 4)}, 1, {P(0, 0, 0), P(1, 1, 2), P(2, 2, 4)}},
+        ResampleCase{"UnsortedDataFollowTheLine",
+                     {P(0, 0), P(2, 20), P(1, 10)},
+                     1,
+                     {P(0, 0), P(1, 10), P(2, 20), P(1, 10)}},
+        ResampleCase{"DescendingData", {P(10, 0), P(0, 10)}, 5, {P(10, 0), P(5, 5), P(0, 10)}},
+        ResampleCase{"FrequencyStoreInMagnitudeAndPhase",
+                     {P(0, 1, 0), P(2, 0, 1)},
+                     1,
+                     {P(0, 1, 0), P(1, std::sqrt(0.5f), std::sqrt(0.5f)), P(2, 0, 1)},
+                     true},
+        ResampleCase{"FrequencyStoreZeroHasPhaseZero",
+                     {P(0, -0.0f, -0.0f), P(2, 2, 0)},
+                     1,
+                     {P(0, 0, 0), P(1, 1, 0), P(2, 2, 0)},
+                     true},
+        ResampleCase{"ZeroStepChangesNothing", {P(0, 0), P(3, 3)}, 0, {P(0, 0), P(3, 3)}},
+        ResampleCase{"OnePointChangesNothing", {P(4, 2)}, 1, {P(4, 2)}}),
+    [](const ::testing::TestParamInfo<ResampleCase>& info) { return info.param.name; });
+
+class ResampleRefusalTest : public ::testing::Test {
+ protected:
+  RecordingPlatform rec;
+  Graph g;
+};
+
+TEST_F(ResampleRefusalTest, SamplesCarryNoMarksAndTheHeaderStays) {
+  Fill(g, {Points(0, 0, 0, 1), Points(1, 1, 0, 1), Points(4, 4, 0, 0)});
+  g.setformat(DataType(3, 0, 1, "%E %E %E\r\n"));
+  g.setmode(kEditMode);
+  Resample(g, 1);
+  ASSERT_EQ(g.numelements(), 5);
+  for (const Points& p : PointsOf(g)) EXPECT_EQ(p.w, 0.0f);
+  EXPECT_TRUE(g.getformat().IsXYZ());
+  EXPECT_EQ(g.mode(), kEditMode);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<Points> input;
+  float delta;
+  std::vector<std::string> messages;
+};
+
+TEST_F(ResampleRefusalTest, RefusalsLeaveTheGraphUnchanged) {
+  const std::string tooMany =
+      "There seem to be too many points using this resample size.\nLook for 2 points that are VERY close together.";
+  const std::string noMemory = "Cannot allocate enough memory in Quorda:Resample()";
+  const std::string limit = "Error:  reached memory limit for 80286 code";
+  const std::vector<RefusalCase> cases = {
+      {"estimate above the limit", {P(0, 0), P(1, 1)}, 1e-7f, {tooMany}},
+      {"reservation refused", {P(0, 0), P(1, 1)}, 1e-5f, {limit, noMemory}},
+      {"grid that cannot advance", {P(1e20f, 0), P(2e20f, 1), P(1e20f, 2)}, 1, {tooMany}},
+      {"excursion beyond the estimate", {P(0, 0), P(1e5f, 1), P(0, 2)}, 1, {limit, noMemory}},
+  };
+  for (const RefusalCase& c : cases) {
+    rec.boxes.clear();
+    Fill(g, c.input);
+    Resample(g, c.delta, 7);
+    EXPECT_EQ(PointsOf(g), c.input) << c.name;
+    ASSERT_EQ(rec.boxes.size(), c.messages.size()) << c.name;
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(rec.boxes[i].text, c.messages[i]) << c.name;
+      EXPECT_EQ(rec.boxes[i].caption, "Quorda") << c.name;
+    }
+    const MessageBoxRequest& own = rec.boxes.back();
+    EXPECT_EQ(own.owner, 7) << c.name;
+    EXPECT_EQ(own.style, own.text == tooMany ? MB_ICONINFORMATION : MB_OK) << c.name;
+  }
+}
+
+using DeltaMinCommandTest = ProgramWindowTest;
+
+TEST_F(DeltaMinCommandTest, ResamplesAtTheSmallestStepAndKeepsTheCurrentPoint) {
+  Fill(prog.graph, {P(0, 0), P(1, 1), P(1, 7), P(3, 3)});
+  command(25);
+  prog.graph.selectpoint(3);
+  openZoomRecorder();
+  const int paints = rec.paints;
+  command(67);
+  ExpectPoints(prog.graph, {P(0, 0), P(1, 7), P(2, 5), P(3, 3)}, "delta min 1");
+  ASSERT_TRUE(prog.graph.isselected());
+  EXPECT_EQ(prog.graph.getpoint(prog.graph.getselected()), P(3, 3));
+  EXPECT_EQ(prog.bNeedSave, 1);
+  EXPECT_GT(rec.paints, paints);
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{148});
+  EXPECT_EQ(rec.cursor, CursorShape::Arrow);
+}
+
+TEST_F(DeltaMinCommandTest, AllAbscissasEqualLeaveTheDataButMarkThemChanged) {
+  Fill(prog.graph, {P(2, 0), P(2, 1)});
+  command(67);
+  EXPECT_EQ(PointsOf(prog.graph), (std::vector<Points>{P(2, 0), P(2, 1)}));
+  EXPECT_FALSE(prog.graph.isselected());
+  EXPECT_EQ(prog.bNeedSave, 1);
+}
+
+TEST_F(DeltaMinCommandTest, AnEmptyGraphOnlyBeeps) {
+  command(67);
+  EXPECT_EQ(rec.beeps, std::vector<unsigned>{0});
+  EXPECT_EQ(prog.bNeedSave, 0);
+}
+
+}  // namespace

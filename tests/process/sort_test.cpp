@@ -1,0 +1,263 @@
+// Sorting by x, the sorted-entry that keeps the current point, the smallest
+// step and duplicate removal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <random>
+
+#include "core/program.h"
+#include "platform/recording.h"
+#include "process/sort.h"
+#include "support/address_space.h"
+#include "tests/process/graphs.h"
+
+namespace {
+
+std::vector<float> Shuffled(std::size_t n, unsigned seed, int distinctKeys) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> key(0, distinctKeys - 1);
+  std::vector<float> xs(n);
+  for (float& x : xs) x = static_cast<float>(key(random));
+  return xs;
+}
+
+std::vector<float> Ramp(std::size_t n, float step) {
+  std::vector<float> xs(n);
+  for (std::size_t i = 0; i < n; ++i) xs[i] = static_cast<float>(i) * step;
+  return xs;
+}
+
+std::vector<float> Ys(const Graph& g) {
+  std::vector<float> out;
+  for (const Points& p : PointsOf(g)) out.push_back(p.y);
+  return out;
+}
+
+struct SortCase {
+  const char* name;
+  std::vector<float> xs;
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
+class SortTest : public ::testing::TestWithParam<SortCase> {};
+
+// Every point keeps its own y, z and mark (the tag in y names the input
+// point), and the keys come out non-decreasing.
+TEST_P(SortTest, OrdersByXMovingWholePoints) {
+  const SortCase& c = GetParam();
+  std::vector<Points> input = Tagged(c.xs);
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    input[i].z = static_cast<float>(i) * 0.5f;
+    input[i].w = static_cast<float>(i % 3 == 0);
+  }
+  Graph g;
+  Fill(g, input);
+  ASSERT_EQ(Sort(g), 1);
+  ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(input.size()));
+  EXPECT_TRUE(g.issorted(kX));
+  std::vector<bool> seen(input.size(), false);
+  for (const Points& p : PointsOf(g)) {
+    const auto tag = static_cast<std::size_t>(p.y);
+    ASSERT_LT(tag, input.size());
+    EXPECT_FALSE(seen[tag]) << "point " << tag << " twice";
+    seen[tag] = true;
+    EXPECT_EQ(p.x, input[tag].x);
+    EXPECT_EQ(p.z, input[tag].z);
+    EXPECT_EQ(p.w, input[tag].w);
+  }
+}
+
+std::vector<float> Reversed(std::vector<float> xs) {
+  std::reverse(xs.begin(), xs.end());
+  return xs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortTest,
+    ::testing::Values(SortCase{"Empty", {}}, SortCase{"One", {4}}, SortCase{"TwoReversed", {2, 1}},
+                      SortCase{"SevenReversed", Reversed(Ramp(7, 1))}, SortCase{"EightReversed", Reversed(Ramp(8, 1))},
+                      SortCase{"AlreadySorted", Ramp(50, 0.25f)}, SortCase{"LongReversed", Reversed(Ramp(1000, 1))},
+                      SortCase{"AllEqual", std::vector<float>(40, 3.0f)},
+                      SortCase{"Negatives", {-1, 5, -7.5f, 0, -0.0f, 2, -3, 8, -9}},
+                      SortCase{"ManyEqualKeys", Shuffled(500, 7, 4)}, SortCase{"Random", Shuffled(5000, 11, 100000)},
+                      SortCase{"LargestGraph", Shuffled(62000, 3, 1 << 20)}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return info.param.name; });
+
+struct ArrangementCase {
+  const char* name;
+  std::vector<float> xs;
+  std::vector<float> tags;  // input indices in result order
+};
+
+// Equal keys come out in the order the fixed pivot sequence gives: the first
+// pivot of eight points is at position 2, and ranges under eight points are
+// finished by (stable) insertion.
+TEST(SortArrangement, FollowsThePivotSequence) {
+  const std::vector<ArrangementCase> cases = {
+      {"first pivot at position 2", {3, 1, 2, 1, 3, 2, 1, 2}, {6, 3, 1, 2, 5, 7, 4, 0}},
+      {"eight equal keys", std::vector<float>(8, 1.0f), {7, 6, 5, 4, 1, 3, 2, 0}},
+      {"seven equal keys stay in order", std::vector<float>(7, 1.0f), {0, 1, 2, 3, 4, 5, 6}},
+      {"insertion keeps ties in order", {2, 1, 2, 1, 0, 1, 2}, {4, 1, 3, 5, 0, 2, 6}},
+  };
+  for (const ArrangementCase& c : cases) {
+    Graph g;
+    Fill(g, Tagged(c.xs));
+    ASSERT_EQ(Sort(g), 1) << c.name;
+    EXPECT_EQ(Ys(g), c.tags) << c.name;
+  }
+}
+
+// The generator restarts on every call: the same data give the same
+// arrangement, also through the same graph object.
+TEST(SortArrangement, IsTheSameOnEveryCall) {
+  const std::vector<Points> input = Tagged(Shuffled(300, 5, 6));
+  Graph g;
+  Fill(g, input);
+  Sort(g);
+  const std::vector<float> first = Ys(g);
+  Fill(g, input);
+  Sort(g);
+  EXPECT_EQ(Ys(g), first);
+}
+
+// Takes every byte the allocator can still give; gives it back on release.
+class MemoryHog {
+ public:
+  MemoryHog() : blocks(1 << 20) {}
+  void takeAll() {
+    for (void*& b : blocks)
+      if (!(b = std::malloc(256))) return;
+  }
+  void release() {
+    for (void*& b : blocks) std::free(std::exchange(b, nullptr));
+  }
+
+ private:
+  std::vector<void*> blocks;
+};
+
+TEST(SortStack, AllocationFailureIsReportedOnStandardOutput) {
+  if (!kAllocationFailureTestable) GTEST_SKIP() << "the sanitizer allocator cannot fail softly";
+  Graph g;
+  Fill(g, Tagged(Reversed(Ramp(60000, 1))));
+  const std::vector<Points> before = PointsOf(g);
+  const auto sortWithoutMemory = [&] {
+    MemoryHog hog;
+    ::testing::internal::CaptureStdout();
+    if (!CapAddressSpace(64 * 1024)) _exit(2);
+    hog.takeAll();
+    const int result = Sort(g);
+    hog.release();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const bool reported = out ==
+                          "Error: could not allocate enough memory to support 60000 points\n"
+                          "       for the local sorting stack.\n";
+    bool unchanged = g.numelements() == static_cast<std::int32_t>(before.size());
+    for (std::int32_t i = 0; unchanged && i < g.numelements(); ++i)
+      unchanged = g.getpoint(i) == before[static_cast<std::size_t>(i)];
+    _exit(result == 0 && reported && unchanged ? 0 : 1);
+  };
+  EXPECT_EXIT(sortWithoutMemory(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SortPoints, LeavesSortedDataAloneEvenWhereSortWouldReorderTies) {
+  const std::vector<Points> input = Tagged(std::vector<float>(8, 1.0f));
+  const std::vector<float> inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+  Graph sorted;
+  Fill(sorted, input);
+  Sort(sorted);
+  ASSERT_NE(Ys(sorted), inputOrder) << "the sort itself reorders these ties";
+  Graph g;
+  Fill(g, input);
+  EXPECT_EQ(sortpoints(g), 1);
+  EXPECT_EQ(Ys(g), inputOrder);
+}
+
+TEST(SortPoints, KeepsTheCurrentPointCurrent) {
+  Graph g;
+  Fill(g, Tagged({9, 4, 7, 1, 8, 2, 6, 3, 5, 0}));
+  const Points current = g.selectpoint(2);
+  ASSERT_EQ(sortpoints(g), 1);
+  EXPECT_TRUE(g.issorted(kX));
+  ASSERT_TRUE(g.isselected());
+  EXPECT_EQ(g.getpoint(g.getselected()), current);
+  EXPECT_EQ(g.getpoint(g.getselected()).y, 2.0f);
+  EXPECT_EQ(g.numselected(), 1);
+}
+
+TEST(SortPoints, WithoutACurrentPointSelectsNothing) {
+  Graph g;
+  Fill(g, Tagged({3, 2, 1}));
+  EXPECT_EQ(sortpoints(g), 1);
+  EXPECT_EQ(XsOf(g), (std::vector<float>{1, 2, 3}));
+  EXPECT_FALSE(g.isselected());
+  EXPECT_EQ(g.numselected(), 0);
+}
+
+struct DeltaCase {
+  std::vector<float> xs;
+  Points direction;
+  float expected;
+};
+
+TEST(GetDeltaMin, IsTheSmallestNonZeroStepBetweenNeighbours) {
+  const std::vector<DeltaCase> cases = {
+      {{}, kX, 0},
+      {{5}, kX, 0},
+      {{0, 0, 1, 3, 3.5f}, kX, 0.5f},
+      {{5, 5, 5}, kX, 0},
+      {{0, 2, 1}, kX, 1},
+      {{3, 1}, kX, 2},
+      {{0, 0, 0, 4, 4, 10}, kX, 4},
+      {{1, 2, 4, 4.25f}, kY, 1},
+  };
+  for (const DeltaCase& c : cases) {
+    Graph g;
+    Fill(g, Tagged(c.xs));
+    EXPECT_EQ(GetDeltaMin(g, c.direction), c.expected) << c.xs.size() << " points";
+  }
+}
+
+TEST(GetDeltaMin, MeasuresAlongAnyDirection) {
+  Graph g;
+  Fill(g, {Points(0, 0, 0, 0), Points(1, 2, 0, 0), Points(1, 2.5f, 0, 0)});
+  EXPECT_EQ(GetDeltaMin(g, Points(1, 1, 0, 0)), 0.5f);
+}
+
+struct DupCase {
+  std::vector<float> xs;
+  std::vector<float> kept;
+};
+
+TEST(RemoveDup, KeepsTheFirstOfEachRunOfEqualNeighbours) {
+  const std::vector<DupCase> cases = {
+      {{1, 1, 2, 1, 1}, {1, 2, 1}},
+      {{1, 1, 2, 1}, {1, 2, 1}},
+      {{1, 2, 3}, {1, 2, 3}},
+      {{4, 4, 4, 4}, {4}},
+      {{}, {}},
+  };
+  for (const DupCase& c : cases) {
+    Graph g;
+    Fill(g, Tagged(c.xs));
+    g.removedup(kX);
+    EXPECT_EQ(XsOf(g), c.kept);
+  }
+}
+
+TEST(RemoveDup, KeepsTheCurrentPointAndDropsOtherMarks) {
+  Graph g;
+  Fill(g, Tagged({0, 0, 1, 2, 2, 3}));
+  g.selectpoint(1);
+  g.selectpoint(3);
+  g.removedup(kX);
+  EXPECT_EQ(XsOf(g), (std::vector<float>{0, 1, 2, 3}));
+  ASSERT_TRUE(g.isselected());
+  EXPECT_EQ(g.getpoint(g.getselected()).x, 2.0f);
+  EXPECT_EQ(g.numselected(), 1);
+}
+
+}  // namespace
