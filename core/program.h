@@ -9,6 +9,7 @@
 #include "core/points.h"
 #include "files/strings.h"
 #include "platform/platform.h"
+#include "settings/inis.h"
 #include "sound/wave.h"
 #include "view/button.h"
 #include "view/mapping.h"
@@ -24,6 +25,7 @@ struct Program {
   Graph graph, newgraph, nullgraph;
   Strings sTextBuf;
   Wave wave;  // sound buffer and playback format
+  Inis ini;   // all settings
 
   // View.
   DrawingTools tools;

@@ -1,0 +1,214 @@
+#include "settings/inifile.h"
+
+#include <algorithm>
+
+#include "core/messagebox.h"
+#include "core/program.h"
+#include "core/refresh.h"
+#include "settings/configpath.h"
+#include "settings/wholefile.h"
+
+const char* const kDefaultINIText =
+    "[Quorda]\r\n"
+    "; choices are 1,3,5,7\r\n"
+    "PointSize=3\r\n"
+    "\r\n"
+    "; choices are 1,2,3,4\r\n"
+    "LineSize=1\r\n"
+    "\r\n"
+    "; choices are insert, edit, line\r\n"
+    "Mode=insert\r\n"
+    "\r\n"
+    "; see the Sound Setup box for choices\r\n"
+    "SoundDriver=Sound Driver for PC-Speaker\r\n"
+    "\r\n"
+    "; choices are black, white, red, green, blue, yellow, cyan, magenta\r\n"
+    "; and arbitrary RGB colors of the form  R G B  color_name\r\n"
+    "; where R, G, and B are integers between 0 and 255\r\n"
+    "BackgroundColor=black\r\n"
+    "EditColor=red\r\n"
+    "SelectColor=green\r\n"
+    "FunctionColor=cyan\r\n"
+    "LineColor=white\r\n"
+    "InsertColor=white\r\n"
+    "GridColor=white\r\n"
+    "\r\n"
+    "; choices are true and false\r\n"
+    "Degrees=true\r\n"
+    "\r\n"
+    "; choices are rectangular and polar\r\n"
+    "PlotType=rectangular\r\n"
+    "DataType=rectangular\r\n"
+    "\r\n"
+    "; choices are true and false\r\n"
+    "ZoomBox=false\r\n"
+    "PositionBox=false\r\n"
+    "Autosort=false\r\n"
+    "FunctionGenerator=false\r\n"
+    "\r\n";
+
+namespace {
+
+// One key of the file: how it is searched when read (the sound driver's
+// key before the text is upper-cased, the others after) and when written,
+// and the setting it feeds and is saved from.
+struct Key {
+  const char* readKey;
+  const char* writeKey;
+  void (Inis::*set)(const std::string&);
+  const std::string& (Inis::*get)() const;
+};
+
+const Key kKeys[] = {
+    {"SoundDriver", "SOUNDDRIVER", &Inis::setsound, &Inis::getCsound},
+    {"BACKGROUNDCOLOR", "BACKGROUNDCOLOR", &Inis::setbackcolor, &Inis::getCbackcolor},
+    {"EDITCOLOR", "EDITCOLOR", &Inis::seteditcolor, &Inis::getCeditcolor},
+    {"SELECTCOLOR", "SELECTCOLOR", &Inis::setselcolor, &Inis::getCselcolor},
+    {"FUNCTIONCOLOR", "FUNCTIONCOLOR", &Inis::setfunctcolor, &Inis::getCfunctcolor},
+    {"LINECOLOR", "LINECOLOR", &Inis::setlinecolor, &Inis::getClinecolor},
+    {"INSERTCOLOR", "INSERTCOLOR", &Inis::setinsertcolor, &Inis::getCinsertcolor},
+    {"GRIDCOLOR", "GRIDCOLOR", &Inis::setgridcolor, &Inis::getCgridcolor},
+    {"DEGREES", "DEGREES", &Inis::setdeg, &Inis::getCdeg},
+    {"POINTSIZE", "POINTSIZE", &Inis::setpoint, &Inis::getCpoint},
+    {"LINESIZE", "LINESIZE", &Inis::setline, &Inis::getCline},
+    {"MODE", "MODE", &Inis::setmode, &Inis::getCmode},
+    {"PLOTTYPE", "PLOTTYPE", &Inis::setplot, &Inis::getCplot},
+    {"DATATYPE", "DATATYPE", &Inis::setdata, &Inis::getCdata},
+    {"ZOOMBOX", "ZOOMBOX", &Inis::setzoombox, &Inis::getCzoombox},
+    {"POSITIONBOX", "POSITIONBOX", &Inis::setposbox, &Inis::getCposbox},
+    {"AUTOSORT", "AUTOSORT", &Inis::setsort, &Inis::getCsort},
+    {"FUNCTIONGENERATOR", "FUNCTIONGENERATOR", &Inis::setfunctgen, &Inis::getCfunctgen},
+};
+
+// The longest line GetINIvalue looks at, and so the longest value it gives.
+constexpr std::int32_t kLineLimit = 511;
+
+bool endsLine(unsigned char c) { return c == '\n' || c == '\r'; }
+
+// A semicolon between the start of the line and byte `at` comments it out.
+bool commentedOut(const unsigned char* bytes, std::int32_t at) {
+  for (std::int32_t i = at - 1; i >= 0 && !endsLine(bytes[i]); --i)
+    if (bytes[i] == ';') return true;
+  return false;
+}
+
+std::int32_t lineEnd(const unsigned char* bytes, std::int32_t from, std::int32_t size) {
+  while (from < size && !endsLine(bytes[from])) ++from;
+  return from;
+}
+
+int fileMessage(const char* format, const std::string& name) {
+  OkMessageBox(0, format, name.c_str());
+  return 0;
+}
+
+int writeFile(const std::string& name, const Strings& bytes) {
+  switch (WriteWholeFile(name, bytes)) {
+    case WriteOutcome::Written: return 1;
+    case WriteOutcome::CannotCreate: return fileMessage("Cannot create file '%s'", name);
+    case WriteOutcome::CannotWrite: return fileMessage("Cannot write file '%s' to disk", name);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int MakeDefINIFile(const std::string& name) {
+  Strings text;
+  strcpy(text, kDefaultINIText);
+  return writeFile(name, text);
+}
+
+int WriteINIFile(const std::string& name, Strings& sBuff) { return writeFile(name, sBuff); }
+
+int ReadINIFile(const std::string& name, Strings& sBuff) {
+  ReadOutcome outcome = ReadWholeFile(name, sBuff);
+  if (outcome == ReadOutcome::Missing) {
+    OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
+    if (!MakeDefINIFile(name)) return 0;
+    outcome = ReadWholeFile(name, sBuff);
+  }
+  switch (outcome) {
+    case ReadOutcome::Read:
+      if (sBuff.size() == 0) MakeDefINIFile(name);
+      return 1;
+    case ReadOutcome::Missing:
+    case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);
+    case ReadOutcome::NoMemory: return fileMessage("Cannot allocate memory for file '%s'", name);
+    case ReadOutcome::ShortRead: return fileMessage("Cannot read file '%s'", name);
+  }
+  return 0;
+}
+
+std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc) {
+  *loc = 0;
+  const std::int32_t first = index(sBuff, s);
+  if (first == 0) return {};
+  unsigned char* bytes = sBuff.offset();
+  if (commentedOut(bytes, first - 1) && first < sBuff.size()) bytes[first] = ' ';
+  const std::int32_t found = index(sBuff, s);
+  if (found == 0) return {};
+  const std::int32_t start = found - 1;
+  const std::int32_t end = std::min(lineEnd(bytes, start, sBuff.size()), start + kLineLimit);
+  const std::string line(reinterpret_cast<const char*>(bytes) + start, static_cast<std::size_t>(end - start));
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos) {
+    *loc = found;
+    return {};
+  }
+  *loc = found + static_cast<std::int32_t>(equals) + 1;
+  return line.substr(equals + 1);
+}
+
+void SetDefaults(Inis& ini, Strings& sBuff) {
+  std::int32_t loc = 0;
+  const Key& sound = kKeys[0];
+  (ini.*sound.set)(GetINIvalue(sBuff, sound.readKey, &loc));
+  sBuff.upper();
+  for (const Key& key : kKeys)
+    if (&key != &sound) (ini.*key.set)(GetINIvalue(sBuff, key.readKey, &loc));
+}
+
+void updateini(Strings& sBuff, const char* key, const std::string& value) {
+  Strings upperCopy(sBuff);
+  upperCopy.upper();
+  std::int32_t loc = 0;
+  GetINIvalue(upperCopy, key, &loc);
+  const unsigned char* bytes = sBuff.offset();
+  // Only a value behind "=" is replaced; a key without one stays as it is.
+  if (loc < 2 || bytes[loc - 2] != '=') return;
+  const std::int32_t keep = loc - 1;
+  const std::int32_t rest = lineEnd(bytes, keep, sBuff.size());
+  Strings updated;
+  strncpy(updated, bytes, keep);
+  strcat(updated, value.c_str());
+  strncat(updated, bytes + rest, sBuff.size() - rest);
+  sBuff = updated;
+}
+
+void ini2buff(const Inis& ini, Strings& sBuff) {
+  strcpy(sBuff, kDefaultINIText);
+  for (const Key& key : kKeys) updateini(sBuff, key.writeKey, (ini.*key.get)());
+}
+
+void loadSettings(Program& prog) {
+  prog.sBuff.empty();
+  prog.sTmpBuff.empty();
+  strcpy(prog.sBuff, kDefaultINIText);
+  if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff)) {
+    prog.sTmpBuff += prog.sBuff;
+    prog.sBuff = prog.sTmpBuff;
+  }
+  prog.sTmpBuff.empty();
+  SetDefaults(prog.ini, prog.sBuff);
+  prog.bIniReady = 1;
+}
+
+LRESULT saveSettingsCommand(Program& prog) {
+  Hourglass wait(prog);
+  prog.sBuff.empty();
+  ini2buff(prog.ini, prog.sBuff);
+  WriteINIFile(SettingsFilePath(prog.szINIFileName), prog.sBuff);
+  prog.sBuff.empty();
+  return 0;
+}

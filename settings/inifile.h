@@ -1,0 +1,45 @@
+// The settings file "quorda.ini": its built-in default text, reading it
+// merged with the defaults into the settings object, and writing the
+// settings back by filling their values into the default text.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "files/strings.h"
+#include "platform/types.h"
+#include "settings/inis.h"
+
+struct Program;
+
+// The 37 lines of the default settings text, each ended by CR LF. It is
+// the file made when none exists, the fallback for every missing key and
+// the template for saving.
+extern const char* const kDefaultINIText;
+
+// 1 when `sBuff` holds the file (possibly empty), 0 after a message.
+// A missing file is made from the default text first; an empty one is
+// rewritten with it.
+int ReadINIFile(const std::string& name, Strings& sBuff);
+// Writes the default text to the file; 1, or 0 after a message.
+int MakeDefINIFile(const std::string& name);
+// Writes `sBuff` to the file; 1, or 0 after a message.
+int WriteINIFile(const std::string& name, Strings& sBuff);
+
+// Parses the settings text into `ini`: the sound driver from the text as it
+// stands, then every other key from the upper-cased text.
+void SetDefaults(Inis& ini, Strings& sBuff);
+// The value behind the first uncommented occurrence of key `s` (a comment is
+// a semicolon earlier on the line; note that a commented occurrence is
+// altered in `sBuff` so that it no longer matches). `loc` becomes the
+// 1-based position of the value's first character, 0 when the key is absent.
+std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
+// `sBuff` = the default text with every value replaced by the current setting.
+void ini2buff(const Inis& ini, Strings& sBuff);
+// Replaces the value of one key in `sBuff` by `value`.
+void updateini(Strings& sBuff, const char* key, const std::string& value);
+
+// Start-up: the settings file merged with the defaults into prog.ini, then
+// the settings are ready (bIniReady).
+void loadSettings(Program& prog);
+// Command 47, Save Settings: the current settings written to the file.
+LRESULT saveSettingsCommand(Program& prog);

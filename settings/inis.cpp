@@ -1,0 +1,147 @@
+#include "settings/inis.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+std::string cut(const std::string& text) { return text.substr(0, kSettingTextLimit); }
+
+std::string upperPrefix(const std::string& text, std::size_t n) {
+  std::string prefix = text.substr(0, n);
+  for (char& ch : prefix) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return prefix;
+}
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+// The text read as a decimal integer, as the C library reads one: leading
+// blanks, a sign, digits; anything else ends it.
+int decimal(const std::string& text) {
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+// One accepted choice of an enumerated setting: the number that may stand
+// for it, its command number, its text, and the word that names it in the
+// upper-cased settings text.
+struct Choice {
+  int alias;
+  int command;
+  const char* text;
+  const char* word;
+};
+
+constexpr Choice kPointChoices[] = {{1, 172, "1", ""}, {3, 173, "3", ""}, {5, 174, "5", ""}, {7, 175, "7", ""}};
+constexpr Choice kLineChoices[] = {{1, 176, "1", ""}, {2, 177, "2", ""}, {3, 178, "3", ""}, {4, 179, "4", ""}};
+constexpr Choice kModeChoices[] = {{24, 24, "insert", "INSERT"}, {25, 25, "edit", "EDIT"}, {26, 26, "line", "LINE"}};
+constexpr Choice kPlotChoices[] = {{54, 54, "rectangular", "RECTANGULAR"}, {55, 55, "polar", "POLAR"}};
+constexpr Choice kDataChoices[] = {{56, 56, "rectangular", "RECTANGULAR"}, {57, 57, "polar", "POLAR"}};
+
+template <std::size_t N>
+void chooseNumber(IC& setting, const Choice (&choices)[N], int i) {
+  for (const Choice& choice : choices) {
+    if (i != choice.alias && i != choice.command) continue;
+    setting.V(choice.command);
+    setting.C(choice.text);
+    return;
+  }
+}
+
+// Every word is looked for; a later one that occurs overrides an earlier one.
+template <std::size_t N>
+void chooseWord(IC& setting, const Choice (&choices)[N], const std::string& text) {
+  for (const Choice& choice : choices)
+    if (contains(text, choice.word)) chooseNumber(setting, choices, choice.command);
+}
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+std::string trimmed(const std::string& text) {
+  const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+  const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isBlank).base();
+  return std::string(first, last);
+}
+
+}  // namespace
+
+void IC::C(const std::string& text) { c = cut(text); }
+
+void BC::V(int b) {
+  v = b != 0;
+  c = b != 0 ? "TRUE" : "FALSE";
+}
+
+void BC::C(const std::string& text) {
+  if (isfalse(text)) V(0);
+  else if (istrue(text)) V(1);
+}
+
+void CC::V(const std::string& text) { v = cut(text); }
+void CC::C(const std::string& text) { c = cut(text); }
+
+bool isfalse(const std::string& text) { return upperPrefix(text, 5) == "FALSE"; }
+bool istrue(const std::string& text) { return upperPrefix(text, 4) == "TRUE"; }
+
+Inis::Inis() {
+  deg.V(44);
+  deg.C("true");
+  chooseNumber(point, kPointChoices, 173);
+  chooseNumber(line, kLineChoices, 176);
+  chooseNumber(mode, kModeChoices, 24);
+  chooseNumber(plot, kPlotChoices, 54);
+  chooseNumber(data, kDataChoices, 56);
+}
+
+std::string Inis::buildcolor(const std::string& s) {
+  // Longest names first, each compared over its own length, so that a text
+  // that merely begins with a name ("Blackish") selects it.
+  static constexpr struct {
+    const char* name;
+    const char* code;
+  } kNames[] = {{"MAGENTA", "197"}, {"YELLOW", "195"}, {"BLACK", "191"}, {"GREEN", "193"},
+                {"WHITE", "199"},   {"BLUE", "194"},   {"CYAN", "196"},  {"RED", "192"}};
+  const std::string copy = s.substr(std::min(s.find_first_not_of(" \t"), s.size()));
+  if (copy.empty()) return {};
+  for (const auto& named : kNames)
+    if (copy.compare(0, std::char_traits<char>::length(named.name), named.name) == 0) return named.code;
+  if (std::isdigit(static_cast<unsigned char>(copy[0]))) return cut("198 " + s);
+  return {};
+}
+
+void Inis::setdeg(int i) {
+  deg.V(i);
+  if (i == 44) deg.C("TRUE");
+  if (i == 46) deg.C("FALSE");
+}
+
+void Inis::setdeg(const std::string& text) {
+  if (contains(text, "TRUE")) setdeg(44);
+  else if (contains(text, "FALSE")) setdeg(46);
+}
+
+void Inis::setpoint(int i) { chooseNumber(point, kPointChoices, i); }
+void Inis::setpoint(const std::string& text) { setpoint(decimal(text)); }
+void Inis::setline(int i) { chooseNumber(line, kLineChoices, i); }
+void Inis::setline(const std::string& text) { setline(decimal(text)); }
+void Inis::setmode(int i) { chooseNumber(mode, kModeChoices, i); }
+void Inis::setmode(const std::string& text) { chooseWord(mode, kModeChoices, text); }
+void Inis::setplot(int i) { chooseNumber(plot, kPlotChoices, i); }
+void Inis::setplot(const std::string& text) { chooseWord(plot, kPlotChoices, text); }
+void Inis::setdata(int i) { chooseNumber(data, kDataChoices, i); }
+void Inis::setdata(const std::string& text) { chooseWord(data, kDataChoices, text); }
+
+void Inis::setsound(const std::string& text) {
+  const std::string name = trimmed(text);
+  if (name.empty()) return;
+  sound.V(name);
+  sound.C(name);
+}
+
+void Inis::setcolor(CC& member, const std::string& text) {
+  member.C(text);
+  member.V(buildcolor(text));
+}
