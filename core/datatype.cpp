@@ -30,9 +30,8 @@ DataType& DataType::operator=(const DataType& other) {
 }
 
 void DataType::setformat(const char* text) {
-  if (text == nullptr) text = "";
-  std::strncpy(frmat, text, sizeof frmat);
-  frmat[sizeof frmat - 1] = '\0';
+  std::memset(frmat, 0, sizeof frmat);
+  for (std::size_t n = 0; text != nullptr && n < sizeof frmat - 1 && text[n] != '\0'; ++n) frmat[n] = text[n];
 }
 
 namespace {

@@ -7,30 +7,13 @@
 #include <vector>
 
 #include "core/graph.h"
-#include "platform/messages.h"
-#include "platform/recording.h"
 #include "support/address_space.h"
+#include "support/recorded_boxes.h"
 
 namespace {
 
-constexpr const char* kLimitText = "Error:  reached memory limit for 80286 code";
-
-class GraphTest : public ::testing::Test {
+class GraphTest : public RecordingFixture {
  protected:
-  void SetUp() override { setPlatform(&rec); }
-  void TearDown() override { setPlatform(nullptr); }
-
-  void ExpectOneBox(const std::string& text) {
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].text, text);
-    EXPECT_EQ(rec.boxes[0].caption, "Quorda");
-    EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
-    EXPECT_EQ(rec.boxes[0].owner, 0);
-    ASSERT_EQ(rec.beeps.size(), 1u);
-    EXPECT_EQ(rec.beeps[0], MB_ICONEXCLAMATION);
-  }
-
-  RecordingPlatform rec;
   Graph g;
 };
 
@@ -107,7 +90,7 @@ TEST_F(GraphTest, PointsBeyondTheMemoryLimitAreRefused) {
   EXPECT_EQ(g.capacity(), 62491);
   EXPECT_TRUE(rec.boxes.empty());
   g.addpoint(Points(-1, 0, 0, 0));
-  ExpectOneBox(kLimitText);
+  ExpectOneBox(kMemoryLimitText);
   EXPECT_EQ(g.numelements(), 62490);
   EXPECT_EQ(g.capacity(), 62491);
   EXPECT_EQ(g.getpoint(62489).x, 62489);
@@ -129,7 +112,7 @@ TEST_F(GraphTest, ResizeLimits) {
     rec.beeps.clear();
     EXPECT_EQ(g.Resize(c.n), c.result);
     EXPECT_EQ(g.capacity(), c.capacity);
-    if (c.result == 0) ExpectOneBox(kLimitText);
+    if (c.result == 0) ExpectOneBox(kMemoryLimitText);
     else EXPECT_TRUE(rec.boxes.empty());
     EXPECT_EQ(Xs(g), (std::vector<float>{1, 2, 3}));
   }
@@ -197,7 +180,7 @@ TEST_F(GraphTest, InsertAtTheLimitIsAbandoned) {
   EXPECT_EQ(g.capacity(), 65529);
   EXPECT_TRUE(rec.boxes.empty());
   g.insert(0, Points(-1, 0, 0, 0));
-  ExpectOneBox(kLimitText);
+  ExpectOneBox(kMemoryLimitText);
   EXPECT_EQ(g.numelements(), 65529);
   EXPECT_EQ(g.getpoint(0).x, 1);
   EXPECT_EQ(g.getpoint(65528).x, 0);

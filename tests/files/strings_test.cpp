@@ -7,33 +7,17 @@
 #include <vector>
 
 #include "files/strings.h"
-#include "platform/messages.h"
-#include "platform/recording.h"
 #include "support/address_space.h"
+#include "support/recorded_boxes.h"
 
 namespace {
-
-constexpr const char* kLimitText = "Error:  reached memory limit for 80286 code";
 
 const unsigned char* Bytes(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
 
 std::string Contents(const Strings& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
 
-class StringsTest : public ::testing::Test {
+class StringsTest : public RecordingFixture {
  protected:
-  void SetUp() override { setPlatform(&rec); }
-  void TearDown() override { setPlatform(nullptr); }
-
-  void ExpectOneBox(const std::string& text) {
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].text, text);
-    EXPECT_EQ(rec.boxes[0].caption, "Quorda");
-    EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
-    EXPECT_EQ(rec.boxes[0].owner, 0);
-    EXPECT_EQ(rec.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
-  }
-
-  RecordingPlatform rec;
   Strings s;
 };
 
@@ -72,7 +56,7 @@ TEST_F(StringsTest, ResizeNeverShrinksExceptToZero) {
 TEST_F(StringsTest, ResizeStopsAtTheMemoryLimit) {
   strcpy(s, "abc");
   EXPECT_EQ(s.Resize(1048494), 0);
-  ExpectOneBox(kLimitText);
+  ExpectOneBox(kMemoryLimitText);
   EXPECT_EQ(s.capacity(), 3);
   EXPECT_EQ(Contents(s), "abc");
   rec.boxes.clear();
@@ -90,7 +74,7 @@ TEST_F(StringsTest, AppendBeyondTheLimitKeepsWhatFits) {
   strncpy(s, block.data(), static_cast<std::int32_t>(block.size()));
   ASSERT_EQ(s.size(), 1048490);
   strncat(s, Bytes("bcdefg"), 6);
-  ExpectOneBox(kLimitText);
+  ExpectOneBox(kMemoryLimitText);
   EXPECT_EQ(s.size(), 1048490);  // the old capacity was exactly full
   s.Resize(1048493);
   strncat(s, Bytes("bcdefg"), 6);
