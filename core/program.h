@@ -54,6 +54,8 @@ struct Program {
   int bMouse = 0;
   int bTab = 0;
   int bStillDown = 0;
+  int bShift = 0, bControl = 0, bNew = 0;  // keys at the last press; the last edit press moved the current point
+  std::int32_t oldpointnum = 0;  // the current point before a plain edit-mode press
   int bF1pressed = 0;
   int cxClient = 0, cyClient = 0;
   Strings sBuff, sTmpBuff;

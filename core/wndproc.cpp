@@ -1,6 +1,7 @@
 #include "core/wndproc.h"
 
 #include "core/messagebox.h"
+#include "interact/mouse.h"
 #include "platform/messages.h"
 
 namespace {
@@ -40,6 +41,9 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITMENU: OnInitMenu(prog); return 0;
     case WM_ENTERIDLE: return OnEnterIdle(prog, wParam);
     case WM_COMMAND: return OnCommandMessage(prog, wParam, lParam);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(prog, wParam, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
+    case WM_LBUTTONUP: return OnLeftButtonUp(prog);
     case WM_RBUTTONDOWN: return OnRightButton(prog, lParam);
     case WM_CUT: DoCommand(prog, 17, 0); return 0;
     case WM_COPY: DoCommand(prog, 18, 0); return 0;

@@ -30,3 +30,10 @@ LRESULT OnQueryEndSession(Program& prog);
 LRESULT OnDestroy(Program& prog);
 void OnPaint(Program& prog);
 void OnSize(Program& prog, LPARAM lParam);
+
+// The view commands (core/viewcommands.cpp).
+LRESULT plotTypeCommand(Program& prog, WPARAM command);
+LRESULT dataTypeCommand(Program& prog, WPARAM command);
+LRESULT pointSizeCommand(Program& prog, WPARAM command);
+LRESULT lineWidthCommand(Program& prog, WPARAM command);
+LRESULT rescaleCommand(Program& prog);

@@ -1,0 +1,51 @@
+// The view commands: plot and data type, point size, line width and
+// Rescale axes. Each changes how the graph is shown, never the graph.
+#include "core/refresh.h"
+#include "core/wndproc.h"
+#include "platform/messages.h"
+#include "view/rescale.h"
+
+namespace {
+
+void SendRescale(Program& prog) { os().sendMessage(prog.hwnd, WM_COMMAND, 70, 0); }
+
+}  // namespace
+
+LRESULT plotTypeCommand(Program& prog, WPARAM command) {
+  prog.wPlot = command;
+  prog.grid.settype(prog.wPlot);
+  SendRescale(prog);
+  ZoomUpdate(prog, 148);
+  return 0;
+}
+
+// The position box labels its fields by the data type, so it relabels them.
+LRESULT dataTypeCommand(Program& prog, WPARAM command) {
+  prog.wData = command;
+  prog.grid.setformat(prog.wData);
+  SendRescale(prog);
+  ZoomUpdate(prog, 148);
+  if (prog.hDlgPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 150, 0);
+  return 0;
+}
+
+LRESULT pointSizeCommand(Program& prog, WPARAM command) {
+  prog.tools.wPointSize = static_cast<std::uint16_t>(command - 171);
+  RepaintNow(prog);
+  ZoomUpdate(prog, 141);
+  return 0;
+}
+
+// The grid pen stays one pixel wide whatever the line width.
+LRESULT lineWidthCommand(Program& prog, WPARAM command) {
+  prog.tools.wLineSize = command;
+  prog.tools.recreateLinePens();
+  RepaintNow(prog);
+  ZoomUpdate(prog, 141);
+  return 0;
+}
+
+LRESULT rescaleCommand(Program& prog) {
+  rescaleAxesCommand(prog);
+  return 0;
+}
