@@ -391,7 +391,7 @@ void NoSpace(std::string& line) {
 }
 
 bool isdelim(int c, std::string_view delims) {
-  return c != 0 && delims.find(static_cast<char>(c)) != std::string_view::npos;
+  return c != 0 && std::any_of(delims.begin(), delims.end(), [c](char d) { return d == static_cast<char>(c); });
 }
 
 int Count(std::string_view s, char c) { return static_cast<int>(std::count(s.begin(), s.end(), c)); }

@@ -1,5 +1,7 @@
 #include "files/textwriter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -55,16 +57,16 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
   return 1;
 }
 
-// One line per point; the buffer grows ahead by 30 % and two lines so that
-// many short lines do not each reallocate it.
+// One line per point. When a line would not fit, the buffer grows ahead by
+// 30 % of its capacity and two lines, so that a text of many short lines is
+// not reallocated on every line.
 int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
-  std::int64_t bufused = 0;
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {
     const char* line = thetype.Points2Char(grph.getpoint(i));
     const auto length = static_cast<std::int64_t>(std::strlen(line));
-    bufused += length;
-    if (sTxtBuff.size() <= bufused && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(
-                                          1.3 * sTxtBuff.size() + 2.0 * static_cast<double>(length), INT32_MAX)))) {
+    const std::int64_t needed = sTxtBuff.size() + length;
+    const double ahead = 1.3 * sTxtBuff.capacity() + 2.0 * static_cast<double>(length);
+    if (sTxtBuff.capacity() <= needed && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(ahead, INT32_MAX)))) {
       MessageBoxBeep(0, "Cannot allocate enough memory when writing file", szAppName, MB_ICONEXCLAMATION);
       return 0;
     }
