@@ -9,6 +9,7 @@
 #include "core/points.h"
 #include "files/strings.h"
 #include "platform/platform.h"
+#include "settings/colors.h"
 #include "settings/inis.h"
 #include "sound/wave.h"
 #include "view/button.h"
@@ -26,6 +27,7 @@ struct Program {
   Strings sTextBuf;
   Wave wave;  // sound buffer and playback format
   Inis ini;   // all settings
+  ColorState colors;  // the accepted colour choices
 
   // View.
   DrawingTools tools;

@@ -8,3 +8,4 @@ DialogTemplate AboutBoxTemplate();
 DialogTemplate ToolBoxTemplate();
 DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
+DialogTemplate ColorBoxTemplate();

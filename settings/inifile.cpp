@@ -97,29 +97,15 @@ std::int32_t lineEnd(const unsigned char* bytes, std::int32_t from, std::int32_t
   return from;
 }
 
-int fileMessage(const char* format, const std::string& name) {
-  OkMessageBox(0, format, name.c_str());
-  return 0;
-}
-
-int writeFile(const std::string& name, const Strings& bytes) {
-  switch (WriteWholeFile(name, bytes)) {
-    case WriteOutcome::Written: return 1;
-    case WriteOutcome::CannotCreate: return fileMessage("Cannot create file '%s'", name);
-    case WriteOutcome::CannotWrite: return fileMessage("Cannot write file '%s' to disk", name);
-  }
-  return 0;
-}
-
 }  // namespace
 
 int MakeDefINIFile(const std::string& name) {
   Strings text;
   strcpy(text, kDefaultINIText);
-  return writeFile(name, text);
+  return WriteFileByName(name, text);
 }
 
-int WriteINIFile(const std::string& name, Strings& sBuff) { return writeFile(name, sBuff); }
+int WriteINIFile(const std::string& name, Strings& sBuff) { return WriteFileByName(name, sBuff); }
 
 int ReadINIFile(const std::string& name, Strings& sBuff) {
   ReadOutcome outcome = ReadWholeFile(name, sBuff);
@@ -133,9 +119,9 @@ int ReadINIFile(const std::string& name, Strings& sBuff) {
       if (sBuff.size() == 0) MakeDefINIFile(name);
       return 1;
     case ReadOutcome::Missing:
-    case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);
-    case ReadOutcome::NoMemory: return fileMessage("Cannot allocate memory for file '%s'", name);
-    case ReadOutcome::ShortRead: return fileMessage("Cannot read file '%s'", name);
+    case ReadOutcome::CannotOpen: return FileMessage("Cannot open file '%s'", name);
+    case ReadOutcome::NoMemory: return FileMessage("Cannot allocate memory for file '%s'", name);
+    case ReadOutcome::ShortRead: return FileMessage("Cannot read file '%s'", name);
   }
   return 0;
 }

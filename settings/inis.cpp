@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string cut(const std::string& text) { return text.substr(0, kSettingTextLimit); }
-
 std::string upperPrefix(const std::string& text, std::size_t n) {
   std::string prefix = text.substr(0, n);
   for (char& ch : prefix) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -17,13 +15,6 @@ std::string upperPrefix(const std::string& text, std::size_t n) {
 }
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
-
-// The text read as a decimal integer, as the C library reads one: leading
-// blanks, a sign, digits; anything else ends it.
-int decimal(const std::string& text) {
-  const long value = std::strtol(text.c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 // One accepted choice of an enumerated setting: the number that may stand
 // for it, its command number, its text, and the word that names it in the
@@ -68,7 +59,14 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-void IC::C(const std::string& text) { c = cut(text); }
+std::string CutSettingText(const std::string& text) { return text.substr(0, kSettingTextLimit); }
+
+int DecimalValue(const std::string& text) {
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+void IC::C(const std::string& text) { c = CutSettingText(text); }
 
 void BC::V(int b) {
   v = b != 0;
@@ -80,8 +78,8 @@ void BC::C(const std::string& text) {
   else if (istrue(text)) V(1);
 }
 
-void CC::V(const std::string& text) { v = cut(text); }
-void CC::C(const std::string& text) { c = cut(text); }
+void CC::V(const std::string& text) { v = CutSettingText(text); }
+void CC::C(const std::string& text) { c = CutSettingText(text); }
 
 bool isfalse(const std::string& text) { return upperPrefix(text, 5) == "FALSE"; }
 bool istrue(const std::string& text) { return upperPrefix(text, 4) == "TRUE"; }
@@ -108,7 +106,7 @@ std::string Inis::buildcolor(const std::string& s) {
   if (copy.empty()) return {};
   for (const auto& named : kNames)
     if (copy.compare(0, std::char_traits<char>::length(named.name), named.name) == 0) return named.code;
-  if (std::isdigit(static_cast<unsigned char>(copy[0]))) return cut("198 " + s);
+  if (std::isdigit(static_cast<unsigned char>(copy[0]))) return "198 " + s;
   return {};
 }
 
@@ -124,9 +122,9 @@ void Inis::setdeg(const std::string& text) {
 }
 
 void Inis::setpoint(int i) { chooseNumber(point, kPointChoices, i); }
-void Inis::setpoint(const std::string& text) { setpoint(decimal(text)); }
+void Inis::setpoint(const std::string& text) { setpoint(DecimalValue(text)); }
 void Inis::setline(int i) { chooseNumber(line, kLineChoices, i); }
-void Inis::setline(const std::string& text) { setline(decimal(text)); }
+void Inis::setline(const std::string& text) { setline(DecimalValue(text)); }
 void Inis::setmode(int i) { chooseNumber(mode, kModeChoices, i); }
 void Inis::setmode(const std::string& text) { chooseWord(mode, kModeChoices, text); }
 void Inis::setplot(int i) { chooseNumber(plot, kPlotChoices, i); }

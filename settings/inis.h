@@ -8,6 +8,10 @@
 
 // The longest text a setting holds; longer texts are cut.
 constexpr std::size_t kSettingTextLimit = 79;
+std::string CutSettingText(const std::string& text);
+// The text read as a decimal integer, as the C library reads one: leading
+// blanks, a sign, digits; anything else ends it (0 when none comes).
+int DecimalValue(const std::string& text);
 
 // An enumerated setting: the menu command number of the choice and its text.
 class IC {

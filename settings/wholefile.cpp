@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/messagebox.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,6 +45,11 @@ void keepPermissions(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+int FileMessage(const char* format, const std::string& name) {
+  OkMessageBox(0, format, name.c_str());
+  return 0;
+}
+
 ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer) {
   buffer.empty();
   std::error_code error;
@@ -73,4 +80,24 @@ WriteOutcome WriteWholeFile(const std::string& path, const Strings& bytes) {
   if (!error) return WriteOutcome::Written;
   fs::remove(temp, error);
   return WriteOutcome::CannotCreate;
+}
+
+int ReadFileByName(const std::string& path, Strings& buffer) {
+  switch (ReadWholeFile(path, buffer)) {
+    case ReadOutcome::Read: return 1;
+    case ReadOutcome::Missing: return FileMessage("Cannot locate or open file '%s' for reading", path);
+    case ReadOutcome::CannotOpen: return FileMessage("Cannot open file '%s'", path);
+    case ReadOutcome::NoMemory: return FileMessage("Cannot allocate memory for file '%s'", path);
+    case ReadOutcome::ShortRead: return FileMessage("Cannot read file '%s' from disk", path);
+  }
+  return 0;
+}
+
+int WriteFileByName(const std::string& path, const Strings& bytes) {
+  switch (WriteWholeFile(path, bytes)) {
+    case WriteOutcome::Written: return 1;
+    case WriteOutcome::CannotCreate: return FileMessage("Cannot create file '%s'", path);
+    case WriteOutcome::CannotWrite: return FileMessage("Cannot write file '%s' to disk", path);
+  }
+  return 0;
 }
