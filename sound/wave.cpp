@@ -1,7 +1,9 @@
 #include "sound/wave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <new>
 
 #include "core/graph.h"
@@ -9,13 +11,6 @@
 #include "platform/messages.h"
 
 namespace {
-
-// A sample value: the value plus 0.5, truncated toward zero, held within the
-// sample type's range so that no value can wrap around.
-double rounded(float value, double lowest, double highest) {
-  const double v = std::trunc(static_cast<double>(value) + 0.5);
-  return v < lowest ? lowest : (v > highest ? highest : v);
-}
 
 void reportMemory(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
@@ -70,19 +65,20 @@ std::int32_t sampleCount(double n) {
 
 }  // namespace
 
-Squek& Squek::operator=(float value) {
-  x = static_cast<std::uint8_t>(rounded(value, 0, 255));
+template <class T>
+Sample<T>& Sample<T>::operator=(float value) {
+  const double v = std::trunc(static_cast<double>(value) + 0.5);
+  x = static_cast<T>(std::clamp<double>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   return *this;
 }
 
-Squek& Squek::operator=(const Points& p) { return *this = p.y; }
-
-Squeek& Squeek::operator=(float value) {
-  x = static_cast<std::int16_t>(rounded(value, -32768, 32767));
-  return *this;
+template <class T>
+Sample<T>& Sample<T>::operator=(const Points& p) {
+  return *this = p.y;
 }
 
-Squeek& Squeek::operator=(const Points& p) { return *this = p.y; }
+template class Sample<std::uint8_t>;
+template class Sample<std::int16_t>;
 
 Wave::Wave() : array1(1) {}
 

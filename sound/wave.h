@@ -15,27 +15,20 @@ class Points;
 // The largest block the samples may occupy, in bytes.
 constexpr std::int32_t kWaveByteLimit = 0xFFFAF;
 
-// An 8-bit sample, unsigned: 128 is silence.
-class Squek {
+// One sample: `x` holds the value. Assigned a value (or a point, meaning its
+// y), it stores the value plus 0.5, truncated toward zero, held within the
+// type's range so that no value wraps around.
+template <class T>
+class Sample {
  public:
-  std::uint8_t x = 0;
-  Squek() = default;
-  // The value plus 0.5, truncated toward zero, held within 0 … 255.
-  Squek& operator=(float value);
-  Squek& operator=(const Points& p);
+  T x = 0;
+  Sample& operator=(float value);
+  Sample& operator=(const Points& p);
   operator int() const { return x; }
 };
 
-// A 16-bit sample, signed: 0 is silence.
-class Squeek {
- public:
-  std::int16_t x = 0;
-  Squeek() = default;
-  // The value plus 0.5, truncated toward zero, held within −32768 … 32767.
-  Squeek& operator=(float value);
-  Squeek& operator=(const Points& p);
-  operator int() const { return x; }
-};
+using Squek = Sample<std::uint8_t>;   // 8-bit, unsigned: 128 is silence
+using Squeek = Sample<std::int16_t>;  // 16-bit, signed: 0 is silence
 
 // The multimedia format records handed to the sound device and written into
 // WAV files, field for field.

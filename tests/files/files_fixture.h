@@ -10,12 +10,23 @@
 
 #include "core/graph.h"
 #include "files/strings.h"
-#include "platform/recording.h"
+#include "files/textformat.h"
+#include "support/recorded_boxes.h"
 
 inline Strings BufferOf(std::string_view bytes) {
   Strings s;
   strncpy(s, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
   return s;
+}
+
+inline TextBytes Span(const std::string& s) {
+  return TextBytes(reinterpret_cast<const unsigned char*>(s.data()), s.size());
+}
+
+inline std::string Lines(int n, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += line + "\n";
+  return text;
 }
 
 inline std::string Contents(const Strings& s) {
@@ -42,16 +53,11 @@ inline void ExpectPoints(const Graph& g, const std::vector<XYZ>& expected, const
   }
 }
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public RecordingFixture {
  protected:
-  void SetUp() override { setPlatform(&rec); }
-  void TearDown() override { setPlatform(nullptr); }
-
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& b : rec.boxes) texts.push_back(b.text);
     return texts;
   }
-
-  RecordingPlatform rec;
 };

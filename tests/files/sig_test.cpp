@@ -8,14 +8,6 @@
 
 namespace {
 
-TextBytes Span(const std::string& s) { return TextBytes(reinterpret_cast<const unsigned char*>(s.data()), s.size()); }
-
-std::string Lines(int n, const std::string& line) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += line + "\n";
-  return text;
-}
-
 struct SigCase {
   std::string name, text;
   int result, ts, fs;

@@ -10,14 +10,6 @@
 
 namespace {
 
-TextBytes Span(const std::string& s) { return TextBytes(reinterpret_cast<const unsigned char*>(s.data()), s.size()); }
-
-std::string Lines(int n, const std::string& line) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += line + "\n";
-  return text;
-}
-
 TEST(Atof2Test, ReadsNumbersAsTheUserTypesThem) {
   struct Case {
     std::string text;
@@ -299,7 +291,7 @@ TEST_F(Text2GraphTest, StopsAtTheGraphLimitWithOneMessage) {
   Graph g;
   Strings buffer = BufferOf(text);
   ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error:  reached memory limit for 80286 code"});
+  ExpectOneBox(kMemoryLimitText);
   ASSERT_GT(g.numelements(), 60000);
   ASSERT_LT(g.numelements(), 70000);
   const std::int32_t last = g.numelements() - 1;

@@ -134,7 +134,7 @@ TEST_F(TextWriterTest, TextTooLargeStopsWithBothMessages) {
   std::vector<XYZ> points;
   for (int i = 0; i < 30000; ++i) points.push_back({static_cast<float>(i), 1, 2});
   EXPECT_EQ(Write(Fill(g, DataType(3, 0, 1, "%E %E %E\r\n"), points)), 0);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code",
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText,
                                                   "Cannot allocate enough memory when writing file"}));
   const std::string written = Contents(out);
   ASSERT_GT(written.size(), 0u);

@@ -183,7 +183,7 @@ TEST_F(WavTest, StopsAtTheGraphLimitWithOneMessage) {
   const WavFile f = With([](WavFile& w) { w.samples = Ramp(70000); });
   Graph g;
   ASSERT_EQ(Read(f.bytes(), g), 1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error:  reached memory limit for 80286 code"});
+  ExpectOneBox(kMemoryLimitText);
   ASSERT_GT(g.numelements(), 60000);
   ASSERT_LT(g.numelements(), 70000);
   const std::int32_t last = g.numelements() - 1;
@@ -279,7 +279,7 @@ TEST_F(WavImageTest, ImageTooLargeKeepsTheHeaderWithTheFullSize) {
   ASSERT_EQ(w.numelements(), 524240);
   Strings image;
   image = w;
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error:  reached memory limit for 80286 code"});
+  ExpectOneBox(kMemoryLimitText);
   ASSERT_EQ(image.size(), 44);
   EXPECT_EQ(Contents(image).substr(40, 4), Le(2 * 524240, 4));
 }

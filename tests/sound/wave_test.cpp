@@ -7,18 +7,13 @@
 
 #include "core/graph.h"
 #include "platform/messages.h"
-#include "platform/recording.h"
 #include "sound/wave.h"
+#include "support/recorded_boxes.h"
 
 namespace {
 
-constexpr const char* kLimitText = "Error:  reached memory limit for 80286 code";
-
-class WaveTest : public ::testing::Test {
+class WaveTest : public RecordingFixture {
  protected:
-  void SetUp() override { setPlatform(&rec); }
-  void TearDown() override { setPlatform(nullptr); }
-
   void Make(const std::vector<std::pair<float, float>>& xy, int kind = 2) {
     g.empty();
     g.setformat(DataType(kind, 0, 1, ""));
@@ -47,7 +42,6 @@ class WaveTest : public ::testing::Test {
     return texts;
   }
 
-  RecordingPlatform rec;
   Graph g;
   Wave w;
 };
@@ -154,7 +148,7 @@ TEST_F(WaveTest, ResizeKeepsTheByteLimit) {
   EXPECT_EQ(w.Resize(1048495, 1), 0);
   EXPECT_EQ(w.Resize(524247, 2), 0);
   EXPECT_EQ(w.capacity(), 1048494);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kLimitText, kLimitText}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText, kMemoryLimitText}));
   EXPECT_EQ(w.Resize(524246, 2), 1);
   EXPECT_EQ(w.elementsize(), 16);
 }
@@ -227,14 +221,14 @@ TEST_F(WaveTest, FrequencyStoreIsRefused) {
   Make({{0, 1}, {1, 2}}, 5);
   w = g;
   EXPECT_EQ(w.numelements(), 0);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Internal Error: playing complex data is not implemented yet"});
+  ExpectOneBox("Internal Error: playing complex data is not implemented yet");
 }
 
 TEST_F(WaveTest, SoundLongerThanTheBufferIsRefusedOnce) {
   Make({{0, 0}, {100, 1}});
   w = g;
   EXPECT_EQ(w.numelements(), 0);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLimitText});
+  ExpectOneBox(kMemoryLimitText);
 }
 
 }  // namespace
