@@ -23,10 +23,12 @@ float sortedStep(Graph& grph) {
   return GetDeltaMin(grph, kX);
 }
 
+// The samples made from a graph are one channel, whatever the playback
+// setting: a header naming more would promise bytes the image does not hold.
 int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback) {
   if (!(sortedStep(grph) > 0)) return 0;
   Wave tmpwave;
-  tmpwave.setpcmwaveformat(playback.getnumchannels(), playback.getsamplerate(), playback.getnumbits(), 0);
+  tmpwave.setpcmwaveformat(1, playback.getsamplerate(), playback.getnumbits(), 0);
   tmpwave = grph;
   sTxtBuff = tmpwave;
   return 1;

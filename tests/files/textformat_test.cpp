@@ -266,7 +266,8 @@ TEST_F(Text2GraphTest, SigKindsKeepTheirWrittenFormat) {
 
 TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
   for (const std::string& text : {std::string(), std::string("only words\nand more words\n"),
-                                 Lines(30, "header") + "1 2\n", std::string("\x01\x02\xff\xfe junk", 9)}) {
+                                 Lines(30, "header") + "1 2\n", std::string("\x01\x02\xff\xfe junk", 9),
+                                 std::string("% DT 1.0E-03\r\n% T0 0.0\r\n(1X,E16.8)\r\n")}) {
     Graph g;
     g += Points(1, 2, 3, 0);
     Strings buffer = BufferOf(text);

@@ -103,9 +103,9 @@ TEST_F(TextWriterTest, SampledKindsNeedTwoDistinctX) {
   }
 }
 
-TEST_F(TextWriterTest, WaveImageInThePlaybackFormat) {
-  for (const int bits : {8, 16}) {
-    playback.setpcmwaveformat(1, 22050, bits, 0);
+TEST_F(TextWriterTest, WaveImageInThePlaybackFormatAndOneChannel) {
+  for (const auto& [bits, channels] : {std::pair{8, 1}, std::pair{16, 1}, std::pair{8, 2}}) {
+    playback.setpcmwaveformat(channels, 22050, bits, 0);
     Fill(g, DataType(6, 0, 1, ""), {{1, 1, 0}, {0, 0, 0}});
     ASSERT_EQ(Write(g), 1);
     EXPECT_EQ(g.getpoint(0).x, 0) << "the graph is sorted in place";
