@@ -1,6 +1,6 @@
 // Quorda: builds the Qt application and the platform, then runs the program.
 #include <QApplication>
-#include <QIcon>
+#include <clocale>
 #include <string>
 
 #include "core/program.h"
@@ -16,6 +16,9 @@ std::string CommandLine(int argc, char** argv) { return argc > 1 ? std::string(a
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorda");
+  // Data files are written and read with a decimal point whatever the
+  // user's language; Qt has just set the numeric locale from the environment.
+  std::setlocale(LC_NUMERIC, "C");
   QtPlatform platform;
   Program program;
   return WinMain(program, CommandLine(argc, argv));

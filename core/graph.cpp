@@ -58,13 +58,16 @@ int Graph::Resize(std::int32_t n) {
   }
   const auto slots = static_cast<std::size_t>(n) + 1;
   try {
-    array.reserve(slots);
+    // The capacity grows in the graph's own steps; the block under it by
+    // doubling, so a graph filled point by point is not copied at every step.
+    if (slots > array.capacity())
+      array.reserve(std::min<std::size_t>(std::max(slots, 2 * array.capacity()), kGraphByteLimit / sizeof(Points)));
     array.resize(slots);
   } catch (const std::bad_alloc&) {
     reportMemory("Cannot allocate additional memory");
     return 0;
   }
-  array.shrink_to_fit();
+  if (n == 0) array.shrink_to_fit();
   maxsizePtsBuf = n;
   numpoints = std::min(numpoints, n);
   forgetStaleCurrent();

@@ -59,13 +59,18 @@ int Strings::Resize(std::int32_t newnumpts) {
     return 0;
   }
   try {
-    storage.reserve(static_cast<std::size_t>(bytes));
-    storage.resize(static_cast<std::size_t>(bytes));
+    // The capacity the program sees grows exactly as asked; the block under
+    // it grows by doubling, so that a text built by many appends is copied
+    // a few times instead of once per append.
+    const std::size_t wanted = static_cast<std::size_t>(bytes);
+    if (wanted > storage.capacity())
+      storage.reserve(std::min<std::size_t>(std::max(wanted, 2 * storage.capacity()), kStringsByteLimit));
+    storage.resize(wanted);
   } catch (const std::bad_alloc&) {
     reportMemory("Cannot allocate additional memory");
     return 0;
   }
-  storage.shrink_to_fit();
+  if (newnumpts == 0) storage.shrink_to_fit();
   maxsizeBuf = newnumpts;
   return 1;
 }
