@@ -182,6 +182,9 @@ void loadSettings(Program& prog) {
   prog.sTmpBuff.empty();
   strcpy(prog.sBuff, kDefaultINIText);
   if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff)) {
+    // A last line without its line break must not run into the defaults.
+    const std::int32_t n = prog.sTmpBuff.size();
+    if (n > 0 && !endsLine(*prog.sTmpBuff.offset(n - 1))) prog.sTmpBuff += "\r\n";
     prog.sTmpBuff += prog.sBuff;
     prog.sBuff = prog.sTmpBuff;
   }

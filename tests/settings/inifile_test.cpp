@@ -1,0 +1,358 @@
+// The settings text: finding values, parsing a file merged with the
+// defaults, writing the settings back, and the file's own life: where it is
+// looked for, made when missing, read and safely replaced.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/configpath.h"
+#include "settings/inifile.h"
+#include "settings_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start) + "<no CR LF>");
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The default text's 37 lines with the values a save writes for the
+// settings read from the default text alone.
+std::vector<std::string> SavedDefaultLines() {
+  return {"[Quorda]",
+          "; choices are 1,3,5,7",
+          "PointSize=3",
+          "",
+          "; choices are 1,2,3,4",
+          "LineSize=1",
+          "",
+          "; choices are insert, edit, line",
+          "Mode=insert",
+          "",
+          "; see the Sound Setup box for choices",
+          "SoundDriver=Sound Driver for PC-Speaker",
+          "",
+          "; choices are black, white, red, green, blue, yellow, cyan, magenta",
+          "; and arbitrary RGB colors of the form  R G B  color_name",
+          "; where R, G, and B are integers between 0 and 255",
+          "BackgroundColor=BLACK",
+          "EditColor=RED",
+          "SelectColor=GREEN",
+          "FunctionColor=CYAN",
+          "LineColor=WHITE",
+          "InsertColor=WHITE",
+          "GridColor=WHITE",
+          "",
+          "; choices are true and false",
+          "Degrees=TRUE",
+          "",
+          "; choices are rectangular and polar",
+          "PlotType=rectangular",
+          "DataType=rectangular",
+          "",
+          "; choices are true and false",
+          "ZoomBox=FALSE",
+          "PositionBox=FALSE",
+          "Autosort=FALSE",
+          "FunctionGenerator=FALSE",
+          ""};
+}
+
+// The settings a file's text gives, merged with the defaults as at start-up.
+Inis Parsed(const std::string& fileText) {
+  Strings text = BufferOf(fileText + kDefaultINIText);
+  Inis ini;
+  SetDefaults(ini, text);
+  return ini;
+}
+
+struct ValueCase {
+  std::string text;
+  const char* key;
+  std::string value;
+  std::int32_t loc;
+};
+
+TEST(GetINIvalueTest, FindsTheFirstUncommentedValue) {
+  const std::vector<ValueCase> cases = {
+      {"A=1\r\nMODE=edit\r\n", "MODE", "edit", 11},
+      {"MODE=edit", "MODE", "edit", 6},
+      {"MODE=a=b\n", "MODE", "a=b", 6},
+      {"MODE=\r\n", "MODE", "", 6},
+      {"X=1\r\n", "MODE", "", 0},
+      {"MODE edit\r\nMODE=line\r\n", "MODE", "", 1},
+      {"; MODE=edit\r\nMODE=line\r\n", "MODE", "line", 19},
+      {"  ;MODE=edit\nMODE=line\n", "MODE", "line", 19},
+      {"; MODE=edit\r\n", "MODE", "", 0},
+      {"A=; B\nMODE=line\n", "MODE", "line", 12},
+      {"LINESIZE=2\r\nLINECOLOR=RED\r\n", "LINECOLOR", "RED", 23},
+      {"MODE=" + std::string(600, 'x'), "MODE", std::string(506, 'x'), 6},
+  };
+  for (const ValueCase& t : cases) {
+    Strings text = BufferOf(t.text);
+    std::int32_t loc = -1;
+    EXPECT_EQ(GetINIvalue(text, t.key, &loc), t.value) << t.text.substr(0, 30);
+    EXPECT_EQ(loc, t.loc) << t.text.substr(0, 30);
+  }
+}
+
+TEST(GetINIvalueTest, ACommentedKeyIsAlteredSoThatItNoLongerMatches) {
+  Strings text = BufferOf("; MODE=edit\r\nMODE=line\r\n");
+  std::int32_t loc = 0;
+  GetINIvalue(text, "MODE", &loc);
+  EXPECT_EQ(Contents(text), "; M DE=edit\r\nMODE=line\r\n");
+}
+
+struct ParseCase {
+  const char* what;
+  std::string file;
+  std::function<bool(const Inis&)> holds;
+};
+
+TEST(SetDefaultsTest, FileValuesComeFirstAndMissingKeysTakeTheDefaults) {
+  const std::vector<ParseCase> cases = {
+      {"only Mode=line", "Mode=line\r\n",
+       [](const Inis& i) {
+         return i.getmode() == 26 && i.getpoint() == 173 && i.getline() == 176 && i.getplot() == 54 &&
+                i.getdata() == 56 && i.getdeg() == 44 && !i.getzoombox() && i.getsound() == "Sound Driver for PC-Speaker" &&
+                i.getCbackcolor() == "BLACK";
+       }},
+      {"empty file", "", [](const Inis& i) { return i.getmode() == 24 && i.getCdeg() == "TRUE"; }},
+      {"point size 4 is ignored", "PointSize=4\r\n", [](const Inis& i) { return i.getpoint() == 173; }},
+      {"point size 173", "PointSize=173\r\n", [](const Inis& i) { return i.getpoint() == 173; }},
+      {"point size 7", "PointSize=7\r\n", [](const Inis& i) { return i.getpoint() == 175 && i.getCpoint() == "7"; }},
+      {"line size 3", "LineSize=3\r\n", [](const Inis& i) { return i.getline() == 178; }},
+      {"Degrees False in mixed case", "Degrees=False\r\n", [](const Inis& i) { return i.getdeg() == 46; }},
+      {"Degrees neither word keeps the constructor's", "Degrees=maybe\r\n",
+       [](const Inis& i) { return i.getdeg() == 44 && i.getCdeg() == "true"; }},
+      {"Mode with both words", "Mode=edit line\r\n", [](const Inis& i) { return i.getmode() == 26; }},
+      {"keys in any case", "mode=Edit\r\npointsize=5\r\nplottype=Polar\r\ndatatype=POLAR\r\n",
+       [](const Inis& i) { return i.getmode() == 25 && i.getpoint() == 174 && i.getplot() == 55 && i.getdata() == 57; }},
+      {"a switch set to yes is ignored", "ZoomBox=yes\r\n", [](const Inis& i) { return i.getzoombox() == 0; }},
+      {"a switch beginning with TRUE", "ZoomBox=TrueEnough\r\nAutosort=tRUE\r\n",
+       [](const Inis& i) { return i.getzoombox() == 1 && i.getsort() == 1 && i.getposbox() == 0; }},
+      {"SoundDriver key in lower case is not found", "sounddriver=My Card\r\n",
+       [](const Inis& i) { return i.getsound() == "Sound Driver for PC-Speaker"; }},
+      {"sound driver keeps its case", "SoundDriver=  My Card  \r\n", [](const Inis& i) { return i.getsound() == "My Card"; }},
+      {"a commented Mode before an uncommented one", "; Mode=line\r\nMode=edit\r\n",
+       [](const Inis& i) { return i.getmode() == 25; }},
+      {"a commented Mode alone leaves the default", ";Mode=line\r\n", [](const Inis& i) { return i.getmode() == 24; }},
+      {"a key without = gives no value and hides the default", "Mode line\r\n", [](const Inis& i) { return i.getmode() == 24; }},
+      {"colours are upper-cased", "BackgroundColor=255 128 0 orange\r\nEditColor=Blackish\r\n",
+       [](const Inis& i) {
+         return i.getCbackcolor() == "255 128 0 ORANGE" && i.getbackcolor() == "198 255 128 0 ORANGE" &&
+                i.geteditcolor() == "191" && i.getCeditcolor() == "BLACKISH";
+       }},
+      {"an unknown colour keeps its text and has no code", "GridColor=teal\r\n",
+       [](const Inis& i) { return i.getCgridcolor() == "TEAL" && i.getgridcolor().empty(); }},
+  };
+  for (const ParseCase& t : cases) EXPECT_TRUE(t.holds(Parsed(t.file))) << t.what;
+}
+
+TEST(SaveTextTest, TheDefaultsSaveAsTheDefaultTextsThirtySevenLines) {
+  Strings text = BufferOf(kDefaultINIText);
+  Inis ini;
+  SetDefaults(ini, text);
+  Strings saved;
+  ini2buff(ini, saved);
+  EXPECT_EQ(Lines(Contents(saved)), SavedDefaultLines());
+}
+
+TEST(SaveTextTest, CurrentSettingsReplaceTheValues) {
+  Inis ini = Parsed("");
+  ini.setmode(26);
+  ini.setpoint(175);
+  ini.setline(179);
+  ini.setdeg(46);
+  ini.setplot(55);
+  ini.setsort(1);
+  ini.setfunctgen(1);
+  ini.setsound("My Card");
+  ini.setbackcolor("255 128 0 ORANGE");
+  Strings saved;
+  ini2buff(ini, saved);
+  std::vector<std::string> expected = SavedDefaultLines();
+  expected[2] = "PointSize=7";
+  expected[5] = "LineSize=4";
+  expected[8] = "Mode=line";
+  expected[11] = "SoundDriver=My Card";
+  expected[16] = "BackgroundColor=255 128 0 ORANGE";
+  expected[25] = "Degrees=FALSE";
+  expected[28] = "PlotType=polar";
+  expected[34] = "Autosort=TRUE";
+  expected[35] = "FunctionGenerator=TRUE";
+  EXPECT_EQ(Lines(Contents(saved)), expected);
+}
+
+struct UpdateCase {
+  std::string text;
+  const char* key;
+  std::string value;
+  std::string expected;
+};
+
+TEST(SaveTextTest, UpdateiniReplacesOneValue) {
+  const std::vector<UpdateCase> cases = {
+      {"Mode=insert\r\nX=1\r\n", "MODE", "line", "Mode=line\r\nX=1\r\n"},
+      {"a\nmode=insert\nb", "MODE", "edit", "a\nmode=edit\nb"},
+      {"Mode=insert", "MODE", "line", "Mode=line"},
+      {"Mode=\r\n", "MODE", "edit", "Mode=edit\r\n"},
+      {"X=1\r\n", "MODE", "edit", "X=1\r\n"},
+      {"Mode insert\r\n", "MODE", "edit", "Mode insert\r\n"},
+  };
+  for (const UpdateCase& t : cases) {
+    Strings text = BufferOf(t.text);
+    updateini(text, t.key, t.value);
+    EXPECT_EQ(Contents(text), t.expected) << t.text;
+  }
+}
+
+class ConfigPathTest : public ::testing::Test {
+ protected:
+  ScratchFolder scratch;
+  EnvironmentVariable home{"HOME"};
+  EnvironmentVariable xdg{"XDG_CONFIG_HOME"};
+};
+
+TEST_F(ConfigPathTest, TheCurrentDirectoryWinsWhenItHoldsTheFile) {
+  WriteText("quorda.ini", "Mode=line\r\n");
+  EXPECT_EQ(SettingsFilePath("quorda.ini"), "quorda.ini");
+  EXPECT_EQ(SettingsFilePath("quorda.rgb"), scratch.configFile("quorda.rgb").string());
+}
+
+TEST_F(ConfigPathTest, TheConfigurationFolderFollowsTheEnvironment) {
+  const fs::path root = scratch.root;
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    std::string folder;
+  };
+  const std::vector<Case> cases = {
+      {"/etc/xdg-here", "/home/u", "/etc/xdg-here/quorda"},
+      {nullptr, "/home/u", "/home/u/.config/quorda"},
+      {"", "/home/u", "/home/u/.config/quorda"},
+      {"relative/dir", "/home/u", "/home/u/.config/quorda"},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& t : cases) {
+    t.xdg ? xdg.set(t.xdg) : xdg.unset();
+    t.home ? home.set(t.home) : home.unset();
+    EXPECT_EQ(ConfigFolder().string(), t.folder) << (t.xdg ? t.xdg : "-") << " " << (t.home ? t.home : "-");
+    EXPECT_EQ(SettingsFilePath("quorda.ini"), t.folder.empty() ? "quorda.ini" : t.folder + "/quorda.ini");
+  }
+}
+
+class IniFileTest : public SettingsTest {
+ protected:
+  ScratchFolder scratch;
+  fs::path iniPath() const { return scratch.configFile("quorda.ini"); }
+};
+
+TEST_F(IniFileTest, AMissingFileIsReportedAndMadeFromTheDefaults) {
+  Strings text;
+  EXPECT_EQ(ReadINIFile(iniPath().string(), text), 1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot locate '" + iniPath().string() + "'.  Creating new copy."});
+  EXPECT_EQ(rec.boxes[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+  EXPECT_EQ(rec.boxes[0].caption, "Quorda");
+  EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
+  EXPECT_EQ(Contents(text), kDefaultINIText);
+}
+
+TEST_F(IniFileTest, AnEmptyFileIsRewrittenAndGivesAnEmptyText) {
+  fs::create_directories(iniPath().parent_path());
+  WriteText(iniPath(), "");
+  Strings text = BufferOf("old");
+  EXPECT_EQ(ReadINIFile(iniPath().string(), text), 1);
+  EXPECT_EQ(text.size(), 0);
+  EXPECT_TRUE(rec.boxes.empty());
+  EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
+}
+
+TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
+  fs::create_directories("quorda.ini");  // a folder where the file should be
+  Strings text;
+  EXPECT_EQ(ReadINIFile("quorda.ini", text), 0);
+  WriteText("plain", "x");
+  EXPECT_EQ(ReadINIFile("plain/quorda.ini", text), 0);  // cannot be made below a file
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'",
+                                                  "Cannot locate 'plain/quorda.ini'.  Creating new copy.",
+                                                  "Cannot create file 'plain/quorda.ini'"}));
+}
+
+TEST_F(IniFileTest, StartingWithoutAFileMakesItInTheConfigurationFolderOnly) {
+  loadSettings(prog);
+  EXPECT_EQ(prog.bIniReady, 1);
+  EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
+  EXPECT_FALSE(fs::exists(scratch.root / "quorda.ini"));
+  EXPECT_EQ(prog.ini.getmode(), 24);
+  EXPECT_EQ(prog.ini.getCbackcolor(), "BLACK");
+}
+
+TEST_F(IniFileTest, StartingReadsTheFileOfTheCurrentDirectory) {
+  WriteText("quorda.ini", "PointSize=7\r\nSoundDriver=My Card");  // no line break at the end
+  loadSettings(prog);
+  EXPECT_TRUE(rec.boxes.empty());
+  EXPECT_EQ(prog.ini.getpoint(), 175);
+  EXPECT_EQ(prog.ini.getsound(), "My Card") << "the last line must not run into the defaults";
+  EXPECT_EQ(prog.ini.getmode(), 24);
+  EXPECT_FALSE(fs::exists(iniPath()));
+}
+
+TEST_F(IniFileTest, AnUnreadableFileLeavesTheDefaults) {
+  fs::create_directories("quorda.ini");
+  loadSettings(prog);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file 'quorda.ini'"});
+  EXPECT_EQ(prog.ini.getpoint(), 173);
+  EXPECT_EQ(prog.ini.getsound(), "Sound Driver for PC-Speaker");
+  EXPECT_EQ(prog.bIniReady, 1);
+}
+
+TEST_F(IniFileTest, SaveSettingsWritesTheDefaultTextWithTheCurrentValues) {
+  WriteText("quorda.ini", "; my own comment\r\nMode=edit\r\nExtra=1\r\n");
+  loadSettings(prog);
+  prog.ini.setline(177);
+  saveSettingsCommand(prog);
+  std::vector<std::string> expected = SavedDefaultLines();
+  expected[5] = "LineSize=2";
+  expected[8] = "Mode=edit";
+  EXPECT_EQ(Lines(FileText("quorda.ini")), expected);
+  EXPECT_EQ(prog.sBuff.size(), 0);
+  EXPECT_EQ(rec.cursor, CursorShape::Arrow);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(scratch.root)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"quorda.ini"}) << "no temporary file, no configuration folder";
+}
+
+TEST_F(IniFileTest, SaveSettingsReplacesTheFileALinkPointsTo) {
+  fs::create_directories(iniPath().parent_path());
+  WriteText(iniPath(), "Mode=line\r\n");
+  fs::create_symlink(iniPath(), "quorda.ini");
+  loadSettings(prog);
+  saveSettingsCommand(prog);
+  EXPECT_TRUE(fs::is_symlink("quorda.ini"));
+  EXPECT_EQ(Lines(FileText(iniPath()))[8], "Mode=line");
+}
+
+TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
+  fs::create_directories(iniPath());  // the name is taken by a folder
+  fs::create_directories(iniPath() / "inside");
+  EXPECT_EQ(WriteINIFile(iniPath().string(), prog.sBuff), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file '" + iniPath().string() + "'"});
+  EXPECT_TRUE(fs::exists(iniPath() / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(iniPath().parent_path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
