@@ -31,6 +31,28 @@ struct MessageBoxRequest {
   unsigned style = 0;
 };
 
+// A file chooser. It returns the name the user accepted; the program applies
+// its own rules (default extension, existence, creation) to it. The extras
+// are further controls, built from a dialog template and driven by their
+// procedure like any dialog's; accepting the chooser first sends that
+// procedure the OK command, whether or not the chooser then closes.
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string pattern;           // the names listed, e.g. "*.TXT"
+  std::string defaultExtension;  // e.g. ".TXT"
+  std::string directory;         // where the chooser starts; empty for the working directory
+  std::string extrasTemplate;    // empty for none
+  DLGPROC extrasProc;
+  unsigned long helpContext = 0;  // the Help button opens this topic of helpFile
+  std::string helpFile;
+};
+
+struct FileDialogResult {
+  bool accepted = false;
+  std::string path;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -110,11 +132,18 @@ class Platform {
   // Help: the topics of the help file, by context number.
   virtual bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) = 0;
 
+  // The file chooser, modal over the owner.
+  virtual FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) = 0;
+
   // Scripting for tests: when set, message boxes are answered by the
   // function instead of a person, and each modal dialog, once initialised,
   // is handed to the other (which drives it through the calls above).
   std::function<int(const MessageBoxRequest&)> messageBoxScript;
   std::function<void(HWND dialog, const std::string& templateName)> dialogScript;
+  // Answers the file chooser instead of a person; the extras dialog (0 when
+  // the request has none) is live while it runs, so the script may click its
+  // controls. An accepted answer is taken as the chooser's OK.
+  std::function<FileDialogResult(const FileDialogRequest&, HWND extras)> fileDialogScript;
 };
 
 // The platform in effect. The program installs its platform once at start;

@@ -381,3 +381,13 @@ bool RecordingPlatform::winHelp(HWND, const std::string& helpFile, unsigned comm
   help.push_back({helpFile, command, data});
   return true;
 }
+
+FileDialogResult RecordingPlatform::fileDialog(HWND owner, const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  if (!fileDialogScript) return {};
+  const HWND extras = request.extrasTemplate.empty() ? 0 : makeDialog(owner, request.extrasTemplate, request.extrasProc);
+  const FileDialogResult result = fileDialogScript(request, extras);
+  if (result.accepted && extras) sendMessage(extras, WM_COMMAND, IDOK, 0);
+  if (extras) windows.erase(extras);
+  return result;
+}

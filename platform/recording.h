@@ -34,6 +34,7 @@ class RecordingPlatform : public Platform {
   std::vector<HelpRequest> help;
   std::vector<RecordedDraw> drawing;
   std::map<int, int> timers;  // running timers: id -> milliseconds
+  std::vector<FileDialogRequest> fileDialogs;  // every file chooser asked for, in order
   HCURSOR cursor = CursorShape::Arrow;
   bool mouse = true;
   std::map<int, bool> keysDown;
@@ -105,6 +106,8 @@ class RecordingPlatform : public Platform {
   void setTimer(HWND, int id, int milliseconds) override { timers[id] = milliseconds; }
   void killTimer(HWND, int id) override { timers.erase(id); }
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
+  // Without a fileDialogScript the chooser is cancelled.
+  FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
 
   // Records kept for tests to read.
   struct Control {

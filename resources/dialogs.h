@@ -9,3 +9,4 @@ DialogTemplate ToolBoxTemplate();
 DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
 DialogTemplate ColorBoxTemplate();
+DialogTemplate FileSaveTemplate();

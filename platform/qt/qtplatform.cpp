@@ -18,6 +18,7 @@
 
 #include "platform/messages.h"
 #include "platform/qt/dialogbuilder.h"
+#include "platform/qt/filedialog.h"
 #include "platform/qt/helpviewer.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/keys.h"
@@ -722,4 +723,8 @@ void QtPlatform::killTimer(HWND window, int id) {
 
 bool QtPlatform::winHelp(HWND, const std::string& helpFile, unsigned command, unsigned long data) {
   return help->request(helpFile, command, data);
+}
+
+FileDialogResult QtPlatform::fileDialog(HWND owner, const FileDialogRequest& request) {
+  return RunFileDialog(*this, owner, request, [this](HWND o, const std::string& name, DLGPROC proc) { return buildDialog(o, name, std::move(proc), false); });
 }

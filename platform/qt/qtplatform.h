@@ -82,6 +82,7 @@ class QtPlatform : public QObject, public Platform {
   void setTimer(HWND window, int id, int milliseconds) override;
   void killTimer(HWND window, int id) override;
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
+  FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;  // platform/qt/filedialog.cpp
 
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;

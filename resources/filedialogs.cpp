@@ -1,0 +1,21 @@
+// The controls the Save File As chooser adds to the platform's own: the
+// kind of file to write and, for text, its column count.
+#include "resources/dialogs.h"
+
+DialogTemplate FileSaveTemplate() {
+  DialogTemplate d{"FileSave", "Save File As...", 0, 0, 224, 84, {}};
+  d.controls = {
+      {ControlKind::GroupBox, -1, "", 4, 2, 132, 80},
+      {ControlKind::RadioButton, 101, "SIG Time Store (TS)", 10, 10, 120, 12, true},
+      {ControlKind::RadioButton, 102, "SIG Freq Store (FS)", 10, 22, 120, 12},
+      {ControlKind::RadioButton, 103, "WAV Sound File", 10, 34, 120, 12},
+      {ControlKind::RadioButton, 104, "ASCII Text, Tab delimited", 10, 46, 120, 12},
+      {ControlKind::RadioButton, 105, "ASCII Text, Comma delimited", 10, 58, 120, 12},
+      {ControlKind::RadioButton, 106, "ASCII Text, Space delimited", 10, 70, 120, 12},
+      {ControlKind::GroupBox, -1, "", 140, 2, 80, 44},
+      {ControlKind::RadioButton, 111, "1 column", 146, 10, 68, 12, true},
+      {ControlKind::RadioButton, 112, "2 columns", 146, 22, 68, 12},
+      {ControlKind::RadioButton, 113, "3 columns", 146, 34, 68, 12},
+  };
+  return d;
+}
