@@ -13,7 +13,7 @@
 
 namespace {
 
-// Counts are 32-bit; a quotient of floats may be far larger.
+// Counts are 32-bit (with room for one more); a quotient of floats may be far larger.
 constexpr double kLargestCount = 2147483646.0;
 
 std::string collapsed(std::string text) {
@@ -38,9 +38,7 @@ std::int32_t truncatedCount(double v) {
 
 float span(const ResampDlgState& s) { return std::fabs(s.stp - s.strt); }
 
-std::int32_t pointsForStep(const ResampDlgState& s) {
-  return std::max(truncatedCount(span(s) / s.newrate) + 1, 1);
-}
+std::int32_t pointsForStep(const ResampDlgState& s) { return truncatedCount(span(s) / s.newrate) + 1; }
 
 float fieldValue(HWND hDlg, int id) { return std::fabs(atof2(os().getDlgItemText(hDlg, id))); }
 

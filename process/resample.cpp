@@ -114,8 +114,11 @@ void Resample(Graph& grph, float delta, HWND owner) {
     tooManyPoints(owner);
     return;
   }
+  // A graph filled by appending never uses its last two slots, and the input's
+  // last point may follow the estimated samples: with this room a sorted input
+  // is resampled without growing the result.
   Graph scratch;
-  if (!scratch.Resize(static_cast<std::int32_t>(estimate))) {
+  if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) {
     outOfMemory(owner);
     return;
   }

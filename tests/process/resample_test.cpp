@@ -99,6 +99,15 @@ TEST_F(ResampleRefusalTest, SamplesCarryNoMarksAndTheHeaderStays) {
   EXPECT_EQ(g.mode(), kEditMode);
 }
 
+TEST_F(ResampleRefusalTest, FillsAGraphUpToItsLimit) {
+  Fill(g, {P(0, 0), P(62000, 31000)});
+  Resample(g, 1);
+  ASSERT_EQ(g.numelements(), 62001);
+  EXPECT_EQ(g.getpoint(31000), P(31000, 15500));
+  EXPECT_EQ(g.getpoint(62000), P(62000, 31000));
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 struct RefusalCase {
   const char* name;
   std::vector<Points> input;

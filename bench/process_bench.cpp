@@ -1,0 +1,87 @@
+// Sorting and resampling at the largest size a fresh graph holds (62,490
+// points): the quicksort on shuffled and on reversed data, the linear pass
+// that skips sorted data, the smallest step, and a resample into 60,000
+// samples (ordinary and frequency-store data).
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "core/graph.h"
+#include "platform/recording.h"
+#include "process/resample.h"
+#include "process/sort.h"
+
+namespace {
+
+constexpr int kPoints = 62490;
+
+void FillShuffled(Graph& g, int n) {
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> x(0, 1000);
+  g.empty();
+  for (int i = 0; i < n; ++i) g.addpoint(Points(x(random), static_cast<float>(i), 0, 0));
+}
+
+void FillRamp(Graph& g, int n, float step, bool reversed) {
+  g.empty();
+  for (int i = 0; i < n; ++i) {
+    const float x = static_cast<float>(reversed ? n - i : i) * step;
+    g.addpoint(Points(x, x * 0.5f, 1, 0));
+  }
+}
+
+void BM_SortShuffled(benchmark::State& state) {
+  Graph g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillShuffled(g, kPoints);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Sort(g));
+  }
+}
+BENCHMARK(BM_SortShuffled)->Unit(benchmark::kMillisecond);
+
+void BM_SortReversed(benchmark::State& state) {
+  Graph g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillRamp(g, kPoints, 1, true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Sort(g));
+  }
+}
+BENCHMARK(BM_SortReversed)->Unit(benchmark::kMillisecond);
+
+void BM_SortPointsAlreadySorted(benchmark::State& state) {
+  Graph g;
+  FillRamp(g, kPoints, 1, false);
+  for (auto _ : state) benchmark::DoNotOptimize(sortpoints(g));
+}
+BENCHMARK(BM_SortPointsAlreadySorted)->Unit(benchmark::kMicrosecond);
+
+void BM_GetDeltaMin(benchmark::State& state) {
+  Graph g;
+  FillShuffled(g, kPoints);
+  Sort(g);
+  for (auto _ : state) benchmark::DoNotOptimize(GetDeltaMin(g, kX));
+}
+BENCHMARK(BM_GetDeltaMin)->Unit(benchmark::kMicrosecond);
+
+void BM_Resample(benchmark::State& state) {
+  RecordingPlatform rec;
+  const bool frequencyStore = state.range(0) != 0;
+  Graph g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillRamp(g, 10000, 6, false);
+    if (frequencyStore) g.setformat(DataType(5, 0, 1, "%E %E\r\n"));
+    state.ResumeTiming();
+    Resample(g, 1);
+  }
+  state.counters["samples"] = static_cast<double>(g.numelements());
+}
+BENCHMARK(BM_Resample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
