@@ -53,16 +53,21 @@ void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
     return;
   }
   os().listResetContent(hDlg, kRGBField);
-  writeField(s, hDlg, currentText(prog, s));
   for (const std::string& entry : RGBFileEntries(text)) os().listAddString(hDlg, kRGBField, entry);
+  // Clearing the list, and on some desktops filling it, replaces the text.
+  writeField(s, hDlg, currentText(prog, s));
   s.rgbFileRead = true;
+}
+
+void selectObject(Program& prog, ColorDlgState& s, HWND hDlg, int id) {
+  prog.colors.object = id - kFirstObjectButton;
+  os().checkRadioButton(hDlg, kFirstObjectButton, kLastObjectButton, id);
+  showColour(prog, s, hDlg);
 }
 
 void objectChosen(Program& prog, ColorDlgState& s, HWND hDlg, int id) {
   if (currentCode(prog, s) == kRGBCode) currentText(prog, s) = fieldText(hDlg);
-  prog.colors.object = id - kFirstObjectButton;
-  os().checkRadioButton(hDlg, kFirstObjectButton, kLastObjectButton, id);
-  showColour(prog, s, hDlg);
+  selectObject(prog, s, hDlg, id);
 }
 
 void colourChosen(Program& prog, ColorDlgState& s, HWND hDlg, int code) {
@@ -89,7 +94,8 @@ void initialise(Program& prog, ColorDlgState& s, HWND hDlg) {
   }
   s.work = prog.colors.OK;
   os().enableDlgItem(hDlg, kRGBField, false);
-  objectChosen(prog, s, hDlg, kFirstObjectButton + prog.colors.object);
+  // The field is still empty: it must not overwrite the object's text.
+  selectObject(prog, s, hDlg, kFirstObjectButton + prog.colors.object);
   colourChosen(prog, s, hDlg, currentCode(prog, s));
 }
 

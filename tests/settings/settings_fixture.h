@@ -81,7 +81,10 @@ class ScratchFolder {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    prog.hwnd = rec.createMainWindow("Quorda", "Quorda", [](HWND, UINT, WPARAM, LPARAM) { return 0; });
+    prog.hwnd = rec.createMainWindow("Quorda", "Quorda", [this](HWND, UINT m, WPARAM, LPARAM) {
+      if (m == WM_PAINT) ++paintMessages;
+      return 0;
+    });
   }
 
   std::vector<std::string> BoxTexts() const {
@@ -92,4 +95,5 @@ class SettingsTest : public ::testing::Test {
 
   RecordingPlatform rec;
   Program prog;
+  int paintMessages = 0;
 };
