@@ -1,6 +1,7 @@
 #include "settings/inifile.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/messagebox.h"
 #include "core/program.h"
@@ -128,11 +129,15 @@ int ReadINIFile(const std::string& name, Strings& sBuff) {
 
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc) {
   *loc = 0;
-  const std::int32_t first = index(sBuff, s);
-  if (first == 0) return {};
   unsigned char* bytes = sBuff.offset();
-  if (commentedOut(bytes, first - 1) && first < sBuff.size()) bytes[first] = ' ';
-  const std::int32_t found = index(sBuff, s);
+  std::int32_t found = index(sBuff, s);
+  // Every commented occurrence is put out of the way, not only the first,
+  // so that a list of commented alternatives never takes effect.
+  const bool alterable = std::strlen(s) > 1 && s[1] != ' ';
+  while (found != 0 && alterable && commentedOut(bytes, found - 1)) {
+    bytes[found] = ' ';
+    found = index(sBuff, s);
+  }
   if (found == 0) return {};
   const std::int32_t start = found - 1;
   const std::int32_t end = std::min(lineEnd(bytes, start, sBuff.size()), start + kLineLimit);

@@ -29,9 +29,10 @@ int WriteINIFile(const std::string& name, Strings& sBuff);
 // stands, then every other key from the upper-cased text.
 void SetDefaults(Inis& ini, Strings& sBuff);
 // The value behind the first uncommented occurrence of key `s` (a comment is
-// a semicolon earlier on the line; note that a commented occurrence is
-// altered in `sBuff` so that it no longer matches). `loc` becomes the
-// 1-based position of the value's first character, 0 when the key is absent.
+// a semicolon earlier on the line; note that the commented occurrences
+// before it are altered in `sBuff` so that they no longer match). `loc`
+// becomes the 1-based position of the value's first character (of the key
+// when its line has no "="), 0 when the key is absent.
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
 // `sBuff` = the default text with every value replaced by the current setting.
 void ini2buff(const Inis& ini, Strings& sBuff);

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> CrLfLines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find("\r\n", start);
@@ -97,6 +97,7 @@ TEST(GetINIvalueTest, FindsTheFirstUncommentedValue) {
       {"; MODE=edit\r\nMODE=line\r\n", "MODE", "line", 19},
       {"  ;MODE=edit\nMODE=line\n", "MODE", "line", 19},
       {"; MODE=edit\r\n", "MODE", "", 0},
+      {"; MODE=edit\n; MODE=line\nMODE=insert\n", "MODE", "insert", 30},
       {"A=; B\nMODE=line\n", "MODE", "line", 12},
       {"LINESIZE=2\r\nLINECOLOR=RED\r\n", "LINECOLOR", "RED", 23},
       {"MODE=" + std::string(600, 'x'), "MODE", std::string(506, 'x'), 6},
@@ -150,6 +151,8 @@ TEST(SetDefaultsTest, FileValuesComeFirstAndMissingKeysTakeTheDefaults) {
       {"a commented Mode before an uncommented one", "; Mode=line\r\nMode=edit\r\n",
        [](const Inis& i) { return i.getmode() == 25; }},
       {"a commented Mode alone leaves the default", ";Mode=line\r\n", [](const Inis& i) { return i.getmode() == 24; }},
+      {"commented alternatives are all skipped", "; Mode=edit\r\n; Mode=line\r\n",
+       [](const Inis& i) { return i.getmode() == 24; }},
       {"a key without = gives no value and hides the default", "Mode line\r\n", [](const Inis& i) { return i.getmode() == 24; }},
       {"colours are upper-cased", "BackgroundColor=255 128 0 orange\r\nEditColor=Blackish\r\n",
        [](const Inis& i) {
@@ -168,7 +171,7 @@ TEST(SaveTextTest, TheDefaultsSaveAsTheDefaultTextsThirtySevenLines) {
   SetDefaults(ini, text);
   Strings saved;
   ini2buff(ini, saved);
-  EXPECT_EQ(Lines(Contents(saved)), SavedDefaultLines());
+  EXPECT_EQ(CrLfLines(Contents(saved)), SavedDefaultLines());
 }
 
 TEST(SaveTextTest, CurrentSettingsReplaceTheValues) {
@@ -194,7 +197,7 @@ TEST(SaveTextTest, CurrentSettingsReplaceTheValues) {
   expected[28] = "PlotType=polar";
   expected[34] = "Autosort=TRUE";
   expected[35] = "FunctionGenerator=TRUE";
-  EXPECT_EQ(Lines(Contents(saved)), expected);
+  EXPECT_EQ(CrLfLines(Contents(saved)), expected);
 }
 
 struct UpdateCase {
@@ -328,7 +331,7 @@ TEST_F(IniFileTest, SaveSettingsWritesTheDefaultTextWithTheCurrentValues) {
   std::vector<std::string> expected = SavedDefaultLines();
   expected[5] = "LineSize=2";
   expected[8] = "Mode=edit";
-  EXPECT_EQ(Lines(FileText("quorda.ini")), expected);
+  EXPECT_EQ(CrLfLines(FileText("quorda.ini")), expected);
   EXPECT_EQ(prog.sBuff.size(), 0);
   EXPECT_EQ(rec.cursor, CursorShape::Arrow);
   std::vector<fs::path> left;
@@ -343,7 +346,7 @@ TEST_F(IniFileTest, SaveSettingsReplacesTheFileALinkPointsTo) {
   loadSettings(prog);
   saveSettingsCommand(prog);
   EXPECT_TRUE(fs::is_symlink("quorda.ini"));
-  EXPECT_EQ(Lines(FileText(iniPath()))[8], "Mode=line");
+  EXPECT_EQ(CrLfLines(FileText(iniPath()))[8], "Mode=line");
 }
 
 TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {

@@ -1,5 +1,5 @@
 // What the settings tests share: a recording platform with a main window,
-// byte buffers from literal texts, and a scratch folder that is both the
+// files read and written whole, and a scratch folder that is both the
 // current directory and (below it) the configuration home.
 #pragma once
 #include <gtest/gtest.h>
@@ -9,23 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/program.h"
-#include "files/strings.h"
-#include "platform/messages.h"
-#include "platform/recording.h"
-
-inline Strings BufferOf(std::string_view bytes) {
-  Strings s;
-  strncpy(s, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
-  return s;
-}
-
-inline std::string Contents(const Strings& s) {
-  return std::string(reinterpret_cast<const char*>(s.data()), static_cast<std::size_t>(s.size()));
-}
+#include "files/files_fixture.h"
+#include "support/recorded_boxes.h"
 
 inline std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,9 +66,10 @@ class ScratchFolder {
   EnvironmentVariable xdg{"XDG_CONFIG_HOME"};
 };
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public RecordingFixture {
  protected:
   void SetUp() override {
+    RecordingFixture::SetUp();
     prog.hwnd = rec.createMainWindow("Quorda", "Quorda", [this](HWND, UINT m, WPARAM, LPARAM) {
       if (m == WM_PAINT) ++paintMessages;
       return 0;
@@ -93,7 +82,6 @@ class SettingsTest : public ::testing::Test {
     return texts;
   }
 
-  RecordingPlatform rec;
   Program prog;
   int paintMessages = 0;
 };
