@@ -1,5 +1,6 @@
 // The view commands: plot and data type, point size, line width and
-// Rescale axes. Each changes how the graph is shown, never the graph.
+// Rescale axes. Each changes how the graph is shown, never the graph; the
+// settings follow, so that Save Settings stores the view of the moment.
 #include "core/refresh.h"
 #include "core/wndproc.h"
 #include "platform/messages.h"
@@ -13,6 +14,7 @@ void SendRescale(Program& prog) { os().sendMessage(prog.hwnd, WM_COMMAND, 70, 0)
 
 LRESULT plotTypeCommand(Program& prog, WPARAM command) {
   prog.wPlot = command;
+  prog.ini.setplot(command);
   prog.grid.settype(prog.wPlot);
   SendRescale(prog);
   ZoomUpdate(prog, 148);
@@ -22,6 +24,7 @@ LRESULT plotTypeCommand(Program& prog, WPARAM command) {
 // The position box labels its fields by the data type, so it relabels them.
 LRESULT dataTypeCommand(Program& prog, WPARAM command) {
   prog.wData = command;
+  prog.ini.setdata(command);
   prog.grid.setformat(prog.wData);
   SendRescale(prog);
   ZoomUpdate(prog, 148);
@@ -31,6 +34,7 @@ LRESULT dataTypeCommand(Program& prog, WPARAM command) {
 
 LRESULT pointSizeCommand(Program& prog, WPARAM command) {
   prog.tools.wPointSize = static_cast<std::uint16_t>(command - 171);
+  prog.ini.setpoint(command);
   RepaintNow(prog);
   ZoomUpdate(prog, 141);
   return 0;
@@ -39,6 +43,7 @@ LRESULT pointSizeCommand(Program& prog, WPARAM command) {
 // The grid pen stays one pixel wide whatever the line width.
 LRESULT lineWidthCommand(Program& prog, WPARAM command) {
   prog.tools.wLineSize = command;
+  prog.ini.setline(command);
   prog.tools.recreateLinePens();
   RepaintNow(prog);
   ZoomUpdate(prog, 141);

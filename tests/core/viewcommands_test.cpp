@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/program.h"
@@ -100,6 +101,21 @@ TEST_F(ViewCommandTest, SizeAndWidthCommandsAreCheckedInTheMenu) {
   EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 178));
   EXPECT_FALSE(rec.isMenuItemChecked(hwnd, 176));
   EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{141, 141, 141, 141}));
+}
+
+TEST_F(ViewCommandTest, EachCommandIsRememberedForSaveSettings) {
+  struct Case {
+    WPARAM command;
+    std::function<int(const Inis&)> setting;
+  };
+  const std::vector<Case> cases = {
+      {55, &Inis::getplot}, {54, &Inis::getplot}, {57, &Inis::getdata}, {56, &Inis::getdata},
+      {175, &Inis::getpoint}, {172, &Inis::getpoint}, {179, &Inis::getline}, {177, &Inis::getline},
+  };
+  for (const Case& c : cases) {
+    command(c.command);
+    EXPECT_EQ(c.setting(prog.ini), c.command);
+  }
 }
 
 // The real window, to read what the commands do to the pixels.
