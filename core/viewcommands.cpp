@@ -8,7 +8,11 @@
 
 namespace {
 
-void SendRescale(Program& prog) { os().sendMessage(prog.hwnd, WM_COMMAND, 70, 0); }
+// Another plot or data type needs another range to show the same data.
+void RescaleForNewType(Program& prog) {
+  os().sendMessage(prog.hwnd, WM_COMMAND, 70, 0);
+  ZoomUpdate(prog, 148);
+}
 
 }  // namespace
 
@@ -16,8 +20,7 @@ LRESULT plotTypeCommand(Program& prog, WPARAM command) {
   prog.wPlot = command;
   prog.ini.setplot(command);
   prog.grid.settype(prog.wPlot);
-  SendRescale(prog);
-  ZoomUpdate(prog, 148);
+  RescaleForNewType(prog);
   return 0;
 }
 
@@ -26,8 +29,7 @@ LRESULT dataTypeCommand(Program& prog, WPARAM command) {
   prog.wData = command;
   prog.ini.setdata(command);
   prog.grid.setformat(prog.wData);
-  SendRescale(prog);
-  ZoomUpdate(prog, 148);
+  RescaleForNewType(prog);
   if (prog.hDlgPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 150, 0);
   return 0;
 }
