@@ -10,7 +10,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils xdotool xclip imagemagick
-  libwmf-bin socat sox fonts-dejavu-core
+  libwmf-bin socat sox fonts-dejavu-core python3 gawk
 )
 
 missing=()
