@@ -38,6 +38,7 @@ LRESULT OnModeCommand(Program& prog, WPARAM command) {
     prog.wMode = prog.oldwMode = command;
   }
   ApplyMode(prog);
+  prog.ini.setmode(prog.wMode);
   SortForMode(prog);
   StandardRefresh(prog);
   return 0;

@@ -19,6 +19,7 @@ LRESULT OnZoomToggle(Program& prog) {
     if (prog.hwndZoom) os().sendMessage(prog.hwndZoom, WM_CLOSE, 0, 0);
     prog.hwndZoom = 0;
   }
+  prog.ini.setzoombox(prog.bZoomBox);
   return Checked(prog, 40, prog.bZoomBox);
 }
 
@@ -28,6 +29,7 @@ LRESULT OnPosBoxToggle(Program& prog) {
     if (prog.hDlgPosBox) os().destroyWindow(prog.hDlgPosBox);
     prog.hDlgPosBox = 0;
   }
+  prog.ini.setposbox(prog.bPosBox);
   return Checked(prog, 41, prog.bPosBox);
 }
 
@@ -37,6 +39,7 @@ LRESULT OnFunctBoxToggle(Program& prog) {
     if (prog.hDlgFunctBox) os().destroyWindow(prog.hDlgFunctBox);
     prog.hDlgFunctBox = 0;
   }
+  prog.ini.setfunctgen(prog.bFunctBox);
   return Checked(prog, 72, prog.bFunctBox);
 }
 
@@ -50,6 +53,7 @@ LRESULT OnAutosortToggle(Program& prog) {
     }
     RepaintNow(prog);
   }
+  prog.ini.setsort(prog.bAutoSort);
   ZoomUpdate(prog, 141);
   return 0;
 }

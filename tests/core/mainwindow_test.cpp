@@ -110,6 +110,23 @@ TEST_F(MainWindowTest, TogglesFlipTheirFlagAndCheckMark) {
   }
 }
 
+TEST_F(MainWindowTest, ModesBoxesAndAutosortAreRecordedInTheSettings) {
+  command(26);
+  command(40);
+  command(41);
+  command(43);
+  command(72);
+  EXPECT_EQ(prog.ini.getmode(), 26);
+  EXPECT_EQ(prog.ini.getzoombox(), 1);
+  EXPECT_EQ(prog.ini.getposbox(), 1);
+  EXPECT_EQ(prog.ini.getsort(), 1);
+  EXPECT_EQ(prog.ini.getfunctgen(), 1);
+  command(43);
+  EXPECT_EQ(prog.ini.getsort(), 0);
+  os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);  // the right button leaves the setting alone
+  EXPECT_EQ(prog.ini.getmode(), 26);
+}
+
 TEST_F(MainWindowTest, MouseStaysOffWithoutAMouse) {
   rec.mouse = false;
   command(10);  // off
