@@ -3,6 +3,7 @@
 #include "core/messagebox.h"
 #include "core/refresh.h"
 #include "core/wndproc.h"
+#include "files/openflow.h"
 #include "platform/messages.h"
 #include "process/checks.h"
 #include "process/resampdlg.h"
@@ -19,9 +20,14 @@ LRESULT SendClose(Program& prog) {
 
 LRESULT DoCommand(Program& prog, WPARAM command, LPARAM) {
   switch (command) {
+    case 1: return newroutine(prog);
+    case 2: return openroutine(prog, 1);
+    case 3: return saveroutine(prog);
     case 5: return SendClose(prog);
+    case 6: case 20: return deleteroutine(prog);
     case 7: case 8: case 9: case 16: return 0;
     case 10: return OnMouseToggle(prog);
+    case 12: return saveasroutine(prog);
     case 14: case 78: case 79: case 80: return OnHelpCommand(prog, command);
     case 15: return OnAbout(prog, "AboutBox");
     case 21: case 22: case 23: return orderingSearchCommand(prog, command);

@@ -7,6 +7,7 @@
 
 #include "core/graph.h"
 #include "core/points.h"
+#include "files/openflow.h"
 #include "files/strings.h"
 #include "platform/platform.h"
 #include "settings/colors.h"
@@ -66,6 +67,7 @@ struct Program {
   std::string szHelpFileName = "quorda.hlp";
   std::string szINIFileName = "quorda.ini";
   std::string szRGBFileName = "quorda.rgb";
+  DocumentState doc;  // the current document's name and path, the choosers' pattern
 
   // The four axis-limit edit boxes; while one is open the plot is not painted.
   std::array<HWND, 4> hwndBtnEdit{};

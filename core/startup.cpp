@@ -2,6 +2,7 @@
 // and the message loop.
 #include "core/messagebox.h"
 #include "core/wndproc.h"
+#include "files/openflow.h"
 #include "platform/messages.h"
 
 namespace {
@@ -38,6 +39,7 @@ LRESULT OnCreate(Program& prog) {
   ReplaySettings(prog);
   os().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
   os().invalidate(prog.hwnd, true);
+  if (!prog.lpGszCmdLine.empty()) OpenNamedFile(prog, prog.lpGszCmdLine);
   return 0;
 }
 
@@ -46,7 +48,7 @@ HWND CreateMainWindow(Program& prog, const std::string& commandLine) {
   prog.lpGszCmdLine = commandLine;
   const HWND hwnd = os().createMainWindow(szAppName, "Quorda",
                                           [&prog](HWND h, UINT m, WPARAM w, LPARAM l) { return WndProc(prog, h, m, w, l); });
-  DoCaption(hwnd, "");
+  DoCaption(hwnd, prog.doc.szRealFileName.c_str());
   os().showWindow(hwnd);
   os().updateWindow(hwnd);
   os().setAccelerators(hwnd, "MenuAccelerators", prog.AccelStatus == 1);
