@@ -96,6 +96,28 @@ int SaveNameStatus(const std::string& path) {
   return 0;
 }
 
+// The save chooser's answer as the name to write; false when the chooser
+// is to ask again, in the folder chosen or listing every name.
+bool TakeSaveName(const std::string& typed, const std::string& szDefExt, FileDialogRequest& request,
+                  std::uint16_t& wStatus, std::string& szFileName, std::string& of) {
+  request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
+  if (IsDirectory(typed)) return false;
+  if (!ValidSaveName(FileNamePart(typed))) {
+    os().messageBeep(0);
+    request.pattern = "*.*";
+    return false;
+  }
+  const std::string path = WithDefaultExtension(typed, szDefExt);
+  const int status = SaveNameStatus(path);
+  if (status < 0) {
+    os().messageBeep(0);
+    return false;
+  }
+  wStatus = static_cast<std::uint16_t>(status);
+  ChooseFile(path, szFileName, of);
+  return true;
+}
+
 // ---- writing --------------------------------------------------------------
 
 // A symbolic link is followed, so that the file it names is replaced and
@@ -391,7 +413,9 @@ int ReadFile(Program& prog, Strings& sInBuffer, std::string& of, std::string& sz
 int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile) {
   const std::string target = ReplacementTarget(path);
   std::string temp;
-  const int fd = CreateBeside(target, temp);
+  // A file its user may not write is not replaced, though its folder would take a new one.
+  const bool writable = !IsRegularFile(target) || ::access(target.c_str(), W_OK) == 0;
+  const int fd = writable ? CreateBeside(target, temp) : -1;
   if (fd < 0) {
     OkMessageBox(hwnd, "Cannot create file '%s'", szFile.c_str());
     return 0;
@@ -468,22 +492,7 @@ int DoFileSaveDlg(Program& prog, const std::string& szFileSpec, const std::strin
   for (;;) {
     const FileDialogResult answer = os().fileDialog(prog.hwnd, request);
     if (!answer.accepted) return 0;
-    request.directory = DirectoryPart(answer.path);
-    if (IsDirectory(answer.path)) {
-      request.directory = answer.path;
-    } else if (!ValidSaveName(FileNamePart(answer.path))) {
-      os().messageBeep(0);
-      request.pattern = "*.*";
-    } else {
-      const std::string path = WithDefaultExtension(answer.path, szDefExt);
-      const int status = SaveNameStatus(path);
-      if (status >= 0) {
-        wStatus = static_cast<std::uint16_t>(status);
-        ChooseFile(path, szFileName, of);
-        return szFileName.empty() ? 0 : 1;
-      }
-      os().messageBeep(0);
-    }
+    if (TakeSaveName(answer.path, szDefExt, request, wStatus, szFileName, of)) return 1;
   }
 }
 

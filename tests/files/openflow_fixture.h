@@ -63,12 +63,17 @@ inline void ExpectFileHolds(const std::string& path, const std::vector<XYZ>& exp
   ExpectPoints(g, expected, what);
 }
 
+// A new empty folder of its own; empty when none could be made.
+inline std::string MakeTempFolder() {
+  char pattern[] = "/tmp/openflow-XXXXXX";
+  return ::mkdtemp(pattern) ? std::string(pattern) : std::string();
+}
+
 class OpenFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/openflow-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
     rec.fileDialogScript = [this](const FileDialogRequest& request, HWND extras) {
       if (chooser.empty()) return FileDialogResult{};
       const ChooserStep step = chooser.front();

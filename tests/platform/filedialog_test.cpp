@@ -21,9 +21,8 @@ QRadioButton* RadioNamed(QWidget* parent, const QString& text) {
 class FileChooserOnQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/openflow-qt-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
     prog.szHelpFileName = QUORDA_SOURCE_DIR "/resources/quorda.hlp";
     hwnd = CreateMainWindow(prog, "");
   }
