@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real binary on a real X server: a data file named on the command line
+# opens at start-up and names the window; Save As writes the graph under a
+# typed name, with the default extension, and the window takes that name;
+# Open finds a typed name without its extension.
+source "$(dirname "$0")/lib.sh"
+start_x
+printf '1 2\n3 4\n5 6\n' >"$WORK/data.txt"
+start_quorda data.txt
+
+main=$(wait_window "Quorda - data.txt")
+focus "$main"
+xdotool key --window "$main" F10
+sleep 0.4
+xdotool key a
+chooser=$(wait_window "Save File As...")
+focus "$chooser"
+xdotool type --delay 20 copy
+xdotool key Return
+wait_gone "Save File As..."
+wait_window "Quorda - copy.TXT" >/dev/null
+[ "$(tr -d '\r' <"$WORK/copy.TXT")" = "$(printf '%s\n' '1.000000E+00 2.000000E+00' '3.000000E+00 4.000000E+00' '5.000000E+00 6.000000E+00')" ] ||
+  fail "copy.TXT holds: $(cat "$WORK/copy.TXT")"
+
+focus "$main"
+xdotool key --window "$main" F10
+sleep 0.4
+xdotool key o
+chooser=$(wait_window "Open File")
+focus "$chooser"
+xdotool type --delay 20 data
+xdotool key Return
+wait_gone "Open File"
+wait_window "Quorda - data.txt" >/dev/null
+
+focus "$main"
+xdotool key F10
+sleep 0.4
+xdotool key x
+status=0
+wait $QUORDA_PID || status=$?
+QUORDA_PID=
+[ "$status" -eq 0 ] || fail "File Exit ended the program with $status"
+echo "openfile: ok"
