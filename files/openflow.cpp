@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -436,9 +437,10 @@ long long FileLength(int fd) {
 }
 
 int ReadBlock(int fd, Strings& str, std::int32_t count) {
+  const std::int32_t room = std::min(count, str.capacity());
   std::int32_t got = 0;
-  while (got < count) {
-    const ssize_t n = ::read(fd, str.offset(got), static_cast<std::size_t>(count - got));
+  while (got < room) {
+    const ssize_t n = ::read(fd, str.offset(got), static_cast<std::size_t>(room - got));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<std::int32_t>(n);

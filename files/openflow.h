@@ -48,8 +48,8 @@ int ReadFile(Program& prog, Strings& sInBuffer, std::string& of, std::string& sz
 int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile);
 // The file's length in bytes, -1 when it cannot be told.
 long long FileLength(int fd);
-// 1 when exactly `count` bytes were read into the buffer's storage, which
-// holds at least that many; str.numpoints is the count read.
+// 1 when exactly `count` bytes were read into the buffer; never more than
+// its capacity is read. str.numpoints is the count read.
 int ReadBlock(int fd, Strings& str, std::int32_t count);
 int WriteBlock(int fd, const Strings& str);
 

@@ -384,6 +384,7 @@ bool RecordingPlatform::winHelp(HWND, const std::string& helpFile, unsigned comm
 
 FileDialogResult RecordingPlatform::fileDialog(HWND owner, const FileDialogRequest& request) {
   fileDialogs.push_back(request);
+  fileDialogs.back().extrasProc = nullptr;  // it may not outlive this chooser
   if (!fileDialogScript) return {};
   const HWND extras = request.extrasTemplate.empty() ? 0 : makeDialog(owner, request.extrasTemplate, request.extrasProc);
   const FileDialogResult result = fileDialogScript(request, extras);

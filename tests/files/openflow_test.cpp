@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and Clear driven through the window procedure on
 // the recording platform, with real files in a temporary folder and the
 // message boxes and file chooser answered by script.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -119,6 +120,24 @@ TEST_F(OpenFlowTest, ReadFailuresAreReportedByName) {
     EXPECT_EQ(boxTexts(), c.boxes) << c.name;
     EXPECT_EQ(prog.graph.numelements(), 0) << c.name;
   }
+}
+
+TEST_F(OpenFlowTest, ReadingStopsAtTheLengthAskedFor) {
+  const int fd = ::open(file("ten.txt", "0123456789").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  Strings s;
+  s.empty();
+  ASSERT_EQ(s.Resize(4), 1);
+  EXPECT_EQ(ReadBlock(fd, s, 4), 1);
+  EXPECT_EQ(Contents(s), "0123");
+  EXPECT_EQ(FileLength(fd), 10);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 4);  // telling the length moved nothing
+  EXPECT_EQ(ReadBlock(fd, s, 6), 0);       // no more than the buffer holds
+  EXPECT_EQ(Contents(s), "4567");
+  ASSERT_EQ(s.Resize(8), 1);
+  EXPECT_EQ(ReadBlock(fd, s, 8), 0);  // only two are left
+  EXPECT_EQ(Contents(s), "89");
+  ::close(fd);
 }
 
 // ---- unsaved changes --------------------------------------------------------
