@@ -5,9 +5,9 @@
 #include "core/messagebox.h"
 #include "core/program.h"
 #include "core/refresh.h"
+#include "files/openflow.h"
 #include "platform/messages.h"
 #include "settings/configpath.h"
-#include "settings/wholefile.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ void showColour(Program& prog, ColorDlgState& s, HWND hDlg) {
 
 void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
   const std::string path = SettingsFilePath(prog.szRGBFileName);
+  std::string located = path, name = path;
   Strings text;
-  if (!ReadFileByName(path, text)) {
+  if (!ReadFile(prog, text, located, name, 0)) {
     OkMessageBox(hDlg, "Error accessing color data file:  '%s'", path.c_str());
     return;
   }

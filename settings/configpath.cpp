@@ -30,3 +30,9 @@ std::string SettingsFilePath(const std::string& name) {
   const std::filesystem::path folder = ConfigFolder();
   return folder.empty() ? name : (folder / name).string();
 }
+
+void MakeFolderFor(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+}

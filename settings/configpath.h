@@ -13,3 +13,6 @@ std::filesystem::path ConfigFolder();
 // itself when the current directory holds it (or no configuration folder is
 // known), else the file of that name in the configuration folder.
 std::string SettingsFilePath(const std::string& name);
+
+// Makes the folder that is to hold the file at `path`, when it is missing.
+void MakeFolderFor(const std::string& path);

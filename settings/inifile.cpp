@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
 
 #include "core/messagebox.h"
 #include "core/program.h"
 #include "core/refresh.h"
 #include "settings/configpath.h"
-#include "settings/wholefile.h"
+#include "files/openflow.h"
 
 const char* const kDefaultINIText =
     "[Quorda]\r\n"
@@ -98,31 +102,63 @@ std::int32_t lineEnd(const unsigned char* bytes, std::int32_t from, std::int32_t
   return from;
 }
 
+enum class ReadOutcome { Read, Missing, CannotOpen, NoMemory, ShortRead };
+
+// The whole file in `buffer`; on NoMemory and ShortRead it holds what could
+// be kept.
+ReadOutcome readWhole(const std::string& path, Strings& buffer) {
+  namespace fs = std::filesystem;
+  buffer.empty();
+  std::error_code error;
+  if (!fs::exists(path, error)) return ReadOutcome::Missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !fs::is_regular_file(path, error)) return ReadOutcome::CannotOpen;
+  const std::uintmax_t length = fs::file_size(path, error);
+  if (error) return ReadOutcome::CannotOpen;
+  constexpr std::uintmax_t kLargest = std::numeric_limits<std::int32_t>::max();
+  if (!buffer.Resize(static_cast<std::int32_t>(std::min(length, kLargest)))) return ReadOutcome::NoMemory;
+  if (length == 0) return ReadOutcome::Read;
+  in.read(reinterpret_cast<char*>(buffer.start()), static_cast<std::streamsize>(length));
+  buffer.numpoints = static_cast<std::int32_t>(in.gcount());
+  return static_cast<std::uintmax_t>(buffer.numpoints) == length ? ReadOutcome::Read : ReadOutcome::ShortRead;
+}
+
+int fileMessage(const char* format, const std::string& name) {
+  OkMessageBox(0, format, name.c_str());
+  return 0;
+}
+
+// The file is replaced whole, in a folder made when it is missing.
+int writeText(const std::string& name, const Strings& text) {
+  MakeFolderFor(name);
+  return WriteFile(0, text, name, name);
+}
+
 }  // namespace
 
 int MakeDefINIFile(const std::string& name) {
   Strings text;
   strcpy(text, kDefaultINIText);
-  return WriteFileByName(name, text);
+  return writeText(name, text);
 }
 
-int WriteINIFile(const std::string& name, Strings& sBuff) { return WriteFileByName(name, sBuff); }
+int WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
 int ReadINIFile(const std::string& name, Strings& sBuff) {
-  ReadOutcome outcome = ReadWholeFile(name, sBuff);
+  ReadOutcome outcome = readWhole(name, sBuff);
   if (outcome == ReadOutcome::Missing) {
     OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
     if (!MakeDefINIFile(name)) return 0;
-    outcome = ReadWholeFile(name, sBuff);
+    outcome = readWhole(name, sBuff);
   }
   switch (outcome) {
     case ReadOutcome::Read:
       if (sBuff.size() == 0) MakeDefINIFile(name);
       return 1;
     case ReadOutcome::Missing:
-    case ReadOutcome::CannotOpen: return FileMessage("Cannot open file '%s'", name);
-    case ReadOutcome::NoMemory: return FileMessage("Cannot allocate memory for file '%s'", name);
-    case ReadOutcome::ShortRead: return FileMessage("Cannot read file '%s'", name);
+    case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);
+    case ReadOutcome::NoMemory: return fileMessage("Cannot allocate memory for file '%s'", name);
+    case ReadOutcome::ShortRead: return fileMessage("Cannot read file '%s'", name);
   }
   return 0;
 }
