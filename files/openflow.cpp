@@ -309,21 +309,24 @@ LRESULT newroutine(Program& prog) {
   return 0;
 }
 
+// The file is read and recognised into a graph of its own first: a
+// cancelled choice, a failed read or contents that are not data leave the
+// graph on screen as it was.
 LRESULT openroutine(Program& prog, int bNeedName) {
   DocumentState& doc = prog.doc;
   if (prog.bNeedSave && AskAboutSave(prog, doc.szRealFileName) == IDCANCEL) return 0;
-  prog.graph.empty();
-  prog.bNeedSave = 0;
-  if (!ReadFile(prog, prog.sTextBuf, doc.of, doc.szFileName, bNeedName)) {
-    // The graph is empty now; the window must not go on showing the old one.
-    PositionBoxUpdate(prog);
-    RepaintNow(prog);
-    ZoomUpdate(prog, 148);
+  if (!ReadFile(prog, prog.sTextBuf, doc.of, doc.szFileName, bNeedName)) return 0;
+  Graph loaded;
+  const int recognised = Text2Graph(prog.sTextBuf, loaded, prog.hwnd);
+  prog.sTextBuf.empty();
+  if (!recognised) {
+    Exclaim(prog.hwnd, "Cannot determine data format of input file");
     return 0;
   }
-  if (Text2Graph(prog.sTextBuf, prog.graph, prog.hwnd)) BecomeDocument(prog, doc.szFileName, doc.of);
-  else Exclaim(prog.hwnd, "Cannot determine data format of input file");
-  prog.sTextBuf.empty();
+  prog.graph.empty();
+  prog.graph = loaded;
+  prog.bNeedSave = 0;
+  BecomeDocument(prog, doc.szFileName, doc.of);
   if (prog.bAutoSort) {
     const Hourglass wait(prog);
     sortpoints(prog.graph);

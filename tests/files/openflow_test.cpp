@@ -64,6 +64,15 @@ TEST_F(OpenFlowTest, AMissingNameBeepsAndTheChooserStaysUntilCancelled) {
   EXPECT_EQ(caption(), "Quorda - (untitled)");
 }
 
+TEST_F(OpenFlowTest, CancellingTheChooserKeepsTheGraphAndItsChanges) {
+  fill({{1, 2, 0}, {3, 4, 0}});
+  prog.bNeedSave = 1;
+  rec.answers = {IDNO};  // do not save first
+  command(2);            // and then cancel the chooser
+  EXPECT_EQ(prog.graph.numelements(), 2);
+  EXPECT_EQ(prog.bNeedSave, 1);
+}
+
 TEST_F(OpenFlowTest, ATypedPatternBecomesThePatternForTheRun) {
   const std::string data = file("sound.DAT", kTwoRowText);
   chooser = {Pick(path("*.DAT")), Pick(path("sound"))};
@@ -77,16 +86,17 @@ TEST_F(OpenFlowTest, ATypedPatternBecomesThePatternForTheRun) {
   EXPECT_EQ(rec.fileDialogs.back().pattern, "*.DAT");
 }
 
-TEST_F(OpenFlowTest, UnrecognisedContentsLeaveAnEmptyGraphAndTheFormerDocument) {
+TEST_F(OpenFlowTest, UnrecognisedContentsLeaveTheGraphAndTheFormerDocument) {
   const std::string data = file("data.txt", kTwoRowText);
   const std::string junk = file("junk.txt", "nothing to see\n");
   chooser = {Pick(data), Pick(junk)};
   command(2);
   command(2);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Cannot determine data format of input file"});
-  EXPECT_EQ(prog.graph.numelements(), 0);
+  ExpectPoints(prog.graph, kTwoRows);
   EXPECT_EQ(caption(), "Quorda - data.txt");
   // Save goes on writing the document shown, never the unrecognised file.
+  prog.graph.empty();
   fill({{5, 6, 0}});
   EXPECT_EQ(command(3), 1);
   EXPECT_EQ(ReadText(junk), "nothing to see\n");
@@ -115,10 +125,11 @@ TEST_F(OpenFlowTest, ReadFailuresAreReportedByName) {
   };
   for (const Case& c : cases) {
     rec.boxes.clear();
+    prog.graph.empty();
     fill({{1, 1, 0}});
     OpenNamedFile(prog, c.make());
     EXPECT_EQ(boxTexts(), c.boxes) << c.name;
-    EXPECT_EQ(prog.graph.numelements(), 0) << c.name;
+    EXPECT_EQ(prog.graph.numelements(), 1) << c.name;  // the graph on screen stays
   }
 }
 
