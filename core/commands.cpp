@@ -5,9 +5,12 @@
 #include "core/wndproc.h"
 #include "files/openflow.h"
 #include "platform/messages.h"
+#include "process/angleunit.h"
 #include "process/checks.h"
 #include "process/resampdlg.h"
 #include "process/resample.h"
+#include "settings/colordlg.h"
+#include "settings/inifile.h"
 
 namespace {
 
@@ -18,7 +21,7 @@ LRESULT SendClose(Program& prog) {
 
 }  // namespace
 
-LRESULT DoCommand(Program& prog, WPARAM command, LPARAM) {
+LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
   switch (command) {
     case 1: return newroutine(prog);
     case 2: return openroutine(prog, 1);
@@ -35,6 +38,8 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM) {
     case 40: return OnZoomToggle(prog);
     case 41: return OnPosBoxToggle(prog);
     case 43: return OnAutosortToggle(prog);
+    case 44: case 46: return angleUnitCommand(prog, command, lParam);
+    case 47: return saveSettingsCommand(prog);
     case 51: return OnAbout(prog, "ToolBox");
     case 54: case 55: return plotTypeCommand(prog, command);
     case 56: case 57: return dataTypeCommand(prog, command);
@@ -43,6 +48,7 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM) {
     case 70: return rescaleCommand(prog);
     case 72: return OnFunctBoxToggle(prog);
     case 73: return OnAbout(prog, "CalcBox");
+    case 171: return colorsCommand(prog);
     case 172: case 173: case 174: case 175: return pointSizeCommand(prog, command);
     case 176: case 177: case 178: case 179: return lineWidthCommand(prog, command);
     default: return 0;

@@ -4,20 +4,28 @@
 #include "core/wndproc.h"
 #include "files/openflow.h"
 #include "platform/messages.h"
+#include "settings/colors.h"
+#include "settings/inifile.h"
 
 namespace {
 
 LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
 
-// The settings, sent to the window as the commands that set them.
+// The settings, sent to the window as the commands that set them; the box
+// and Autosort commands toggle, so they go only when the setting is on.
 void ReplaySettings(Program& prog) {
+  const Inis& ini = prog.ini;
   Send(prog, 1);
-  Send(prog, kInsertMode);
-  Send(prog, 54);
-  Send(prog, 56);
-  Send(prog, 176);
-  Send(prog, 173);
-  Send(prog, 44);
+  Send(prog, static_cast<WPARAM>(ini.getmode()));
+  if (ini.getposbox()) Send(prog, 41);
+  if (ini.getzoombox()) Send(prog, 40);
+  if (ini.getsort()) Send(prog, 43);
+  if (ini.getfunctgen()) Send(prog, 72);
+  Send(prog, static_cast<WPARAM>(ini.getplot()));
+  Send(prog, static_cast<WPARAM>(ini.getdata()));
+  Send(prog, static_cast<WPARAM>(ini.getline()));
+  Send(prog, static_cast<WPARAM>(ini.getpoint()));
+  Send(prog, static_cast<WPARAM>(ini.getdeg()));
 }
 
 // The four axis-limit labels, in the order they are made.
@@ -35,10 +43,9 @@ LRESULT OnCreate(Program& prog) {
   ShowLabels(prog);
   prog.axisrect = Rects(0, 1, 0, 1);
   prog.bNeedSave = 0;
-  prog.bIniReady = 1;
+  loadSettings(prog);
   ReplaySettings(prog);
-  os().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
-  os().invalidate(prog.hwnd, true);
+  applySettingsColors(prog);
   if (!prog.lpGszCmdLine.empty()) OpenNamedFile(prog, prog.lpGszCmdLine);
   return 0;
 }

@@ -71,6 +71,16 @@ count_mapped() { xwininfo -root -children 2>/dev/null | grep -c 'has no name\|"'
 
 focus() { xdotool windowfocus --sync "$1"; sleep 0.2; }
 
+# A first run finds no settings file: the program says so once and writes
+# one. Answers that box.
+accept_first_run() {
+  local box
+  box=$(wait_window "Quorda")
+  focus "$box"
+  xdotool key Return
+  wait_gone "Quorda"
+}
+
 # The colour of one pixel of a window, as "r,g,b".
 pixel_of() {
   local id=$1 x=$2 y=$3

@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 start_quorda
+accept_first_run
 
 main=$(wait_window "Quorda - (untitled)")
 focus "$main"

@@ -7,6 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 printf '1 2\n3 4\n5 6\n' >"$WORK/data.txt"
 start_quorda data.txt
+accept_first_run
 
 main=$(wait_window "Quorda - data.txt")
 focus "$main"
