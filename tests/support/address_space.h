@@ -2,6 +2,7 @@
 // what it already maps, so that the next large allocation fails the way it
 // would on a machine out of memory. Meant for death-test children only.
 #pragma once
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,7 +17,12 @@ inline constexpr bool kAllocationFailureTestable = false;
 inline constexpr bool kAllocationFailureTestable = true;
 #endif
 
+// Large blocks freed by earlier tests may still sit in the allocator's free
+// lists; a fixed mapping threshold and a trim make the next large request
+// ask the system for new memory, which the cap then refuses.
 inline bool CapAddressSpace(std::size_t slackBytes) {
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0;
   if (!(statm >> pages)) return false;
