@@ -11,36 +11,47 @@ LRESULT Checked(Program& prog, int id, int on) {
   return 0;
 }
 
+// The zoom window is a window that closes itself when asked; the two boxes
+// are dialogs the main window destroys.
+enum class CloseBy { Message, Destroying };
+
+struct Box {
+  int Program::*flag;
+  HWND Program::*handle;
+  int menuId;
+  CloseBy close;
+  void (*record)(Inis&, int);
+};
+
+// Flag and handle of a box stay equal; the setting follows the flag.
+LRESULT ToggleBox(Program& prog, const Box& box) {
+  int& on = prog.*box.flag;
+  on = !on;
+  HWND& handle = prog.*box.handle;
+  if (!on && handle) {
+    if (box.close == CloseBy::Message) os().sendMessage(handle, WM_CLOSE, 0, 0);
+    else os().destroyWindow(handle);
+  }
+  if (!on) handle = 0;
+  box.record(prog.ini, on);
+  return Checked(prog, box.menuId, on);
+}
+
 }  // namespace
 
 LRESULT OnZoomToggle(Program& prog) {
-  prog.bZoomBox = !prog.bZoomBox;
-  if (!prog.bZoomBox) {
-    if (prog.hwndZoom) os().sendMessage(prog.hwndZoom, WM_CLOSE, 0, 0);
-    prog.hwndZoom = 0;
-  }
-  prog.ini.setzoombox(prog.bZoomBox);
-  return Checked(prog, 40, prog.bZoomBox);
+  return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, 40, CloseBy::Message,
+                          [](Inis& ini, int on) { ini.setzoombox(on); }});
 }
 
 LRESULT OnPosBoxToggle(Program& prog) {
-  prog.bPosBox = !prog.bPosBox;
-  if (!prog.bPosBox) {
-    if (prog.hDlgPosBox) os().destroyWindow(prog.hDlgPosBox);
-    prog.hDlgPosBox = 0;
-  }
-  prog.ini.setposbox(prog.bPosBox);
-  return Checked(prog, 41, prog.bPosBox);
+  return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, 41, CloseBy::Destroying,
+                          [](Inis& ini, int on) { ini.setposbox(on); }});
 }
 
 LRESULT OnFunctBoxToggle(Program& prog) {
-  prog.bFunctBox = !prog.bFunctBox;
-  if (!prog.bFunctBox) {
-    if (prog.hDlgFunctBox) os().destroyWindow(prog.hDlgFunctBox);
-    prog.hDlgFunctBox = 0;
-  }
-  prog.ini.setfunctgen(prog.bFunctBox);
-  return Checked(prog, 72, prog.bFunctBox);
+  return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, 72, CloseBy::Destroying,
+                          [](Inis& ini, int on) { ini.setfunctgen(on); }});
 }
 
 LRESULT OnAutosortToggle(Program& prog) {

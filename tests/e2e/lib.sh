@@ -88,3 +88,15 @@ pixel_of() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# File Exit from the keyboard; the program must end with exit code 0.
+exit_by_menu() {
+  focus "$1"
+  xdotool key F10
+  sleep 0.4
+  xdotool key x
+  local status=0
+  wait $QUORDA_PID || status=$?
+  QUORDA_PID=
+  [ "$status" -eq 0 ] || fail "File Exit ended the program with $status"
+}

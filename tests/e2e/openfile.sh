@@ -34,12 +34,5 @@ xdotool key Return
 wait_gone "Open File"
 wait_window "Quorda - data.txt" >/dev/null
 
-focus "$main"
-xdotool key F10
-sleep 0.4
-xdotool key x
-status=0
-wait $QUORDA_PID || status=$?
-QUORDA_PID=
-[ "$status" -eq 0 ] || fail "File Exit ended the program with $status"
+exit_by_menu "$main"
 echo "openfile: ok"
