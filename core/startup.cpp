@@ -62,6 +62,16 @@ HWND CreateMainWindow(Program& prog, const std::string& commandLine) {
   return hwnd;
 }
 
+void DisableAccelerator(Program& prog) {
+  prog.AccelStatus = 0;
+  os().setAccelerators(prog.hwnd, "MenuAccelerators", false);
+}
+
+void EnableAccelerator(Program& prog) {
+  prog.AccelStatus = 1;
+  os().setAccelerators(prog.hwnd, "MenuAccelerators", true);
+}
+
 int WinMain(Program& prog, const std::string& commandLine) {
   CreateMainWindow(prog, commandLine);
   return os().messageLoop();

@@ -11,6 +11,11 @@ int WinMain(Program& prog, const std::string& commandLine);
 HWND CreateMainWindow(Program& prog, const std::string& commandLine);
 
 LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Key translation through "MenuAccelerators" off and on again, for the
+// time an edit box over a label has the keys.
+void DisableAccelerator(Program& prog);
+void EnableAccelerator(Program& prog);
 LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam);
 
 // The parts of the window procedure, one file each.

@@ -214,6 +214,15 @@ TEST_F(MainWindowTest, AboutAndThePlaceholderBoxesOpenAndCloseWithOK) {
   EXPECT_EQ(rec.findDialog("AboutBox"), 0);
 }
 
+TEST_F(MainWindowTest, KeyTranslationCanBeTurnedOffAndOnAgain) {
+  DisableAccelerator(prog);
+  EXPECT_EQ(prog.AccelStatus, 0);
+  EXPECT_EQ(rec.windows.at(hwnd).accelerators, "");
+  EnableAccelerator(prog);
+  EXPECT_EQ(prog.AccelStatus, 1);
+  EXPECT_EQ(rec.windows.at(hwnd).accelerators, "MenuAccelerators");
+}
+
 TEST_F(MainWindowTest, UnusedCommandsDoNothing) {
   for (WPARAM id : {7, 8, 9, 16, 999}) EXPECT_EQ(command(id), 0);
   EXPECT_TRUE(rec.boxes.empty());
