@@ -21,6 +21,17 @@ painted() {
   import -window "$id" -crop 1x1+400+0 +repage txt:- >/dev/null 2>&1
 }
 
+# A first run writes the settings file after saying so; the timed runs
+# find it in place, as every later start does.
+(cd "$WORK" && exec "$QUORDA") >/dev/null 2>&1 &
+pid=$!
+until [ -f "$XDG_CONFIG_HOME/quorda/quorda.ini" ]; do
+  box=$(xdotool search --onlyvisible --name '^Quorda$' 2>/dev/null | head -n 1 || true)
+  [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
+  sleep 0.1
+done
+kill $pid; wait $pid 2>/dev/null || true
+
 times=()
 for run in $(seq 10); do
   start=$(date +%s%N)
