@@ -171,6 +171,16 @@ HWND QtPlatform::add(Entry e) {
   return handle;
 }
 
+HWND QtPlatform::addWindow(bool main, QWidget* client, QWidget* frame, WNDPROC proc, HWND owner) {
+  Entry e;
+  e.kind = main ? Entry::Main : Entry::Popup;
+  e.widget = client;
+  e.frame = frame;
+  e.proc = std::move(proc);
+  e.parent = owner;
+  return add(std::move(e));
+}
+
 QtPlatform::Entry* QtPlatform::entry(HWND window) {
   auto it = windows.find(window);
   return (it == windows.end() || !it->second->widget) ? nullptr : it->second.get();
@@ -229,12 +239,7 @@ HWND QtPlatform::createMainWindow(const std::string& title, const std::string& m
   frame->setWindowTitle(FromUtf8(title));
   auto* client = new ProcWidget(*this, handle, frame);
   frame->setCentralWidget(client);
-  Entry e;
-  e.kind = Entry::Main;
-  e.widget = client;
-  e.frame = frame;
-  e.proc = std::move(proc);
-  add(std::move(e));
+  addWindow(true, client, frame, std::move(proc), 0);
   buildMenu(handle, menuName);
   frame->resize(800, 600);
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, handle](QSessionManager& manager) {
@@ -270,13 +275,7 @@ HWND QtPlatform::createPopupWindow(HWND owner, const std::string& title, int x, 
   auto* layout = new QHBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(client);
-  Entry e;
-  e.kind = Entry::Popup;
-  e.widget = client;
-  e.frame = frame;
-  e.proc = std::move(proc);
-  e.parent = owner;
-  add(std::move(e));
+  addWindow(false, client, frame, std::move(proc), owner);
   sendMessage(handle, WM_CREATE, 0, 0);
   frame->move(x, y);
   frame->resize(cx, cy);

@@ -101,6 +101,8 @@ class QtPlatform : public QObject, public Platform {
   friend class ProcWidget;
   struct Entry;
   HWND add(Entry entry);
+  // A window with a procedure: the main window, or a popup owned by another.
+  HWND addWindow(bool main, QWidget* client, QWidget* frame, WNDPROC proc, HWND owner);
   Entry* entry(HWND window);
   const Entry* entry(HWND window) const;
   QWidget* control(HWND dialog, int id) const;
