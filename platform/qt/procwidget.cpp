@@ -1,6 +1,5 @@
 #include "platform/qt/procwidget.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -73,8 +72,3 @@ void ProcWidget::mouseMoveEvent(QMouseEvent* event) { sendMouse(WM_MOUSEMOVE, ev
 // A second press arriving fast is still a press: the editing code counts
 // presses, not double clicks.
 void ProcWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
-
-void ProcWidget::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  platform.sendMessage(handle, WM_CLOSE, 0, 0);
-}

@@ -42,10 +42,12 @@ struct QtPlatform::Entry {
 
 namespace {
 
-// The main window's frame: closing it asks the procedure, which decides.
-class MainFrame : public QMainWindow {
+// A window's frame: closing it asks the window's procedure, which decides.
+template <class Base>
+class AskingFrame : public Base {
  public:
-  explicit MainFrame(std::function<void()> onClose) : onClose(std::move(onClose)) {}
+  template <class... Args>
+  explicit AskingFrame(std::function<void()> onClose, Args... args) : Base(args...), onClose(std::move(onClose)) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -57,10 +59,8 @@ class MainFrame : public QMainWindow {
   std::function<void()> onClose;
 };
 
-class PopupFrame : public QWidget {
- public:
-  explicit PopupFrame(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Tool) {}
-};
+using MainFrame = AskingFrame<QMainWindow>;
+using PopupFrame = AskingFrame<QWidget>;
 
 // Wraps a context on a window's image and shows the window's new pixels
 // once the caller is done drawing.
@@ -269,7 +269,7 @@ void QtPlatform::buildMenu(HWND window, const std::string& menuName) {
 
 HWND QtPlatform::createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) {
   const HWND handle = nextHandle;
-  auto* frame = new PopupFrame(topLevel(owner));
+  auto* frame = new PopupFrame([this, handle] { sendMessage(handle, WM_CLOSE, 0, 0); }, topLevel(owner), Qt::Window | Qt::Tool);
   frame->setWindowTitle(FromUtf8(title));
   auto* client = new ProcWidget(*this, handle, frame);
   auto* layout = new QHBoxLayout(frame);

@@ -175,6 +175,29 @@ TEST_F(DialogTest, ModelessDialogStaysUpAndItsControlsAnswerByNumber) {
   EXPECT_FALSE(qt.widget(dialog)->isVisible());
 }
 
+TEST(PopupWindowTest, APopupIsCreatedOwnedAndAsksItsProcedureBeforeClosing) {
+  QtPlatform qt;
+  const HWND owner = qt.createMainWindow("Owner", "", [](HWND, UINT, WPARAM, LPARAM) { return 0; });
+  std::vector<UINT> messages;
+  const HWND popup = qt.createPopupWindow(owner, "Zoom Box", 40, 40, 100, 120, [&](HWND, UINT m, WPARAM, LPARAM) {
+    messages.push_back(m);
+    return 0;
+  });
+  ASSERT_NE(popup, 0);
+  QWidget* frame = qt.topLevel(popup);
+  EXPECT_EQ(frame->windowTitle(), "Zoom Box");
+  EXPECT_EQ(frame->parentWidget(), qt.topLevel(owner));
+  EXPECT_TRUE(frame->isVisible());
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), WM_CREATE);
+  frame->close();  // the user's close button: the procedure is asked, the window stays
+  EXPECT_EQ(messages.back(), WM_CLOSE);
+  EXPECT_TRUE(qt.isWindow(popup));
+  qt.destroyWindow(popup);
+  EXPECT_EQ(messages.back(), WM_DESTROY);
+  EXPECT_FALSE(qt.isWindow(popup));
+}
+
 TEST(HelpViewerTest, ShowsTopicsByNumberAndSearchesByKeyword) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/test.hlp").toStdString();
