@@ -1,8 +1,7 @@
 // A full repaint of the largest graph the program holds, as the main window
 // paints it: background, axes, then every point or the polyline through them.
-#include <benchmark/benchmark.h>
+#include "bench/offscreen_main.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 
@@ -54,11 +53,4 @@ BENCHMARK(BM_RepaintLines)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repor
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

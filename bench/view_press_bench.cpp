@@ -2,7 +2,7 @@
 // click reaches the main window: the nearest-point search over every point,
 // then undrawing the old mark and drawing the new one on the window's
 // backing image. No repaint is involved.
-#include <benchmark/benchmark.h>
+#include "bench/offscreen_main.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -63,11 +63,4 @@ BENCHMARK(BM_EditPress)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAg
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
