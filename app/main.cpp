@@ -3,8 +3,8 @@
 #include <clocale>
 #include <string>
 
-#include "core/program.h"
-#include "core/wndproc.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 #include "platform/qt/qtplatform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/graph.h"
 #include "files/strings.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "files/strings.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "sound/wave.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "core/graph.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "process/resample.h"
 #include "process/sort.h"
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/program.h"
-#include "core/wndproc.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/qt/qtplatform.h"
 

@@ -12,3 +12,13 @@ Platform& os() {
 }
 
 void setPlatform(Platform* platform) { current = platform; }
+
+MessageBoxService& messageBoxes() { return os(); }
+CursorService& cursors() { return os(); }
+WindowService& windowing() { return os(); }
+MenuService& menus() { return os(); }
+DialogService& dialogs() { return os(); }
+TimerService& timers() { return os(); }
+HelpService& helpEngine() { return os(); }
+FileChooserService& fileChooser() { return os(); }
+DrawingService& drawing() { return os(); }

@@ -64,3 +64,11 @@ struct DialogTemplate {
   int x = 0, y = 0, cx = 0, cy = 0;
   std::vector<ControlTemplate> controls;
 };
+
+// Where the platform finds the program's resources by name; each gives
+// nullptr for a name it does not know.
+struct Resources {
+  const MenuTemplate* (*menu)(const std::string& name) = nullptr;
+  const AcceleratorTable* (*accelerators)(const std::string& name) = nullptr;
+  const DialogTemplate* (*dialog)(const std::string& name) = nullptr;
+};

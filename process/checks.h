@@ -1,19 +1,21 @@
-// The ordering searches of the Analysis menu: each selects the first point
-// that breaks the order of the one before it.
+// The ordering checks of the Analysis menu: each finds the first point that
+// breaks the order of the one before it.
 #pragma once
-#include "platform/types.h"
+#include <functional>
 
-struct Program;
+#include "core/graph.h"
 
-// Command 21: the first point whose x is smaller than its predecessor's.
-LRESULT lessroutine(Program& prog);
-// Command 22: the first point whose x equals its predecessor's.
-LRESULT equalroutine(Program& prog);
-// Command 23: the first point equal to its predecessor in x, y and z.
-LRESULT duproutine(Program& prog);
+using PairTest = std::function<bool(const Points& previous, const Points& next)>;
 
-// Sends command 25 to the main window unless the graph already is in Edit
-// mode, so that an analysis result shows as a selection.
-void editModeFirst(Program& prog);
-// Commands 21, 22, 23: Edit mode first, then the search of the command.
-LRESULT orderingSearchCommand(Program& prog, WPARAM command);
+// How the hit is made current: by its coordinates (the first point equal to
+// it) or by its index.
+enum class HitBy { Coordinates, Index };
+
+// Makes point i+1 current for the first i on which the test holds for
+// (i, i+1); false when it holds nowhere.
+bool selectFirstHit(Graph& graph, const PairTest& test, HitBy hitBy);
+
+// The three checks: x falls, x repeats, the whole point repeats.
+bool xDecreases(const Points& previous, const Points& next);
+bool xRepeats(const Points& previous, const Points& next);
+bool pointRepeats(const Points& previous, const Points& next);

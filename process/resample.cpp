@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "core/messagebox.h"
-#include "core/program.h"
-#include "core/refresh.h"
 #include "platform/messages.h"
 #include "process/sort.h"
 
@@ -134,31 +132,4 @@ void Resample(Graph& grph, float delta, HWND owner) {
       outOfMemory(owner);
       return;
   }
-}
-
-void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand) {
-  if (hadCurrent) prog.graph.selectpoint(current);
-  PositionBoxUpdate(prog);
-  RepaintNow(prog);
-  ZoomUpdate(prog, zoomCommand);
-  prog.bNeedSave = 1;
-}
-
-LRESULT resampleDeltaMinCommand(Program& prog) {
-  Graph& graph = prog.graph;
-  if (graph.numelements() == 0) {
-    os().messageBeep(0);
-    return 0;
-  }
-  bool hadCurrent;
-  Points current;
-  {
-    Hourglass wait(prog);
-    const float x = GetDeltaMin(graph, kX);
-    hadCurrent = graph.isselected();
-    current = graph.getpoint(graph.getselected());
-    Resample(graph, x, prog.hwnd);
-  }
-  finishResampleCommand(prog, hadCurrent, current, 148);
-  return 0;
 }

@@ -3,8 +3,6 @@
 #include "core/graph.h"
 #include "platform/types.h"
 
-struct Program;
-
 // The largest result size the resampler accepts, in points.
 constexpr std::int32_t kResampleLimit = 1048495;
 
@@ -14,10 +12,3 @@ constexpr std::int32_t kResampleLimit = 1048495;
 // fewer than two points change nothing; so does a refusal, which is told in
 // a message box owned by `owner`.
 void Resample(Graph& grph, float delta, HWND owner = 0);
-
-// Command 67: resample the main graph at its smallest step.
-LRESULT resampleDeltaMinCommand(Program& prog);
-// What both resample commands do after the resampling itself: the former
-// current point is made current again, the view follows, the data count as
-// changed.
-void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand);

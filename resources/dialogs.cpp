@@ -32,3 +32,5 @@ const DialogTemplate* FindDialogTemplate(const std::string& name) {
     if (SameNameIgnoringCase(dialog.name, name)) return &dialog;
   return nullptr;
 }
+
+Resources ProgramResources() { return Resources{FindMenu, FindAccelerators, FindDialogTemplate}; }

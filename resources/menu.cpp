@@ -130,3 +130,5 @@ const MenuTemplate& QuordaMenu() {
                                             SetupPopup(), SourcePopup(), HelpPopup()}};
   return menu;
 }
+
+const MenuTemplate* FindMenu(const std::string& name) { return name == QuordaMenu().name ? &QuordaMenu() : nullptr; }

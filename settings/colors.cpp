@@ -3,28 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/messagebox.h"
-#include "core/program.h"
-#include "platform/messages.h"
+#include "settings/inis.h"
 
 namespace {
-
-// Where each object's colour is drawn from and its setting kept.
-struct ColorObject {
-  ColorRefs DrawingTools::*color;
-  const std::string& (Inis::*code)() const;
-  void (Inis::*set)(const std::string&);
-};
-
-const ColorObject kObjects[kColorObjectCount] = {
-    {&DrawingTools::RGBBckgrnd, &Inis::getbackcolor, &Inis::setbackcolor},
-    {&DrawingTools::RGBEdit, &Inis::geteditcolor, &Inis::seteditcolor},
-    {&DrawingTools::RGBPoint, &Inis::getinsertcolor, &Inis::setinsertcolor},
-    {&DrawingTools::RGBSelect, &Inis::getselcolor, &Inis::setselcolor},
-    {&DrawingTools::RGBGrid, &Inis::getgridcolor, &Inis::setgridcolor},
-    {&DrawingTools::RGBFunct, &Inis::getfunctcolor, &Inis::setfunctcolor},
-    {&DrawingTools::RGBLine, &Inis::getlinecolor, &Inis::setlinecolor},
-};
 
 struct NamedColor {
   int code;
@@ -37,10 +18,6 @@ const NamedColor kNamedColors[] = {
     {194, &RGBBlue, "BLUE"},   {195, &RGBYellow, "YELLOW"}, {196, &RGBCyan, "CYAN"},
     {197, &RGBMagenta, "MAGENTA"}, {199, &RGBWhite, "WHITE"},
 };
-
-constexpr const char* kIncorrectRGB =
-    "Incorrect RGB color specified:\n\tRGB Color formats are of the form:  R  G  B\n"
-    "\twhere R, G, and B are integers between 0 and 255.";
 
 // Three integers at the start of the text, as "%d %d %d" reads them.
 bool readRGB(const std::string& text, int (&rgb)[3]) {
@@ -61,62 +38,42 @@ std::string rgbText(const std::string& code) {
   return CutSettingText(rest.substr(std::min(rest.find_first_not_of(' '), rest.size())));
 }
 
-void remakeTools(Program& prog) {
-  prog.tools.create();
-  os().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
+}  // namespace
+
+const char* const kIncorrectRGB =
+    "Incorrect RGB color specified:\n\tRGB Color formats are of the form:  R  G  B\n"
+    "\twhere R, G, and B are integers between 0 and 255.";
+
+void ReadColorSetting(const std::string& setting, ColorChoices& choices, int object) {
+  const std::size_t at = static_cast<std::size_t>(object);
+  choices.selection[at] = DecimalValue(setting);
+  if (choices.selection[at] == kRGBCode) choices.colortext[at] = rgbText(setting);
 }
 
-struct Decoded {
-  ColorRefs color = RGBGray;
-  std::string name = "128 128 128  Gray";
-};
-
-// The colour of one object's code; false for an RGB text that is wrong.
-bool decode(ColorChoices& choices, int object, bool fromField, HWND hDlg, Decoded& out) {
-  const int code = choices.selection[static_cast<std::size_t>(object)];
+bool DecodeColor(const ColorChoices& choices, int object, DecodedColor& out) {
+  const std::size_t at = static_cast<std::size_t>(object);
+  const int code = choices.selection[at];
   for (const NamedColor& named : kNamedColors)
-    if (named.code == code) out = Decoded{*named.color, named.name};
+    if (named.code == code) out = DecodedColor{*named.color, named.name};
   if (code != kRGBCode) return true;
-  std::string& text = choices.colortext[static_cast<std::size_t>(object)];
-  if (fromField) text = CutSettingText(os().getDlgItemText(hDlg, kRGBField));
+  const std::string& text = choices.colortext[at];
   int rgb[3];
   if (!readRGB(text, rgb)) return false;
-  out = Decoded{ColorRefs(static_cast<unsigned long>(RGB(rgb[0], rgb[1], rgb[2]))), text};
+  out = DecodedColor{ColorRefs(static_cast<unsigned long>(RGB(rgb[0], rgb[1], rgb[2]))), text};
   return true;
 }
 
-}  // namespace
-
-int SetColors(Program& prog, ColorChoices& choices) {
-  for (int object = 0; object < kColorObjectCount; ++object) {
-    const std::string& code = (prog.ini.*kObjects[object].code)();
-    const std::size_t at = static_cast<std::size_t>(object);
-    choices.selection[at] = DecimalValue(code);
-    if (choices.selection[at] == kRGBCode) choices.colortext[at] = rgbText(code);
+std::vector<std::string> RGBFileEntries(const Strings& text) {
+  const std::string bytes(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(text.size()));
+  std::vector<std::string> entries;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    std::string line = bytes.substr(start, end - start);
+    line = line.substr(0, line.find('\r'));
+    if (line.empty()) break;
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    entries.push_back(line);
+    start = end + 1;
   }
-  return SetColors(prog, choices, -1, 0);
-}
-
-int SetColors(Program& prog, ColorChoices& choices, int object, HWND hDlg) {
-  for (int i = 0; i < kColorObjectCount; ++i) {
-    Decoded decoded;
-    if (!decode(choices, i, hDlg && i == object, hDlg, decoded)) {
-      MessageBoxBeep(hDlg, kIncorrectRGB, szAppName, MB_ICONEXCLAMATION);
-      if (hDlg) os().endDialog(hDlg, IDCANCEL);
-      // The objects already set keep their new colours; the tools follow them.
-      remakeTools(prog);
-      return 0;
-    }
-    prog.tools.*kObjects[i].color = decoded.color;
-    (prog.ini.*kObjects[i].set)(decoded.name);
-  }
-  remakeTools(prog);
-  return 1;
-}
-
-void applySettingsColors(Program& prog) {
-  if (SetColors(prog, prog.colors.OK))
-    os().invalidate(prog.hwnd, true);
-  else
-    MessageBoxBeep(0, "Error modifying colors using info in INI file", szAppName, MB_ICONEXCLAMATION);
+  return entries;
 }

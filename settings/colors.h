@@ -1,12 +1,14 @@
-// The seven drawing colours: decoded from the settings, applied to the
-// drawing tools and the window background.
+// The seven drawing colours: their codes and texts as the settings and the
+// colour dialog keep them, and how a code becomes a colour.
 #pragma once
 #include <array>
 #include <string>
 
-#include "platform/types.h"
+#include <vector>
 
-struct Program;
+#include "files/strings.h"
+#include "platform/types.h"
+#include "settings/colorrefs.h"
 
 // Objects 0 to 6: background, edited points, inserted points, selection,
 // grid, function-generator curve, connecting lines.
@@ -32,15 +34,22 @@ struct ColorState {
   bool decodedForDialog = false;  // the dialog has once decoded the settings afresh
 };
 
-// Decodes the seven colour settings of prog.ini into `choices`, then applies
-// them as the form below does; 1, or 0 when an RGB text is wrong.
-int SetColors(Program& prog, ColorChoices& choices);
-// Sets each object's colour in prog.tools and its text in prog.ini, from
-// its code: a named colour, an RGB text (the dialog's field for `object`
-// when `hDlg` is a dialog), or gray for anything else; then remakes the pens
-// and brushes and the window background. An RGB text without three integers
-// stops at its object after a message, ends the dialog and gives 0.
-int SetColors(Program& prog, ColorChoices& choices, int object, HWND hDlg);
+// The message for an RGB text without three integers.
+extern const char* const kIncorrectRGB;
 
-// Start-up: the colours from the settings, with a message when they fail.
-void applySettingsColors(Program& prog);
+// One object's colour setting ("193", "198 255 128 0 ORANGE") as its code,
+// and for an RGB code the text behind it.
+void ReadColorSetting(const std::string& setting, ColorChoices& choices, int object);
+
+// The colour of one object's code and the name the settings keep for it;
+// anything but a named colour or a good RGB text is gray. False for an RGB
+// text without three integers.
+struct DecodedColor {
+  ColorRefs color = RGBGray;
+  std::string name = "128 128 128  Gray";
+};
+bool DecodeColor(const ColorChoices& choices, int object, DecodedColor& out);
+
+// The entries of a colour file: one a line, each cut at its first carriage
+// return or line feed, tabs turned into blanks; the first empty line ends them.
+std::vector<std::string> RGBFileEntries(const Strings& text);

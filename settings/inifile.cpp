@@ -8,10 +8,8 @@
 #include <system_error>
 
 #include "core/messagebox.h"
-#include "core/program.h"
-#include "core/refresh.h"
 #include "settings/configpath.h"
-#include "files/openflow.h"
+#include "files/diskfile.h"
 
 const char* const kDefaultINIText =
     "[Quorda]\r\n"
@@ -102,27 +100,6 @@ std::int32_t lineEnd(const unsigned char* bytes, std::int32_t from, std::int32_t
   return from;
 }
 
-enum class ReadOutcome { Read, Missing, CannotOpen, NoMemory, ShortRead };
-
-// The whole file in `buffer`; on NoMemory and ShortRead it holds what could
-// be kept.
-ReadOutcome readWhole(const std::string& path, Strings& buffer) {
-  namespace fs = std::filesystem;
-  buffer.empty();
-  std::error_code error;
-  if (!fs::exists(path, error)) return ReadOutcome::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !fs::is_regular_file(path, error)) return ReadOutcome::CannotOpen;
-  const std::uintmax_t length = fs::file_size(path, error);
-  if (error) return ReadOutcome::CannotOpen;
-  constexpr std::uintmax_t kLargest = std::numeric_limits<std::int32_t>::max();
-  if (!buffer.Resize(static_cast<std::int32_t>(std::min(length, kLargest)))) return ReadOutcome::NoMemory;
-  if (length == 0) return ReadOutcome::Read;
-  in.read(reinterpret_cast<char*>(buffer.start()), static_cast<std::streamsize>(length));
-  buffer.numpoints = static_cast<std::int32_t>(in.gcount());
-  return static_cast<std::uintmax_t>(buffer.numpoints) == length ? ReadOutcome::Read : ReadOutcome::ShortRead;
-}
-
 int fileMessage(const char* format, const std::string& name) {
   OkMessageBox(0, format, name.c_str());
   return 0;
@@ -145,11 +122,11 @@ int MakeDefINIFile(const std::string& name) {
 int WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
 int ReadINIFile(const std::string& name, Strings& sBuff) {
-  ReadOutcome outcome = readWhole(name, sBuff);
+  ReadOutcome outcome = ReadWholeFile(name, sBuff);
   if (outcome == ReadOutcome::Missing) {
     OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
     if (!MakeDefINIFile(name)) return 0;
-    outcome = readWhole(name, sBuff);
+    outcome = ReadWholeFile(name, sBuff);
   }
   switch (outcome) {
     case ReadOutcome::Read:
@@ -218,27 +195,10 @@ void ini2buff(const Inis& ini, Strings& sBuff) {
   for (const Key& key : kKeys) updateini(sBuff, key.writeKey, (ini.*key.get)());
 }
 
-void loadSettings(Program& prog) {
-  prog.sBuff.empty();
-  prog.sTmpBuff.empty();
-  strcpy(prog.sBuff, kDefaultINIText);
-  if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff)) {
-    // A last line without its line break must not run into the defaults.
-    const std::int32_t n = prog.sTmpBuff.size();
-    if (n > 0 && !endsLine(*prog.sTmpBuff.offset(n - 1))) prog.sTmpBuff += "\r\n";
-    prog.sTmpBuff += prog.sBuff;
-    prog.sBuff = prog.sTmpBuff;
-  }
-  prog.sTmpBuff.empty();
-  SetDefaults(prog.ini, prog.sBuff);
-  prog.bIniReady = 1;
-}
-
-LRESULT saveSettingsCommand(Program& prog) {
-  Hourglass wait(prog);
-  prog.sBuff.empty();
-  ini2buff(prog.ini, prog.sBuff);
-  WriteINIFile(SettingsFilePath(prog.szINIFileName), prog.sBuff);
-  prog.sBuff.empty();
-  return 0;
+void PutBefore(Strings& fileText, Strings& sBuff) {
+  // A last line without its line break must not run into the defaults.
+  const std::int32_t n = fileText.size();
+  if (n > 0 && !endsLine(*fileText.offset(n - 1))) fileText += "\r\n";
+  fileText += sBuff;
+  sBuff = fileText;
 }

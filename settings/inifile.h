@@ -9,8 +9,6 @@
 #include "platform/types.h"
 #include "settings/inis.h"
 
-struct Program;
-
 // The 37 lines of the default settings text, each ended by CR LF. It is
 // the file made when none exists, the fallback for every missing key and
 // the template for saving.
@@ -38,9 +36,6 @@ std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
 void ini2buff(const Inis& ini, Strings& sBuff);
 // Replaces the value of one key in `sBuff` by `value`.
 void updateini(Strings& sBuff, const char* key, const std::string& value);
-
-// Start-up: the settings file merged with the defaults into prog.ini, then
-// the settings are ready (bIniReady).
-void loadSettings(Program& prog);
-// Command 47, Save Settings: the current settings written to the file.
-LRESULT saveSettingsCommand(Program& prog);
+// The file's text merged before the default text in `sBuff`, so that the
+// file's keys are found first and every missing key still has its default.
+void PutBefore(Strings& fileText, Strings& sBuff);

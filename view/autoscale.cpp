@@ -28,3 +28,9 @@ int autoscale(const Graph& grph, const Grid& grd, Rects& axis, unsigned wData, f
   }
   return 1;
 }
+
+void WidenEmptyRange(float low, float& high) {
+  if (low != high) return;
+  high = static_cast<float>(high * 1.01);
+  if (low == high) high = high + 1;
+}

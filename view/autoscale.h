@@ -9,3 +9,6 @@
 // the angle range is one full turn. Returns 0 for an empty graph (axis may
 // then be partly written), 1 otherwise; an unknown combination leaves axis alone.
 int autoscale(const Graph& grph, const Grid& grd, Rects& axis, unsigned wData, float degree);
+
+// Widens a range whose ends are equal: by one percent, or by 1 around 0.
+void WidenEmptyRange(float low, float& high);

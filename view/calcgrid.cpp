@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "view/numtext.h"
 
 namespace {
@@ -59,10 +58,4 @@ Grid calcgrid(unsigned PlotType, int cxClient, int cyClient, const Rects& axis, 
   if (PlotType == kRectPlot) return RectangularGrid(cxClient, cyClient, axis, buttons);
   if (PlotType == kPolarPlot) return PolarGrid(cxClient, cyClient, buttons);
   return Grid();
-}
-
-void LayoutPlot(Program& program) {
-  program.grid = calcgrid(program.wPlot, program.cxClient, program.cyClient, program.axisrect, program.button);
-  program.screenrect = static_cast<RECT>(program.grid);
-  for (Button& b : program.button) b.move();
 }

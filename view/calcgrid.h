@@ -7,14 +7,8 @@
 #include "view/button.h"
 #include "view/mapping.h"
 
-struct Program;
-
 // Lays out the frame for a client area of cxClient x cyClient pixels. The
 // buttons' texts (and so their sizes) must be set; their extents are moved,
 // their windows are not (the caller moves them). An unknown plot type gives
 // the default Grid and leaves the buttons alone.
 Grid calcgrid(unsigned PlotType, int cxClient, int cyClient, const Rects& axis, std::array<Button, 4>& buttons);
-
-// The layout step after a change of window size, plot type or range: the
-// grid, the screen rectangle and the label windows follow.
-void LayoutPlot(Program& program);

@@ -8,7 +8,6 @@
 #include "platform/qt/dialogbuilder.h"
 #include "platform/qt/qtentry.h"
 #include "platform/qt/qtplatform.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 HWND QtPlatform::buildDialog(HWND owner, const std::string& templateName, DLGPROC proc, bool modal) {
-  const DialogTemplate* t = FindDialogTemplate(templateName);
+  const DialogTemplate* t = dialogTemplate(templateName);
   if (!t) return 0;
   const HWND handle = nextHandle;
   Entry e;

@@ -24,7 +24,6 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/procwidget.h"
 #include "platform/qt/qtentry.h"
-#include "resources/resources.h"
 
 
 
@@ -241,8 +240,9 @@ HWND QtPlatform::createMainWindow(const std::string& title, const std::string& m
 void QtPlatform::buildMenu(HWND window, const std::string& menuName) {
   Entry* e = entry(window);
   auto* frame = static_cast<QMainWindow*>(e->frame.data());
-  const MenuTemplate& menu = QuordaMenu();
-  if (menu.name != menuName) return;
+  const MenuTemplate* found = menuTemplate(menuName);
+  if (!found) return;
+  const MenuTemplate& menu = *found;
   auto command = [this, window](int id) { sendMessage(window, WM_COMMAND, static_cast<WPARAM>(id), 0); };
   auto* rightBar = new QMenuBar(frame);
   for (const MenuItem& popup : menu.popups) {
@@ -493,7 +493,7 @@ bool QtPlatform::translateAccelerator(QKeyEvent* key, bool execute) {
   QWidget* active = QApplication::activeWindow();
   if ((focus && focus->window() != e->frame) || (active && active != e->frame) || QApplication::activePopupWidget())
     return false;
-  const AcceleratorTable* table = FindAccelerators(acceleratorTable);
+  const AcceleratorTable* table = keyTable(acceleratorTable);
   const int command = table ? CommandForKey(*table, key) : 0;
   if (command == 0) return false;
   if (execute) sendMessage(acceleratorWindow, WM_COMMAND, static_cast<WPARAM>(command), MAKELONG(0, 1));

@@ -37,14 +37,14 @@ struct XYZ {
   float x, y, z;
 };
 
-inline std::vector<XYZ> PointsOf(const Graph& g) {
+inline std::vector<XYZ> XYZOf(const Graph& g) {
   std::vector<XYZ> out;
   for (std::int32_t i = 0; i < g.numelements(); ++i) out.push_back({g.getpoint(i).x, g.getpoint(i).y, g.getpoint(i).z});
   return out;
 }
 
 inline void ExpectPoints(const Graph& g, const std::vector<XYZ>& expected, const std::string& what = "") {
-  const std::vector<XYZ> got = PointsOf(g);
+  const std::vector<XYZ> got = XYZOf(g);
   ASSERT_EQ(got.size(), expected.size()) << what;
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_FLOAT_EQ(got[i].x, expected[i].x) << what << " point " << i;

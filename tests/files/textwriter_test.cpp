@@ -83,7 +83,7 @@ TEST_F(TextWriterTest, FrequencyStoreWritesTwoValuesAndReadsBack) {
   Graph back;
   ASSERT_EQ(Text2Graph(out, back, 0), 1);
   EXPECT_TRUE(back.getformat().IsFS());
-  ExpectPoints(back, PointsOf(g));
+  ExpectPoints(back, XYZOf(g));
 }
 
 TEST_F(TextWriterTest, SigDataLinesUseTheSigFormatWhateverTheGraphCarried) {

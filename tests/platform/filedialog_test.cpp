@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "platform/qt/helpviewer.h"
-#include "platform/qt/qtplatform.h"
-#include "tests/files/openflow_fixture.h"
+#include "tests/support/program_qt.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 

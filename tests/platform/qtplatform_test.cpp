@@ -12,11 +12,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "core/program.h"
-#include "core/wndproc.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/qt/helpviewer.h"
-#include "platform/qt/qtplatform.h"
+#include "tests/support/program_qt.h"
 #include "resources/resources.h"
 
 namespace {
@@ -37,7 +37,7 @@ class CommandRecorder : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
   }
 
-  QtPlatform qt;
+  ProgramQtPlatform qt;
   HWND hwnd = 0;
   std::vector<WPARAM> commands;
 };
@@ -127,7 +127,7 @@ struct DialogLog {
 
 class DialogTest : public ::testing::Test {
  protected:
-  QtPlatform qt;
+  ProgramQtPlatform qt;
   DialogLog log;
   DLGPROC proc() {
     return [this](HWND h, UINT m, WPARAM w, LPARAM l) { return log.proc(h, m, w, l, qt); };
@@ -176,7 +176,7 @@ TEST_F(DialogTest, ModelessDialogStaysUpAndItsControlsAnswerByNumber) {
 }
 
 TEST(PopupWindowTest, APopupIsCreatedOwnedAndAsksItsProcedureBeforeClosing) {
-  QtPlatform qt;
+  ProgramQtPlatform qt;
   const HWND owner = qt.createMainWindow("Owner", "", [](HWND, UINT, WPARAM, LPARAM) { return 0; });
   std::vector<UINT> messages;
   const HWND popup = qt.createPopupWindow(owner, "Zoom Box", 40, 40, 100, 120, [&](HWND, UINT m, WPARAM, LPARAM) {
@@ -221,7 +221,7 @@ TEST(MenuHelpTest, F1OnAHighlightedItemOpensItsTopic) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/quorda.hlp").toStdString();
   std::ofstream(path) << "@topic 43 Autosort Points\nSorts.\n\n@topic 461 Overview\nAll.\n";
-  QtPlatform qt;
+  ProgramQtPlatform qt;
   Program prog;
   prog.szHelpFileName = path;
   const HWND hwnd = CreateMainWindow(prog, "");

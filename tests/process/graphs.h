@@ -1,6 +1,8 @@
 // Building graphs from point lists and reading them back, for the
 // processing tests.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <vector>
 
@@ -33,4 +35,17 @@ inline std::vector<Points> Tagged(const std::vector<float>& xs) {
 
 inline std::ostream& operator<<(std::ostream& os, const Points& p) {
   return os << "(" << p.x << ", " << p.y << ", " << p.z << ", " << p.w << ")";
+}
+
+inline Points P(float x, float y, float z = 0) { return Points(x, y, z, 0); }
+
+// The graph holds the expected points, each coordinate within 1e-4.
+inline void ExpectPoints(const Graph& g, const std::vector<Points>& expected, const char* name) {
+  const std::vector<Points> got = PointsOf(g);
+  ASSERT_EQ(got.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].x, expected[i].x, 1e-4) << name << ", point " << i;
+    EXPECT_NEAR(got[i].y, expected[i].y, 1e-4) << name << ", point " << i;
+    EXPECT_NEAR(got[i].z, expected[i].z, 1e-4) << name << ", point " << i;
+  }
 }

@@ -6,22 +6,11 @@
 #include <cmath>
 
 #include "platform/messages.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "process/resample.h"
 #include "tests/process/graphs.h"
-#include "tests/process/window_fixture.h"
 
 namespace {
-
-void ExpectPoints(const Graph& g, const std::vector<Points>& expected, const char* name) {
-  const std::vector<Points> got = PointsOf(g);
-  ASSERT_EQ(got.size(), expected.size()) << name;
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_NEAR(got[i].x, expected[i].x, 1e-4) << name << ", point " << i;
-    EXPECT_NEAR(got[i].y, expected[i].y, 1e-4) << name << ", point " << i;
-    EXPECT_NEAR(got[i].z, expected[i].z, 1e-4) << name << ", point " << i;
-  }
-}
 
 struct ResampleCase {
   const char* name;
@@ -33,7 +22,6 @@ struct ResampleCase {
 
 void PrintTo(const ResampleCase& c, std::ostream* os) { *os << c.name; }
 
-Points P(float x, float y, float z = 0) { return Points(x, y, z, 0); }
 
 class ResampleTest : public ::testing::TestWithParam<ResampleCase> {
  protected:
@@ -140,38 +128,6 @@ TEST_F(ResampleRefusalTest, RefusalsLeaveTheGraphUnchanged) {
     EXPECT_EQ(own.owner, 7) << c.name;
     EXPECT_EQ(own.style, own.text == tooMany ? MB_ICONINFORMATION : MB_OK) << c.name;
   }
-}
-
-using DeltaMinCommandTest = ProgramWindowTest;
-
-TEST_F(DeltaMinCommandTest, ResamplesAtTheSmallestStepAndKeepsTheCurrentPoint) {
-  Fill(prog.graph, {P(0, 0), P(1, 1), P(1, 7), P(3, 3)});
-  command(25);
-  prog.graph.selectpoint(3);
-  openZoomRecorder();
-  const int paints = rec.paints;
-  command(67);
-  ExpectPoints(prog.graph, {P(0, 0), P(1, 7), P(2, 5), P(3, 3)}, "delta min 1");
-  ASSERT_TRUE(prog.graph.isselected());
-  EXPECT_EQ(prog.graph.getpoint(prog.graph.getselected()), P(3, 3));
-  EXPECT_EQ(prog.bNeedSave, 1);
-  EXPECT_GT(rec.paints, paints);
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{148});
-  EXPECT_EQ(rec.cursor, CursorShape::Arrow);
-}
-
-TEST_F(DeltaMinCommandTest, AllAbscissasEqualLeaveTheDataButMarkThemChanged) {
-  Fill(prog.graph, {P(2, 0), P(2, 1)});
-  command(67);
-  EXPECT_EQ(PointsOf(prog.graph), (std::vector<Points>{P(2, 0), P(2, 1)}));
-  EXPECT_FALSE(prog.graph.isselected());
-  EXPECT_EQ(prog.bNeedSave, 1);
-}
-
-TEST_F(DeltaMinCommandTest, AnEmptyGraphOnlyBeeps) {
-  command(67);
-  EXPECT_EQ(rec.beeps, std::vector<unsigned>{0});
-  EXPECT_EQ(prog.bNeedSave, 0);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <utility>
 #include <random>
 
-#include "core/program.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "process/sort.h"
 #include "support/address_space.h"
 #include "tests/process/graphs.h"

@@ -15,63 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start) + "<no CR LF>");
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-// The default text's 37 lines with the values a save writes for the
-// settings read from the default text alone.
-std::vector<std::string> SavedDefaultLines() {
-  return {"[Quorda]",
-          "; choices are 1,3,5,7",
-          "PointSize=3",
-          "",
-          "; choices are 1,2,3,4",
-          "LineSize=1",
-          "",
-          "; choices are insert, edit, line",
-          "Mode=insert",
-          "",
-          "; see the Sound Setup box for choices",
-          "SoundDriver=Sound Driver for PC-Speaker",
-          "",
-          "; choices are black, white, red, green, blue, yellow, cyan, magenta",
-          "; and arbitrary RGB colors of the form  R G B  color_name",
-          "; where R, G, and B are integers between 0 and 255",
-          "BackgroundColor=BLACK",
-          "EditColor=RED",
-          "SelectColor=GREEN",
-          "FunctionColor=CYAN",
-          "LineColor=WHITE",
-          "InsertColor=WHITE",
-          "GridColor=WHITE",
-          "",
-          "; choices are true and false",
-          "Degrees=TRUE",
-          "",
-          "; choices are rectangular and polar",
-          "PlotType=rectangular",
-          "DataType=rectangular",
-          "",
-          "; choices are true and false",
-          "ZoomBox=FALSE",
-          "PositionBox=FALSE",
-          "Autosort=FALSE",
-          "FunctionGenerator=FALSE",
-          ""};
-}
-
-// The settings a file's text gives, merged with the defaults as at start-up.
 Inis Parsed(const std::string& fileText) {
   Strings text = BufferOf(fileText + kDefaultINIText);
   Inis ini;
@@ -258,7 +201,7 @@ TEST_F(ConfigPathTest, TheConfigurationFolderFollowsTheEnvironment) {
   }
 }
 
-class IniFileTest : public SettingsTest {
+class IniFileTest : public SettingsFileTest {
  protected:
   ScratchFolder scratch;
   fs::path iniPath() const { return scratch.configFile("quorda.ini"); }
@@ -293,69 +236,6 @@ TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'",
                                                   "Cannot locate 'plain/quorda.ini'.  Creating new copy.",
                                                   "Cannot create file 'plain/quorda.ini'"}));
-}
-
-TEST_F(IniFileTest, StartingWithoutAFileMakesItInTheConfigurationFolderOnly) {
-  loadSettings(prog);
-  EXPECT_EQ(prog.bIniReady, 1);
-  EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
-  EXPECT_FALSE(fs::exists(scratch.root / "quorda.ini"));
-  EXPECT_EQ(prog.ini.getmode(), 24);
-  EXPECT_EQ(prog.ini.getCbackcolor(), "BLACK");
-}
-
-TEST_F(IniFileTest, StartingReadsTheFileOfTheCurrentDirectory) {
-  WriteText("quorda.ini", "PointSize=7\r\nSoundDriver=My Card");  // no line break at the end
-  loadSettings(prog);
-  EXPECT_TRUE(rec.boxes.empty());
-  EXPECT_EQ(prog.ini.getpoint(), 175);
-  EXPECT_EQ(prog.ini.getsound(), "My Card") << "the last line must not run into the defaults";
-  EXPECT_EQ(prog.ini.getmode(), 24);
-  EXPECT_FALSE(fs::exists(iniPath()));
-}
-
-TEST_F(IniFileTest, AnUnreadableFileLeavesTheDefaults) {
-  fs::create_directories("quorda.ini");
-  loadSettings(prog);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file 'quorda.ini'"});
-  EXPECT_EQ(prog.ini.getpoint(), 173);
-  EXPECT_EQ(prog.ini.getsound(), "Sound Driver for PC-Speaker");
-  EXPECT_EQ(prog.bIniReady, 1);
-}
-
-TEST_F(IniFileTest, SaveSettingsWritesTheDefaultTextWithTheCurrentValues) {
-  WriteText("quorda.ini", "; my own comment\r\nMode=edit\r\nExtra=1\r\n");
-  loadSettings(prog);
-  prog.ini.setline(177);
-  saveSettingsCommand(prog);
-  std::vector<std::string> expected = SavedDefaultLines();
-  expected[5] = "LineSize=2";
-  expected[8] = "Mode=edit";
-  EXPECT_EQ(CrLfLines(FileText("quorda.ini")), expected);
-  EXPECT_EQ(prog.sBuff.size(), 0);
-  EXPECT_EQ(rec.cursor, CursorShape::Arrow);
-  std::vector<fs::path> left;
-  for (const auto& entry : fs::directory_iterator(scratch.root)) left.push_back(entry.path().filename());
-  EXPECT_EQ(left, std::vector<fs::path>{"quorda.ini"}) << "no temporary file, no configuration folder";
-}
-
-TEST_F(IniFileTest, SaveSettingsReplacesTheFileALinkPointsTo) {
-  fs::create_directories(iniPath().parent_path());
-  WriteText(iniPath(), "Mode=line\r\n");
-  fs::create_symlink(iniPath(), "quorda.ini");
-  loadSettings(prog);
-  saveSettingsCommand(prog);
-  EXPECT_TRUE(fs::is_symlink("quorda.ini"));
-  EXPECT_EQ(CrLfLines(FileText(iniPath()))[8], "Mode=line");
-}
-
-TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
-  fs::create_directories(iniPath());  // the name is taken by a folder
-  fs::create_directories(iniPath() / "inside");
-  EXPECT_EQ(WriteINIFile(iniPath().string(), prog.sBuff), 0);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot write file '" + iniPath().string() + "' to disk"});
-  EXPECT_TRUE(fs::exists(iniPath() / "inside"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(iniPath().parent_path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
 #include "files/files_fixture.h"
 #include "support/recorded_boxes.h"
 
@@ -66,22 +65,68 @@ class ScratchFolder {
   EnvironmentVariable xdg{"XDG_CONFIG_HOME"};
 };
 
-class SettingsTest : public RecordingFixture {
- protected:
-  void SetUp() override {
-    RecordingFixture::SetUp();
-    prog.hwnd = rec.createMainWindow("Quorda", "Quorda", [this](HWND, UINT m, WPARAM, LPARAM) {
-      if (m == WM_PAINT) ++paintMessages;
-      return 0;
-    });
+inline std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start) + "<no CR LF>");
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
   }
+  return lines;
+}
 
+// The default text's 37 lines with the values a save writes for the
+// settings read from the default text alone.
+inline std::vector<std::string> SavedDefaultLines() {
+  return {"[Quorda]",
+          "; choices are 1,3,5,7",
+          "PointSize=3",
+          "",
+          "; choices are 1,2,3,4",
+          "LineSize=1",
+          "",
+          "; choices are insert, edit, line",
+          "Mode=insert",
+          "",
+          "; see the Sound Setup box for choices",
+          "SoundDriver=Sound Driver for PC-Speaker",
+          "",
+          "; choices are black, white, red, green, blue, yellow, cyan, magenta",
+          "; and arbitrary RGB colors of the form  R G B  color_name",
+          "; where R, G, and B are integers between 0 and 255",
+          "BackgroundColor=BLACK",
+          "EditColor=RED",
+          "SelectColor=GREEN",
+          "FunctionColor=CYAN",
+          "LineColor=WHITE",
+          "InsertColor=WHITE",
+          "GridColor=WHITE",
+          "",
+          "; choices are true and false",
+          "Degrees=TRUE",
+          "",
+          "; choices are rectangular and polar",
+          "PlotType=rectangular",
+          "DataType=rectangular",
+          "",
+          "; choices are true and false",
+          "ZoomBox=FALSE",
+          "PositionBox=FALSE",
+          "Autosort=FALSE",
+          "FunctionGenerator=FALSE",
+          ""};
+}
+
+// The settings a file's text gives, merged with the defaults as at start-up.
+class SettingsFileTest : public RecordingFixture {
+ protected:
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& b : rec.boxes) texts.push_back(b.text);
     return texts;
   }
-
-  Program prog;
-  int paintMessages = 0;
 };

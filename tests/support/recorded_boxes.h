@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 
 inline constexpr const char* kMemoryLimitText = "Error:  reached memory limit for 80286 code";
 

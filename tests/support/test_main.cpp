@@ -1,27 +1,24 @@
-// Every test program starts one QApplication (offscreen in the unit suites) so
-// that tests of the real platform and of pure rooms share one entry point.
-// Each program runs in a fresh folder of its own, with its own settings
-// folder, so no test reads or writes the files of the person running it.
-// The folder starts with the default settings file, as after a first run;
-// tests of a missing file make folders of their own.
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <clocale>
+// The entry point of the pure rooms' test programs: no Qt. Each program runs
+// in a fresh folder of its own, with its own home and settings folder, so no
+// test reads or writes the files of the person running it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
-#include "settings/inifile.h"
+#include <clocale>
+#include <filesystem>
+#include <string>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  if (!home.isValid()) return 2;
-  qputenv("HOME", home.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  QDir::setCurrent(home.path());
-  if (!MakeDefINIFile("quorda.ini")) return 2;
-  QApplication app(argc, argv);
+  std::string home = (std::filesystem::temp_directory_path() / "quorda-test-XXXXXX").string();
+  if (!::mkdtemp(home.data())) return 2;
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  if (::chdir(home.c_str()) != 0) return 2;
   std::setlocale(LC_NUMERIC, "C");  // as the program does
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code error;
+  std::filesystem::remove_all(home, error);
+  return result;
 }

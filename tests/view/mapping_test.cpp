@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "view/mapping.h"
 #include "view/plotview.h"
 

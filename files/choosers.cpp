@@ -1,0 +1,197 @@
+#include "files/choosers.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/diskfile.h"
+#include "files/textformat.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr unsigned long kOpenHelpContext = 2;
+constexpr unsigned long kSaveHelpContext = 12;
+
+FileDialogRequest ChooserRequest(bool save, const std::string& helpFile, const std::string& pattern,
+                                 const std::string& defExt, const std::string& lastPath, unsigned long helpContext) {
+  FileDialogRequest request;
+  request.save = save;
+  request.title = save ? "Save File As..." : "Open File";
+  request.pattern = pattern;
+  request.defaultExtension = defExt;
+  request.directory = DirectoryPart(lastPath);
+  request.helpContext = helpContext;
+  request.helpFile = helpFile;
+  return request;
+}
+
+void ChooseFile(const std::string& path, std::string& szFileName, std::string& of) {
+  of = AbsolutePath(path);
+  szFileName = FileNamePart(of);
+}
+
+bool ValidSaveName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && !HasWildcards(name);
+}
+
+// Whether the save name can be written: 1 an existing file, 0 created new
+// (empty), -1 neither.
+int SaveNameStatus(const std::string& path) {
+  if (IsRegularFile(path) && ::access(path.c_str(), W_OK) == 0) return 1;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  ::close(fd);
+  return 0;
+}
+
+// The save chooser's answer as the name to write; false when the chooser
+// is to ask again, in the folder chosen or listing every name.
+bool TakeSaveName(const std::string& typed, const std::string& szDefExt, FileDialogRequest& request,
+                  std::uint16_t& wStatus, std::string& szFileName, std::string& of) {
+  request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
+  if (IsDirectory(typed)) return false;
+  if (!ValidSaveName(FileNamePart(typed))) {
+    os().messageBeep(0);
+    request.pattern = "*.*";
+    return false;
+  }
+  const std::string path = WithDefaultExtension(typed, szDefExt);
+  const int status = SaveNameStatus(path);
+  if (status < 0) {
+    os().messageBeep(0);
+    return false;
+  }
+  wStatus = static_cast<std::uint16_t>(status);
+  ChooseFile(path, szFileName, of);
+  return true;
+}
+
+// ---- the save chooser's buttons -------------------------------------------
+
+constexpr int kKindFirst = 101, kKindLast = 106;
+constexpr int kColsFirst = 111, kColsLast = 113;
+
+SaveDlgState InitialSaveState(const DataType& frmt) {
+  SaveDlgState s;
+  ExtractFormat(frmt, &s.format, &s.numcols);
+  // A SIG or WAV graph starts as if its kind had been clicked, so that
+  // choosing a text kind brings its column count back.
+  s.bSig = frmt.IsSig() || frmt.IsWAV();
+  s.shownCols = s.bSig ? 0 : s.numcols;
+  s.shownKind = (!s.bSig && s.numcols == kColsFirst) ? 0 : s.format;
+  return s;
+}
+
+void ShowSaveButtons(HWND hDlg, const SaveDlgState& s) {
+  os().checkRadioButton(hDlg, kKindFirst, kKindLast, s.shownKind);
+  os().checkRadioButton(hDlg, kColsFirst, kColsLast, s.shownCols);
+}
+
+void ClickSampledKind(SaveDlgState& s, int id) {
+  s.shownCols = 0;
+  s.bSig = 1;
+  s.format = s.shownKind = id;
+}
+
+void ClickTextKind(SaveDlgState& s, int id) {
+  if (s.numcols == kColsFirst) {
+    if (!s.bSig) return;  // one column has no delimiter to choose
+    s.numcols = 112;
+  }
+  if (s.bSig) s.shownCols = s.numcols;
+  s.bSig = 0;
+  s.format = s.shownKind = id;
+}
+
+void ClickColumns(SaveDlgState& s, int id) {
+  s.shownKind = id == kColsFirst ? 0 : s.format;
+  if (!s.bSig) s.numcols = s.shownCols = id;
+}
+
+// A later button overrides an earlier one, so a SIG or WAV kind wins over
+// a column count.
+void ApplyChosenFormat(HWND hDlg, Graph& graph) {
+  unsigned char delim = ' ';
+  if (os().isDlgButtonChecked(hDlg, 104)) delim = '\t';
+  if (os().isDlgButtonChecked(hDlg, 105)) delim = ',';
+  int kind = 0;
+  const int kinds[][2] = {{111, 1}, {112, 2}, {113, 3}, {101, 4}, {102, 5}, {103, 6}};
+  for (const auto& [id, code] : kinds)
+    if (os().isDlgButtonChecked(hDlg, id)) kind = code;
+  graph.setformat(DetermineFormat(graph.getformat(), DataType(kind, 0, 0, ""), delim));
+}
+
+BOOL SaveDlgCommand(Graph& graph, SaveDlgState& s, HWND hDlg, WPARAM id) {
+  if (id == IDOK) {
+    ApplyChosenFormat(hDlg, graph);
+    return 1;
+  }
+  if (id >= 101 && id <= 103) ClickSampledKind(s, id);
+  else if (id >= 104 && id <= 106) ClickTextKind(s, id);
+  else if (id >= kColsFirst && id <= kColsLast) ClickColumns(s, id);
+  else return 0;
+  ShowSaveButtons(hDlg, s);
+  return 1;
+}
+
+}  // namespace
+
+int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpec, std::string& szDefExt,
+                  std::string& szFileName, std::string& of) {
+  FileDialogRequest request = ChooserRequest(false, helpFile, szFileSpec, szDefExt, of, kOpenHelpContext);
+  for (;;) {
+    const FileDialogResult answer = os().fileDialog(hwnd, request);
+    if (!answer.accepted) return 0;
+    request.directory = DirectoryPart(answer.path);
+    if (HasWildcards(FileNamePart(answer.path))) {
+      // A typed pattern lists those names from now on.
+      szFileSpec = request.pattern = FileNamePart(answer.path);
+      szDefExt = request.defaultExtension = DefaultExtensionOf(szFileSpec);
+      continue;
+    }
+    const std::string found = LocateForReading(answer.path, szDefExt);
+    if (!found.empty()) {
+      ChooseFile(found, szFileName, of);
+      return 1;
+    }
+    os().messageBeep(0);
+  }
+}
+
+int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
+                  std::string& szFileName, std::string& of) {
+  FileDialogRequest request = ChooserRequest(true, helpFile, szFileSpec, szDefExt, of, kSaveHelpContext);
+  request.extrasTemplate = "FileSave";
+  SaveDlgState state;
+  request.extrasProc = [&graph, &state](HWND h, UINT m, WPARAM w, LPARAM l) { return FileSaveDlgProc(graph, state, h, m, w, l); };
+  for (;;) {
+    const FileDialogResult answer = os().fileDialog(hwnd, request);
+    if (!answer.accepted) return 0;
+    if (TakeSaveName(answer.path, szDefExt, request, wStatus, szFileName, of)) return 1;
+  }
+}
+
+void ExtractFormat(const DataType& frmt, int* format, int* numcols) {
+  if (frmt.IsY()) *numcols = 111;
+  if (frmt.IsXY()) *numcols = 112;
+  if (frmt.IsXYZ()) *numcols = 113;
+  if (frmt.IsTS()) *format = 101;
+  if (frmt.IsFS()) *format = 102;
+  if (frmt.IsWAV()) *format = 103;
+  if (frmt.IsSig() || frmt.IsWAV()) return;  // their blanks separate numbers, not table columns
+  const std::string line = frmt.getformat();
+  if (line.find(' ') != std::string::npos) *format = 106;
+  if (line.find(',') != std::string::npos) *format = 105;
+  if (line.find('\t') != std::string::npos) *format = 104;
+}
+
+BOOL FileSaveDlgProc(Graph& graph, SaveDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    state = InitialSaveState(graph.getformat());
+    ShowSaveButtons(hDlg, state);
+    return 1;
+  }
+  if (message == WM_COMMAND) return SaveDlgCommand(graph, state, hDlg, wParam);
+  return 0;
+}

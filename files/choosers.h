@@ -1,0 +1,42 @@
+// The two file choosers of the open and save flow (the save one also
+// chooses the kind of file to write through its extras), and the names the
+// flow keeps between them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/graph.h"
+#include "platform/types.h"
+
+// The names the open and save flow keeps for the whole run. Paths use '/';
+// a "name" is the file-name part shown in the caption.
+struct DocumentState {
+  std::string szFileName;      // the name chosen last in a chooser, or given on the command line
+  std::string szRealFileName;  // the current document's name; empty while untitled
+  std::string szFileSpec = "*.TXT";  // the pattern both choosers list
+  std::string szDefExt = ".TXT";     // appended to a name without a period
+  std::uint16_t wStatus = 0;   // the save chooser's name: 1 an existing file, 0 created new
+  std::string of;              // the full path of the file last located
+  std::string realPath;        // the full path of the current document: Save writes here
+};
+
+// The choosers: 1 with the chosen name (file-name part) and its full path.
+// A typed pattern becomes the pattern (and default extension) from then on.
+int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpec, std::string& szDefExt,
+                  std::string& szFileName, std::string& of);
+int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
+                  std::string& szFileName, std::string& of);
+
+// The save chooser's kind and column buttons.
+struct SaveDlgState {
+  int format = 104;   // the kind button chosen: 101 to 106
+  int numcols = 112;  // the column button chosen: 111 to 113
+  int bSig = 0;       // a SIG or WAV kind is chosen
+  int shownKind = 0;  // the kind button checked, 0 for none
+  int shownCols = 0;  // the column button checked, 0 for none
+};
+// The buttons that show a DataType.
+void ExtractFormat(const DataType& frmt, int* format, int* numcols);
+// The extras' procedure; its OK gives the graph the chosen DataType.
+BOOL FileSaveDlgProc(Graph& graph, SaveDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+

@@ -1,0 +1,44 @@
+// Files on disk, whole: reading one into a byte buffer, replacing one so that
+// a failure leaves the former file whole, and the rules of file names.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "files/strings.h"
+#include "platform/types.h"
+
+// Name rules. Paths use '/'; a "name" is the file-name part.
+std::string FileNamePart(const std::string& path);
+std::string DirectoryPart(const std::string& path);
+bool HasWildcards(const std::string& name);
+// The pattern without its first character, at most 4 characters; none when
+// that still holds a wildcard.
+std::string DefaultExtensionOf(const std::string& pattern);
+// The path with the default extension when its file-name part has no period.
+std::string WithDefaultExtension(const std::string& path, const std::string& szDefExt);
+std::string AbsolutePath(const std::string& path);
+bool IsRegularFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+// The file an open name stands for: itself, or itself with the default
+// extension as given or in lower case (names here tell the cases apart);
+// empty when none exists.
+std::string LocateForReading(const std::string& path, const std::string& szDefExt);
+
+// How reading a whole file ended. On NoMemory and ShortRead the buffer
+// holds what could be kept.
+enum class ReadOutcome { Read, Missing, CannotOpen, NoMemory, ShortRead };
+ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer);
+// Reads the file at `path` whole into the buffer; a failure is told in a
+// message box naming `szFile`. 1 or 0.
+int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile, Strings& buffer);
+// Replaces the file at `path` with the buffer so that a failure leaves the
+// former file whole; a failure is told in a message box naming `szFile`.
+// 1 or 0.
+int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile);
+
+// The file's length in bytes, -1 when it cannot be told.
+long long FileLength(int fd);
+// 1 when exactly `count` bytes were read into the buffer; never more than
+// its capacity is read. str.numpoints is the count read.
+int ReadBlock(int fd, Strings& str, std::int32_t count);
+int WriteBlock(int fd, const Strings& str);

@@ -1,0 +1,16 @@
+// The mouse cursor: its shape (the hourglass during long work) and whether
+// there is a mouse at all.
+#pragma once
+
+enum class CursorShape { Arrow, Wait, Cross };
+using HCURSOR = CursorShape;
+
+class CursorService {
+ public:
+  virtual ~CursorService() = default;
+  // Returns the shape in effect before.
+  virtual HCURSOR setCursor(HCURSOR cursor) = 0;
+  virtual bool mousePresent() const = 0;
+};
+
+CursorService& cursors();

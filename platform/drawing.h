@@ -1,0 +1,19 @@
+// Drawing: a context on a window's backing image. While painting it comes
+// from beginPaint; outside a paint request from getDC. The background is
+// erased with the colour given to setBackground.
+#pragma once
+#include <memory>
+
+#include "platform/dc.h"
+#include "platform/types.h"
+
+class DrawingService {
+ public:
+  virtual ~DrawingService() = default;
+  virtual std::unique_ptr<DeviceContext> beginPaint(HWND window) = 0;
+  virtual void endPaint(HWND window) = 0;
+  virtual std::unique_ptr<DeviceContext> getDC(HWND window) = 0;
+  virtual void setBackground(HWND window, COLORREF color) = 0;
+};
+
+DrawingService& drawing();

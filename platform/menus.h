@@ -1,0 +1,20 @@
+// The main window's menu and its key table, built from the program's
+// resources, with check and gray states.
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+class MenuService {
+ public:
+  virtual ~MenuService() = default;
+  virtual void checkMenuItem(HWND window, int id, bool checked) = 0;
+  virtual void enableMenuItem(HWND window, int id, bool enabled) = 0;
+  virtual bool isMenuItemChecked(HWND window, int id) const = 0;
+  virtual bool isMenuItemEnabled(HWND window, int id) const = 0;
+  // Keys are translated through this table while translation is on.
+  virtual void setAccelerators(HWND window, const std::string& tableName, bool translate) = 0;
+  virtual bool isKeyDown(int virtualKey) const = 0;
+};
+
+MenuService& menus();

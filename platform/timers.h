@@ -1,0 +1,12 @@
+// Timers: WM_TIMER with the timer's number reaches the window's procedure.
+#pragma once
+#include "platform/types.h"
+
+class TimerService {
+ public:
+  virtual ~TimerService() = default;
+  virtual void setTimer(HWND window, int id, int milliseconds) = 0;
+  virtual void killTimer(HWND window, int id) = 0;
+};
+
+TimerService& timers();

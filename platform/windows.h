@@ -1,0 +1,39 @@
+// Windows and messages. A window or dialog is driven only through its
+// procedure: sendMessage calls it at once and returns its answer,
+// postMessage queues the call for the event loop.
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+struct TextMetrics {
+  int aveCharWidth = 8;
+  int height = 16;
+};
+
+class WindowService {
+ public:
+  virtual ~WindowService() = default;
+  virtual HWND createMainWindow(const std::string& title, const std::string& menuName, WNDPROC proc) = 0;
+  virtual HWND createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) = 0;
+  virtual HWND createChild(HWND parent, const std::string& className, const std::string& text, int id, int x, int y, int cx, int cy) = 0;
+  virtual void destroyWindow(HWND window) = 0;
+  virtual bool isWindow(HWND window) const = 0;
+  virtual void showWindow(HWND window) = 0;
+  virtual void moveWindow(HWND window, int x, int y, int cx, int cy, bool repaint) = 0;
+  virtual void setWindowText(HWND window, const std::string& text) = 0;
+  virtual std::string getWindowText(HWND window) const = 0;
+  virtual void setFocus(HWND window) = 0;
+  virtual LRESULT sendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual void postMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual void postQuitMessage(int exitCode) = 0;
+  // Marks the client area for repainting; updateWindow paints at once what is marked.
+  virtual void invalidate(HWND window, bool erase) = 0;
+  virtual void updateWindow(HWND window) = 0;
+  virtual void clientSize(HWND window, int& cx, int& cy) const = 0;
+  virtual TextMetrics systemFontMetrics() const = 0;
+  // Runs the event loop until the quit message; returns its code.
+  virtual int messageLoop() = 0;
+};
+
+WindowService& windowing();

@@ -1,0 +1,117 @@
+// A whole program on the recording platform with a folder of real files,
+// its file chooser answered step by step from a queue (an empty queue
+// cancels), and helpers to make and read the files.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "window/program.h"
+#include "window/wndproc.h"
+#include "window/filecommands.h"
+#include "files/textformat.h"
+#include "platform/messages.h"
+#include "platform/recording/recording.h"
+#include "tests/files/files_fixture.h"
+
+using ChooserStep = std::function<FileDialogResult(const FileDialogRequest&, HWND extras)>;
+
+// Clicks the extras' buttons in order, then accepts the path.
+inline ChooserStep Pick(const std::string& path, std::vector<int> clicks = {}) {
+  return [path, clicks](const FileDialogRequest&, HWND extras) {
+    for (int id : clicks) os().clickDlgItem(extras, id);
+    return FileDialogResult{true, path};
+  };
+}
+
+inline std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A data file read back the way Open reads it.
+inline void ReadGraphFrom(const std::string& path, Graph& g) {
+  Strings s = BufferOf(ReadText(path));
+  Text2Graph(s, g, 0);
+}
+
+inline std::vector<XYZ> PointsInFile(const std::string& path) {
+  Graph g;
+  ReadGraphFrom(path, g);
+  return XYZOf(g);
+}
+
+inline void ExpectFileHolds(const std::string& path, const std::vector<XYZ>& expected, const std::string& what = "") {
+  Graph g;
+  ReadGraphFrom(path, g);
+  ExpectPoints(g, expected, what);
+}
+
+// A new empty folder of its own; empty when none could be made.
+inline std::string MakeTempFolder() {
+  char pattern[] = "/tmp/openflow-XXXXXX";
+  return ::mkdtemp(pattern) ? std::string(pattern) : std::string();
+}
+
+class OpenFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
+    rec.fileDialogScript = [this](const FileDialogRequest& request, HWND extras) {
+      if (chooser.empty()) return FileDialogResult{};
+      const ChooserStep step = chooser.front();
+      chooser.pop_front();
+      return step(request, extras);
+    };
+    hwnd = CreateMainWindow(prog, commandLine());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // What the program is started with; a test fixture may name a file.
+  virtual std::string commandLine() const { return ""; }
+
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  std::string file(const std::string& name, const std::string& text) const {
+    WriteText(path(name), text);
+    return path(name);
+  }
+  LRESULT command(WPARAM id) { return os().sendMessage(hwnd, WM_COMMAND, id, 0); }
+  std::string caption() const { return rec.getWindowText(hwnd); }
+  void fill(std::initializer_list<XYZ> points) {
+    for (const XYZ& p : points) prog.graph.addpoint(Points(p.x, p.y, p.z, 0));
+  }
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : rec.boxes) texts.push_back(b.text);
+    return texts;
+  }
+  std::vector<std::string> filesInDir() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string dir;
+  RecordingPlatform rec;
+  Program prog;
+  HWND hwnd = 0;
+  std::deque<ChooserStep> chooser;
+};

@@ -1,0 +1,298 @@
+// The main window's spine driven through its window procedure on the
+// recording platform: start-up state, menu rules, modes, help and shut-down.
+#include <gtest/gtest.h>
+
+#include "window/program.h"
+#include "window/wndproc.h"
+#include "platform/messages.h"
+#include "platform/recording/recording.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { hwnd = CreateMainWindow(prog, ""); }
+
+  LRESULT command(WPARAM id) { return os().sendMessage(hwnd, WM_COMMAND, id, 0); }
+  void initMenu() { os().sendMessage(hwnd, WM_INITMENU, 0, 0); }
+  bool checked(int id) const { return rec.isMenuItemChecked(hwnd, id); }
+  bool enabled(int id) const { return rec.isMenuItemEnabled(hwnd, id); }
+  void addPoints(int n) {
+    for (int i = 0; i < n; ++i) prog.graph.addpoint(Points(static_cast<float>(i), static_cast<float>(i * i), 0, 0));
+  }
+
+  RecordingPlatform rec;
+  Program prog;
+  HWND hwnd = 0;
+};
+
+TEST_F(MainWindowTest, StartsUntitledInInsertModeWithTheBuiltInDefaults) {
+  EXPECT_EQ(rec.getWindowText(hwnd), "Quorda - (untitled)");
+  EXPECT_EQ(prog.graph.mode(), kInsertMode);
+  EXPECT_EQ(prog.wPlot, 54);
+  EXPECT_EQ(prog.wData, 56);
+  EXPECT_EQ(prog.tools.wLineSize, 176);
+  EXPECT_EQ(prog.tools.wPointSize, 2);
+  EXPECT_EQ(prog.degree, kDegree);
+  EXPECT_FALSE(prog.bPosBox || prog.bZoomBox || prog.bFunctBox || prog.bAutoSort || prog.bNeedSave);
+  EXPECT_EQ(prog.bIniReady, 1);
+  initMenu();
+  EXPECT_TRUE(checked(24));
+  EXPECT_FALSE(checked(25) || checked(26));
+  EXPECT_TRUE(checked(173));
+  EXPECT_TRUE(checked(176));
+  EXPECT_TRUE(checked(10));
+  EXPECT_EQ(rec.windows.at(hwnd).accelerators, "MenuAccelerators");
+}
+
+struct CountRule {
+  int points;
+  std::vector<int> enabledIds;
+  std::vector<int> grayIds;
+};
+
+TEST_F(MainWindowTest, MenuItemsFollowTheNumberOfPoints) {
+  const std::vector<CountRule> rules = {
+      {0, {170}, {21, 22, 23, 161, 162, 163, 164, 3, 12, 75, 76, 77, 33}},
+      {1, {161, 162, 163, 164, 3, 12, 75, 76, 77}, {21, 22, 23, 33}},
+      {2, {21, 22, 23, 161, 164, 3, 12, 75, 33}, {}},
+  };
+  for (const CountRule& rule : rules) {
+    prog.graph.empty();
+    addPoints(rule.points);
+    initMenu();
+    for (int id : rule.enabledIds) EXPECT_TRUE(enabled(id)) << rule.points << " points, item " << id;
+    for (int id : rule.grayIds) EXPECT_FALSE(enabled(id)) << rule.points << " points, item " << id;
+  }
+}
+
+struct AngleRule {
+  std::uint16_t wData;
+  float degree;
+  bool deg44enabled, checked44, checked46, enabled52, enabled53, enabled50, enabled49;
+};
+
+TEST_F(MainWindowTest, AngleAndConversionItemsFollowDataTypeAndUnit) {
+  const std::vector<AngleRule> rules = {
+      {56, kDegree, false, false, false, false, false, true, false},
+      {56, 1.0f, false, false, false, false, false, true, false},
+      {57, kDegree, true, true, false, false, true, false, true},
+      {57, 1.0f, true, false, true, true, false, false, true},
+  };
+  for (const AngleRule& r : rules) {
+    prog.wData = r.wData;
+    prog.degree = r.degree;
+    initMenu();
+    SCOPED_TRACE(testing::Message() << "data " << r.wData << " degree " << r.degree);
+    EXPECT_EQ(enabled(44), r.deg44enabled);
+    EXPECT_EQ(enabled(46), r.deg44enabled);
+    EXPECT_EQ(checked(44), r.checked44);
+    EXPECT_EQ(checked(46), r.checked46);
+    EXPECT_EQ(enabled(52), r.enabled52);
+    EXPECT_EQ(enabled(53), r.enabled53);
+    EXPECT_EQ(enabled(50), r.enabled50);
+    EXPECT_EQ(enabled(49), r.enabled49);
+    EXPECT_EQ(checked(56), r.wData == 56);
+    EXPECT_EQ(checked(57), r.wData == 57);
+  }
+}
+
+TEST_F(MainWindowTest, TogglesFlipTheirFlagAndCheckMark) {
+  const std::vector<std::pair<int, int Program::*>> toggles = {
+      {40, &Program::bZoomBox}, {41, &Program::bPosBox}, {43, &Program::bAutoSort}, {72, &Program::bFunctBox}, {10, &Program::bMouse}};
+  for (const auto& [id, flag] : toggles) {
+    const int before = prog.*flag;
+    command(static_cast<WPARAM>(id));
+    EXPECT_EQ(prog.*flag, !before) << id;
+    EXPECT_EQ(checked(id), !before) << id;
+    command(static_cast<WPARAM>(id));
+    EXPECT_EQ(prog.*flag, before) << id;
+  }
+}
+
+TEST_F(MainWindowTest, ModesBoxesAndAutosortAreRecordedInTheSettings) {
+  command(26);
+  command(40);
+  command(41);
+  command(43);
+  command(72);
+  EXPECT_EQ(prog.ini.getmode(), 26);
+  EXPECT_EQ(prog.ini.getzoombox(), 1);
+  EXPECT_EQ(prog.ini.getposbox(), 1);
+  EXPECT_EQ(prog.ini.getsort(), 1);
+  EXPECT_EQ(prog.ini.getfunctgen(), 1);
+  command(43);
+  EXPECT_EQ(prog.ini.getsort(), 0);
+  os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);  // the right button leaves the setting alone
+  EXPECT_EQ(prog.ini.getmode(), 26);
+}
+
+TEST_F(MainWindowTest, MouseStaysOffWithoutAMouse) {
+  rec.mouse = false;
+  command(10);  // off
+  command(10);  // asks to turn it on again
+  EXPECT_EQ(prog.bMouse, 0);
+  EXPECT_FALSE(checked(10));
+}
+
+TEST_F(MainWindowTest, ModeCommandsCheckExactlyOneMode) {
+  for (WPARAM mode : {25, 26, 24, 26}) {
+    command(mode);
+    EXPECT_EQ(prog.graph.mode(), mode);
+    for (int id = 24; id <= 26; ++id) EXPECT_EQ(checked(id), id == mode) << "after " << mode;
+  }
+}
+
+TEST_F(MainWindowTest, RightButtonFlipsBetweenTheLastTwoModes) {
+  auto right = [&] {
+    os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(10, 10));
+    return prog.graph.mode();
+  };
+  // Fresh program: both modes are insert, so the first press steps on.
+  EXPECT_EQ(right(), kEditMode);
+  EXPECT_EQ(right(), kInsertMode);
+  EXPECT_EQ(right(), kEditMode);
+  command(26);  // line mode chosen while in edit mode
+  EXPECT_EQ(right(), kEditMode);
+  EXPECT_EQ(right(), kLineMode);
+  EXPECT_EQ(right(), kEditMode);
+  EXPECT_TRUE(checked(25));
+  EXPECT_FALSE(checked(24) || checked(26));
+}
+
+TEST_F(MainWindowTest, RightButtonIsIgnoredWhileMouseInputIsOff) {
+  command(10);
+  os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  EXPECT_EQ(prog.graph.mode(), kInsertMode);
+}
+
+TEST_F(MainWindowTest, HelpCommandsAskForTheirTopics) {
+  struct Case { WPARAM command; unsigned helpCommand; unsigned long data; };
+  const std::vector<Case> cases = {
+      {14, HELP_CONTEXT, 461}, {78, HELP_CONTENTS, 0}, {80, HELP_PARTIALKEY, 0}, {79, HELP_HELPONHELP, 0}};
+  for (const Case& c : cases) {
+    rec.help.clear();
+    command(c.command);
+    ASSERT_EQ(rec.help.size(), 1u) << c.command;
+    EXPECT_EQ(rec.help[0].file, "quorda.hlp");
+    EXPECT_EQ(rec.help[0].command, c.helpCommand);
+    EXPECT_EQ(rec.help[0].data, c.data);
+  }
+}
+
+TEST_F(MainWindowTest, F1OnAHighlightedMenuItemOpensItsHelpInsteadOfRunningIt) {
+  rec.keysDown[VK_F1] = true;
+  os().sendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0);
+  EXPECT_EQ(prog.bF1pressed, 1);
+  rec.keysDown[VK_F1] = false;
+  command(43);  // the menu item chosen by the posted Return
+  EXPECT_EQ(prog.bAutoSort, 0);
+  ASSERT_EQ(rec.help.size(), 1u);
+  EXPECT_EQ(rec.help[0].command, HELP_CONTEXT);
+  EXPECT_EQ(rec.help[0].data, 43u);
+  command(43);  // the next choice runs again
+  EXPECT_EQ(prog.bAutoSort, 1);
+}
+
+TEST_F(MainWindowTest, IdleWithoutF1OrOutsideAMenuChangesNothing) {
+  os().sendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0);
+  rec.keysDown[VK_F1] = true;
+  os().sendMessage(hwnd, WM_ENTERIDLE, MSGF_DIALOGBOX, 0);
+  EXPECT_EQ(prog.bF1pressed, 0);
+}
+
+TEST_F(MainWindowTest, AboutAndThePlaceholderBoxesOpenAndCloseWithOK) {
+  std::vector<std::string> shown;
+  rec.dialogScript = [&](HWND dialog, const std::string& name) {
+    shown.push_back(name);
+    rec.clickDlgItem(dialog, IDOK);
+  };
+  command(15);
+  command(51);
+  command(73);
+  EXPECT_EQ(shown, (std::vector<std::string>{"AboutBox", "ToolBox", "CalcBox"}));
+  EXPECT_EQ(rec.findDialog("AboutBox"), 0);
+}
+
+TEST_F(MainWindowTest, KeyTranslationCanBeTurnedOffAndOnAgain) {
+  DisableAccelerator(prog);
+  EXPECT_EQ(prog.AccelStatus, 0);
+  EXPECT_EQ(rec.windows.at(hwnd).accelerators, "");
+  EnableAccelerator(prog);
+  EXPECT_EQ(prog.AccelStatus, 1);
+  EXPECT_EQ(rec.windows.at(hwnd).accelerators, "MenuAccelerators");
+}
+
+TEST_F(MainWindowTest, UnusedCommandsDoNothing) {
+  for (WPARAM id : {7, 8, 9, 16, 999}) EXPECT_EQ(command(id), 0);
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(MainWindowTest, AutosortSortsNowAndWheneverEditOrLineModeIsChosen) {
+  auto unsorted = [&] {
+    prog.graph.empty();
+    for (float x : {3.0f, 1.0f, 2.0f}) prog.graph.addpoint(Points(x, 0, 0, 0));
+  };
+  unsorted();
+  command(43);
+  EXPECT_EQ(prog.graph.issorted(kX), 1);
+  EXPECT_EQ(prog.bNeedSave, 0);
+  for (WPARAM mode : {25, 26}) {
+    unsorted();
+    command(mode);
+    EXPECT_EQ(prog.graph.issorted(kX), 1) << mode;
+  }
+  unsorted();
+  command(24);  // insert mode keeps the order the points came in
+  EXPECT_EQ(prog.graph.getpoint(0).x, 3.0f);
+}
+
+class ShutdownTest : public MainWindowTest {};
+
+TEST_F(ShutdownTest, ClosesAtOnceWithoutUnsavedData) {
+  addPoints(3);  // points, but nothing changed since they came
+  os().sendMessage(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rec.boxes.empty());
+  EXPECT_FALSE(rec.isWindow(hwnd));
+  EXPECT_EQ(rec.quitCode, 0);
+  ASSERT_FALSE(rec.help.empty());
+  EXPECT_EQ(rec.help.back().command, HELP_QUIT);
+}
+
+TEST_F(ShutdownTest, UnsavedDataIsDiscardedOnlyOnYes) {
+  addPoints(2);
+  prog.bNeedSave = 1;
+  rec.answers = {IDYES};
+  os().sendMessage(hwnd, WM_CLOSE, 0, 0);
+  ASSERT_EQ(rec.boxes.size(), 1u);
+  EXPECT_EQ(rec.boxes[0].text, "Discard unsaved data?");
+  EXPECT_EQ(rec.boxes[0].caption, "Quorda");
+  EXPECT_EQ(rec.boxes[0].style & MB_ICONMASK, MB_ICONQUESTION);
+  EXPECT_EQ(rec.boxes[0].style & MB_TYPEMASK, MB_YESNO);
+  EXPECT_FALSE(rec.isWindow(hwnd));
+}
+
+TEST_F(ShutdownTest, NoTriesToSaveAndStaysOpenWhenTheSaveDoesNotHappen) {
+  addPoints(2);
+  prog.bNeedSave = 1;
+  rec.answers = {IDNO};
+  os().sendMessage(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(rec.isWindow(hwnd));
+  EXPECT_EQ(prog.bNeedSave, 1);
+  EXPECT_EQ(prog.graph.numelements(), 2);
+  EXPECT_EQ(rec.quitCode, -1);
+}
+
+TEST_F(ShutdownTest, SessionEndAsksOnlyAboutUnsavedPoints) {
+  prog.bNeedSave = 1;  // but no points: nothing to lose
+  EXPECT_EQ(os().sendMessage(hwnd, WM_QUERYENDSESSION, 0, 0), 1);
+  EXPECT_TRUE(rec.boxes.empty());
+  addPoints(1);
+  rec.answers = {IDNO, IDYES};
+  EXPECT_EQ(os().sendMessage(hwnd, WM_QUERYENDSESSION, 0, 0), 0);
+  EXPECT_EQ(os().sendMessage(hwnd, WM_QUERYENDSESSION, 0, 0), 1);
+  EXPECT_EQ(rec.boxes.size(), 2u);
+  EXPECT_TRUE(rec.isWindow(hwnd));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "window/filecommands.h"
+
+#include <cstdio>
+
+#include "core/messagebox.h"
+#include "files/choosers.h"
+#include "files/diskfile.h"
+#include "files/strings.h"
+#include "files/textformat.h"
+#include "files/textwriter.h"
+#include "platform/messages.h"
+#include "process/sort.h"
+#include "window/refresh.h"
+
+namespace {
+
+constexpr const char* szUntitled = "(untitled)";
+
+LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+
+void Exclaim(HWND hwnd, const char* text) { MessageBoxBeep(hwnd, text, szAppName, MB_ICONEXCLAMATION); }
+
+int Ask(HWND hwnd, const char* format, const std::string& name, unsigned buttons) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, name.c_str());
+  return MessageBoxBeep(hwnd, text, szAppName, MB_ICONQUESTION | buttons);
+}
+
+// Writes a copy of the graph, so that the sorting and resampling of the
+// writer never reach the graph on screen.
+int SaveGraphTo(Program& prog, const std::string& path, const std::string& name) {
+  Graph tmp;
+  prog.sTextBuf.empty();
+  int built = 0;
+  {
+    const Hourglass wait(prog);
+    tmp = prog.graph;
+    if (prog.bAutoSort) sortpoints(tmp);
+    built = Graph2Text(tmp, prog.sTextBuf, prog.wave, prog.hwnd);
+  }
+  int written = 0;
+  if (!built) Exclaim(prog.hwnd, "Error when writing to output file");
+  else written = WriteFile(prog.hwnd, prog.sTextBuf, path, name);
+  if (written) prog.bNeedSave = 0;
+  tmp.empty();
+  prog.sTextBuf.empty();
+  return written;
+}
+
+void BecomeDocument(Program& prog, const std::string& name, const std::string& path) {
+  prog.doc.szRealFileName = name;
+  prog.doc.realPath = path;
+  DoCaption(prog.hwnd, name.c_str());
+}
+
+}  // namespace
+
+LRESULT newroutine(Program& prog) {
+  if (prog.bNeedSave && AskConfirmation(prog.hwnd) != IDYES) return 0;
+  DoCaption(prog.hwnd, "");
+  prog.doc.szFileName.clear();
+  prog.doc.szRealFileName.clear();
+  prog.doc.realPath.clear();
+  os().checkMenuItem(prog.hwnd, static_cast<int>(prog.graph.mode()), false);
+  prog.wMode = prog.oldwMode = kInsertMode;
+  prog.graph.empty();
+  prog.graph.setmode(kInsertMode);
+  os().checkMenuItem(prog.hwnd, kInsertMode, true);
+  os().checkMenuItem(prog.hwnd, 43, false);
+  prog.bAutoSort = 0;
+  prog.bNeedSave = 0;
+  PositionBoxUpdate(prog);
+  RepaintNow(prog);
+  ZoomUpdate(prog, 148);
+  return 0;
+}
+
+// The file is read and recognised into a graph of its own first: a
+// cancelled choice, a failed read or contents that are not data leave the
+// graph on screen as it was.
+LRESULT openroutine(Program& prog, int bNeedName) {
+  DocumentState& doc = prog.doc;
+  if (prog.bNeedSave && AskAboutSave(prog, doc.szRealFileName) == IDCANCEL) return 0;
+  if (!ReadFile(prog, prog.sTextBuf, doc.of, doc.szFileName, bNeedName)) return 0;
+  Graph loaded;
+  const int recognised = Text2Graph(prog.sTextBuf, loaded, prog.hwnd);
+  prog.sTextBuf.empty();
+  if (!recognised) {
+    Exclaim(prog.hwnd, "Cannot determine data format of input file");
+    return 0;
+  }
+  prog.graph.empty();
+  prog.graph = loaded;
+  prog.bNeedSave = 0;
+  BecomeDocument(prog, doc.szFileName, doc.of);
+  if (prog.bAutoSort) {
+    const Hourglass wait(prog);
+    sortpoints(prog.graph);
+  }
+  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 149, 0);
+  Send(prog, 70);
+  ZoomUpdate(prog, 148);
+  return 0;
+}
+
+LRESULT OpenNamedFile(Program& prog, const std::string& path) {
+  prog.doc.of = AbsolutePath(path);
+  prog.doc.szFileName = FileNamePart(path);
+  prog.bNeedSave = 0;
+  return openroutine(prog, 0);
+}
+
+int AskAboutSave(Program& prog, const std::string& name) {
+  switch (Ask(prog.hwnd, "Save current changes: %s", name.empty() ? szUntitled : name, MB_YESNOCANCEL)) {
+    case IDYES: return Send(prog, 3) ? IDYES : IDCANCEL;
+    case IDNO: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+int saveroutine(Program& prog) {
+  prog.sTextBuf.empty();
+  if (prog.doc.szRealFileName.empty()) return static_cast<int>(Send(prog, 12));
+  return SaveGraphTo(prog, prog.doc.realPath, prog.doc.szRealFileName);
+}
+
+int saveasroutine(Program& prog) {
+  DocumentState& doc = prog.doc;
+  prog.sTextBuf.empty();
+  if (!DoFileSaveDlg(prog.hwnd, prog.szHelpFileName, prog.graph, doc.szFileSpec, doc.szDefExt, doc.wStatus, doc.szFileName, doc.of)) return 0;
+  if (doc.wStatus == 1 && Ask(prog.hwnd, "Replace existing '%s'", doc.szFileName, MB_YESNO) == IDNO) return 0;
+  if (!SaveGraphTo(prog, doc.of, doc.szFileName)) return 0;
+  BecomeDocument(prog, doc.szFileName, doc.of);
+  return 1;
+}
+
+LRESULT deleteroutine(Program& prog) {
+  Graph& graph = prog.graph;
+  if (graph.mode() != kEditMode || !graph.isselected()) {
+    os().messageBeep(0);
+    return 0;
+  }
+  if (const auto dc = os().getDC(prog.hwnd)) {
+    const PlotView view = prog.plotView();
+    for (std::int32_t i = 0; i < graph.numelements(); ++i)
+      if (graph.isselected(i)) graph.erasesel(*dc, view, i);
+  }
+  graph.deletesel();
+  PositionBoxUpdate(prog);
+  ZoomUpdate(prog, 148);
+  prog.bNeedSave = 1;
+  return 0;
+}
+
+// ---- whole files ----------------------------------------------------------
+
+int ReadFile(Program& prog, Strings& sInBuffer, std::string& of, std::string& szFile, int bAskName) {
+  const HWND hwnd = prog.hwnd;
+  if (bAskName) {
+    if (!DoFileOpenDlg(hwnd, prog.szHelpFileName, prog.doc.szFileSpec, prog.doc.szDefExt, szFile, of)) return 0;
+  }
+  return ReadNamedFile(hwnd, of, szFile, sInBuffer);
+}

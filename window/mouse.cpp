@@ -1,0 +1,146 @@
+#include "window/mouse.h"
+
+#include "window/program.h"
+#include "window/refresh.h"
+#include "platform/messages.h"
+#include "process/sort.h"
+
+namespace {
+
+Points MouseInData(const Program& prog, LPARAM lParam) { return Screen2Point(Points(lParam), prog.plotView()); }
+
+// The search runs over every point, so the user sees the hourglass.
+std::int32_t NearestIndex(Program& prog, const Points& point) {
+  const Hourglass wait(prog);
+  return SelectPoint(prog.graph, point);
+}
+
+// The new point is drawn on its own; a repaint of the whole plot per click
+// would flicker and cost a pass over every point.
+void InsertPress(Program& prog, LPARAM lParam) {
+  const Points pixel(lParam);
+  prog.graph.addpoint(Screen2Point(pixel, prog.plotView()));
+  prog.bNeedSave = 1;
+  if (auto dc = os().getDC(prog.hwnd))
+    pixel.draw(*dc, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
+  ZoomUpdate(prog, 141, lParam);
+}
+
+// A plain press: the nearest point alone becomes the selection.
+void ChooseNearest(Program& prog, DeviceContext& dc, const PlotView& view, const Points& point) {
+  Graph& graph = prog.graph;
+  const bool hadCurrent = graph.isselected();
+  if (hadCurrent) {
+    prog.oldpointnum = graph.getselected();
+    graph.undrawsel(dc, view, -1);
+    graph.unselectall();
+  }
+  graph.selectpoint(NearestIndex(prog, point));
+  prog.bNew = !hadCurrent || graph.getselected() != prog.oldpointnum;
+  graph.drawsel(dc, view);
+}
+
+// A Shift press marks every point from the current one to the pressed one
+// in index order; sorted first under Autosort, so that the range is one in x too.
+void ExtendRange(Program& prog, DeviceContext& dc, const PlotView& view, const Points& point) {
+  Graph& graph = prog.graph;
+  if (prog.bAutoSort) sortpoints(graph);
+  std::int32_t i = graph.isselected() ? graph.getselected() : -1;
+  const std::int32_t m = NearestIndex(prog, point);
+  prog.bNew = m != i;
+  if (i == -1) i = m;
+  const std::int32_t n = graph.numelements();
+  const int step = i <= m ? 1 : -1;
+  for (; i != m && 0 <= i && i < n; i += step) {
+    graph.selectpoint(i);
+    graph.drawsel(dc, view);
+  }
+  graph.selectpoint(m);
+  graph.drawsel(dc, view);
+}
+
+// A Ctrl press takes the pressed point out of the selection or adds it,
+// leaving the other marks alone.
+void TogglePoint(Program& prog, DeviceContext& dc, const PlotView& view, const Points& point) {
+  Graph& graph = prog.graph;
+  const std::int32_t i = NearestIndex(prog, point);
+  const int wasMarked = graph.isselected(i);
+  graph.selectpoint(i);
+  prog.bNew = 1;
+  if (wasMarked) {
+    graph.undrawsel(dc, view, 1);
+    graph.unselectpoint(1);
+  } else {
+    graph.drawsel(dc, view);
+  }
+}
+
+// Without a drawing context the selection stays as it was: changing marks
+// that cannot be shown would leave the plot lying about them.
+void EditPress(Program& prog, LPARAM lParam) {
+  if (prog.graph.numelements() == 0) {
+    os().messageBeep(0);
+    return;
+  }
+  const Points point = MouseInData(prog, lParam);
+  prog.bShift = os().isKeyDown(VK_SHIFT);
+  prog.bControl = os().isKeyDown(VK_CONTROL);
+  prog.bNew = 0;
+  if (auto dc = os().getDC(prog.hwnd)) {
+    const PlotView view = prog.plotView();
+    if (prog.bShift)
+      ExtendRange(prog, *dc, view, point);
+    else if (prog.bControl)
+      TogglePoint(prog, *dc, view, point);
+    else
+      ChooseNearest(prog, *dc, view, point);
+  }
+  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, prog.bNew ? 148 : 141, 0);
+  ZoomUpdate(prog, 141, lParam);
+}
+
+// Shift held while the button is down: one more point per reported position.
+void ShiftDragInsert(Program& prog, WPARAM wParam, LPARAM lParam) {
+  prog.bShift = os().isKeyDown(VK_SHIFT);
+  if (prog.bShift && prog.bStillDown) os().sendMessage(prog.hwnd, WM_LBUTTONDOWN, wParam, lParam);
+}
+
+// Only the current point follows the mouse, even when others are marked.
+void DragCurrent(Program& prog, LPARAM lParam) {
+  if (!prog.graph.isselected() || !prog.bStillDown) return;
+  auto dc = os().getDC(prog.hwnd);
+  if (!dc) return;
+  prog.graph.movesel(*dc, prog.plotView(), MouseInData(prog, lParam));
+  dc.reset();
+  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 141, 0);
+  prog.bNeedSave = 1;
+}
+
+}  // namespace
+
+LRESULT OnLeftButtonDown(Program& prog, WPARAM, LPARAM lParam) {
+  if (!prog.bMouse) return 0;
+  prog.bStillDown = 1;
+  prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
+  if (prog.wMode == kInsertMode)
+    InsertPress(prog, lParam);
+  else if (prog.wMode == kEditMode)
+    EditPress(prog, lParam);
+  return 0;
+}
+
+LRESULT OnMouseMove(Program& prog, WPARAM wParam, LPARAM lParam) {
+  if (!prog.bMouse) return 0;
+  prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
+  if (prog.wMode == kInsertMode)
+    ShiftDragInsert(prog, wParam, lParam);
+  else if (prog.wMode == kEditMode)
+    DragCurrent(prog, lParam);
+  ZoomUpdate(prog, 141, lParam);
+  return 0;
+}
+
+LRESULT OnLeftButtonUp(Program& prog) {
+  if (prog.bMouse) prog.bStillDown = 0;
+  return 0;
+}

@@ -1,0 +1,22 @@
+// Painting and sizing the main window.
+#include "window/refresh.h"
+#include "window/wndproc.h"
+#include "window/viewcommands.h"
+
+void OnPaint(Program& prog) {
+  const Hourglass wait(prog);
+  std::unique_ptr<DeviceContext> dc = os().beginPaint(prog.hwnd);
+  if (dc && !prog.labelEditOpen()) {
+    const PlotView view = prog.plotView();
+    prog.grid.draw(*dc, view);
+    prog.graph.draw(*dc, view, 0, RGBNull);
+  }
+  dc.reset();
+  os().endPaint(prog.hwnd);
+}
+
+void OnSize(Program& prog, LPARAM lParam) {
+  prog.cxClient = LOWORD(lParam);
+  prog.cyClient = HIWORD(lParam);
+  LayoutPlot(prog);
+}

@@ -1,0 +1,106 @@
+#include "window/processcommands.h"
+
+#include <functional>
+#include <memory>
+
+#include "platform/messages.h"
+#include "process/checks.h"
+#include "process/resample.h"
+#include "process/sort.h"
+#include "window/refresh.h"
+
+namespace {
+
+void withMainDC(Program& prog, const std::function<void(DeviceContext&, const PlotView&)>& draw) {
+  if (std::unique_ptr<DeviceContext> dc = os().getDC(prog.hwnd)) draw(*dc, prog.plotView());
+}
+
+LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
+  Graph& graph = prog.graph;
+  if (graph.isselected())
+    withMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
+  graph.unselectpoint(0);
+  bool found;
+  {
+    Hourglass wait(prog);
+    found = selectFirstHit(graph, test, hitBy);
+    // A mark left over from an earlier multiple selection would make the hit
+    // look like part of a group: start clean instead.
+    if (graph.isnumselg1()) {
+      graph.unselectall();
+      RepaintNow(prog);
+    }
+  }
+  if (found)
+    withMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
+  else
+    os().messageBeep(0);
+  PositionBoxUpdate(prog);
+  ZoomUpdate(prog, zoomCommand);
+  return 0;
+}
+
+}  // namespace
+
+LRESULT lessroutine(Program& prog) { return searchroutine(prog, xDecreases, HitBy::Coordinates, 141); }
+
+LRESULT equalroutine(Program& prog) { return searchroutine(prog, xRepeats, HitBy::Coordinates, 141); }
+
+LRESULT duproutine(Program& prog) { return searchroutine(prog, pointRepeats, HitBy::Index, 148); }
+
+void editModeFirst(Program& prog) {
+  if (prog.graph.mode() != kEditMode) os().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);
+}
+
+LRESULT orderingSearchCommand(Program& prog, WPARAM command) {
+  editModeFirst(prog);
+  if (command == 21) return lessroutine(prog);
+  if (command == 22) return equalroutine(prog);
+  return duproutine(prog);
+}
+
+void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand) {
+  if (hadCurrent) prog.graph.selectpoint(current);
+  PositionBoxUpdate(prog);
+  RepaintNow(prog);
+  ZoomUpdate(prog, zoomCommand);
+  prog.bNeedSave = 1;
+}
+
+LRESULT resampleDeltaMinCommand(Program& prog) {
+  Graph& graph = prog.graph;
+  if (graph.numelements() == 0) {
+    os().messageBeep(0);
+    return 0;
+  }
+  bool hadCurrent;
+  Points current;
+  {
+    Hourglass wait(prog);
+    const float x = GetDeltaMin(graph, kX);
+    hadCurrent = graph.isselected();
+    current = graph.getpoint(graph.getselected());
+    Resample(graph, x, prog.hwnd);
+  }
+  finishResampleCommand(prog, hadCurrent, current, 148);
+  return 0;
+}
+
+LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam) {
+  if (command == 44) prog.degree = kDegree;
+  if (command == 46) prog.degree = 1.0f;
+  if (prog.bPosBox) {
+    const bool current = prog.graph.isselected() && prog.graph.mode() == kEditMode;
+    os().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? 148 : 149, 0);
+  }
+  if (lParam == 0) {
+    RepaintNow(prog);
+    ZoomUpdate(prog, 148);
+  }
+  return 0;
+}
+
+LRESULT angleUnitCommand(Program& prog, WPARAM command, LPARAM lParam) {
+  prog.ini.setdeg(command);
+  return degradroutine(prog, command, lParam);
+}

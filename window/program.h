@@ -1,0 +1,77 @@
+// The program-wide state: everything the main window owns for the whole run.
+// One object, made fresh for every run and every test, reached by reference.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/graph.h"
+#include "core/points.h"
+#include "files/choosers.h"
+#include "files/strings.h"
+#include "platform/platform.h"
+#include "settings/colors.h"
+#include "settings/inis.h"
+#include "sound/wave.h"
+#include "view/button.h"
+#include "view/mapping.h"
+#include "view/plotview.h"
+#include "view/tools.h"
+
+struct Program {
+  // Handles and the command line.
+  HWND hwnd = 0;
+  std::string lpGszCmdLine;
+
+  // Data.
+  Graph graph, newgraph, nullgraph;
+  Strings sTextBuf;
+  Wave wave;  // sound buffer and playback format
+  Inis ini;   // all settings
+  ColorState colors;  // the accepted colour choices
+
+  // View.
+  DrawingTools tools;
+  Rects axisrect{0, 1, 0, 1};
+  RECT screenrect{};
+  Grid grid;
+  std::array<Button, 4> button;
+  RECT tabletrect{};
+  std::uint16_t wPlot = 54;
+  std::uint16_t wData = 56;
+  float degree = kDegree;
+
+  // Flags and boxes.
+  int bAutoSort = 0;
+  int bPosBox = 0, bZoomBox = 0, bFunctBox = 0;
+  int bNeedSave = 0;
+  int AccelStatus = 1;
+  int bIniReady = 0;
+  HWND hDlgPosBox = 0, hDlgFunctBox = 0, hDlgAxesBox = 0, hwndZoom = 0;
+  HCURSOR hCold = CursorShape::Arrow;
+
+  // Window-procedure state.
+  std::uint16_t wMode = kInsertMode;
+  std::uint16_t oldwMode = kInsertMode;
+  bool firstMessage = true;
+  int bMouse = 0;
+  int bTab = 0;
+  int bStillDown = 0;
+  int bShift = 0, bControl = 0, bNew = 0;  // keys at the last press; the last edit press moved the current point
+  std::int32_t oldpointnum = 0;  // the current point before a plain edit-mode press
+  int bF1pressed = 0;
+  int cxClient = 0, cyClient = 0;
+  Strings sBuff, sTmpBuff;
+
+  // Files.
+  std::string szHelpFileName = "quorda.hlp";
+  std::string szINIFileName = "quorda.ini";
+  std::string szRGBFileName = "quorda.rgb";
+  DocumentState doc;  // the current document's name and path, the choosers' pattern
+
+  // The four axis-limit edit boxes; while one is open the plot is not painted.
+  std::array<HWND, 4> hwndBtnEdit{};
+  bool labelEditOpen() const { return hwndBtnEdit[0] || hwndBtnEdit[1] || hwndBtnEdit[2] || hwndBtnEdit[3]; }
+
+  PlotView plotView() const { return PlotView{tools, axisrect, screenrect, wPlot, wData, degree, hwnd}; }
+};

@@ -1,0 +1,26 @@
+// The refresh steps every handler ends with, and the hourglass convention.
+#pragma once
+#include "window/program.h"
+
+// Tells the position box about the current point (148) or that there is none (149).
+void PositionBoxUpdate(Program& prog);
+// Invalidates the whole client area and paints it before returning.
+void RepaintNow(Program& prog);
+// Tells the zoom window to follow (141, or 148 where a handler asks for it).
+void ZoomUpdate(Program& prog, WPARAM command, LPARAM mouse = 0);
+// Position box update, repaint now, zoom update with 141.
+void StandardRefresh(Program& prog);
+
+// Shows the hourglass for as long as the object lives; every return path of
+// a long routine restores the cursor it found.
+class Hourglass {
+ public:
+  explicit Hourglass(Program& prog);
+  ~Hourglass();
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  Program& prog;
+  HCURSOR saved;
+};

@@ -1,0 +1,40 @@
+// Closing the window and the session: unsaved data is only discarded on a
+// Yes; a No saves first and keeps the program running when the save does
+// not happen.
+#include "core/messagebox.h"
+#include "window/wndproc.h"
+#include "platform/messages.h"
+
+namespace {
+
+bool MayDiscard(Program& prog) {
+  return prog.graph.numelements() == 0 || prog.bNeedSave == 0 || AskConfirmation(prog.hwnd) == IDYES;
+}
+
+void ReleaseTools(Program& prog) {
+  DrawingTools& t = prog.tools;
+  for (HPEN* pen : {&t.hPen, &t.hSelPen, &t.hFunctPen, &t.hGridPen, &t.hNullPen, &t.hBckgrndPen}) DeleteObject(*pen);
+  for (HBRUSH* brush : {&t.hBrush, &t.hEditBrush, &t.hSelBrush, &t.hInsrtBrush}) DeleteObject(*brush);
+}
+
+}  // namespace
+
+LRESULT OnClose(Program& prog) {
+  if (MayDiscard(prog)) {
+    prog.sTextBuf.empty();
+    ReleaseTools(prog);
+    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
+    os().destroyWindow(prog.hwnd);
+    return 1;
+  }
+  os().sendMessage(prog.hwnd, WM_COMMAND, 3, 0);
+  if (prog.bNeedSave == 0) os().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+LRESULT OnQueryEndSession(Program& prog) { return MayDiscard(prog) ? 1 : 0; }
+
+LRESULT OnDestroy(Program&) {
+  os().postQuitMessage(0);
+  return 0;
+}

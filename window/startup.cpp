@@ -1,0 +1,79 @@
+// Start-up: the tools, the main window, the settings replayed as commands,
+// and the message loop.
+#include "core/messagebox.h"
+#include "window/wndproc.h"
+#include "window/filecommands.h"
+#include "platform/messages.h"
+#include "resources/resources.h"
+#include "window/settingscommands.h"
+
+namespace {
+
+LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+
+// The settings, sent to the window as the commands that set them; the box
+// and Autosort commands toggle, so they go only when the setting is on.
+void ReplaySettings(Program& prog) {
+  const Inis& ini = prog.ini;
+  Send(prog, 1);
+  Send(prog, static_cast<WPARAM>(ini.getmode()));
+  if (ini.getposbox()) Send(prog, 41);
+  if (ini.getzoombox()) Send(prog, 40);
+  if (ini.getsort()) Send(prog, 43);
+  if (ini.getfunctgen()) Send(prog, 72);
+  Send(prog, static_cast<WPARAM>(ini.getplot()));
+  Send(prog, static_cast<WPARAM>(ini.getdata()));
+  Send(prog, static_cast<WPARAM>(ini.getline()));
+  Send(prog, static_cast<WPARAM>(ini.getpoint()));
+  Send(prog, static_cast<WPARAM>(ini.getdeg()));
+}
+
+// The four axis-limit labels, in the order they are made.
+void ShowLabels(Program& prog) {
+  prog.button[0].show(prog.hwnd, 151, "0");
+  prog.button[2].show(prog.hwnd, 155, "0");
+  prog.button[1].show(prog.hwnd, 153, "1");
+  prog.button[3].show(prog.hwnd, 157, "1");
+}
+
+}  // namespace
+
+LRESULT OnCreate(Program& prog) {
+  os().checkMenuItem(prog.hwnd, 10, prog.bMouse);
+  ShowLabels(prog);
+  prog.axisrect = Rects(0, 1, 0, 1);
+  prog.bNeedSave = 0;
+  loadSettings(prog);
+  ReplaySettings(prog);
+  applySettingsColors(prog);
+  if (!prog.lpGszCmdLine.empty()) OpenNamedFile(prog, prog.lpGszCmdLine);
+  return 0;
+}
+
+HWND CreateMainWindow(Program& prog, const std::string& commandLine) {
+  os().setResources(ProgramResources());
+  prog.tools.create();
+  prog.lpGszCmdLine = commandLine;
+  const HWND hwnd = os().createMainWindow(szAppName, "Quorda",
+                                          [&prog](HWND h, UINT m, WPARAM w, LPARAM l) { return WndProc(prog, h, m, w, l); });
+  DoCaption(hwnd, prog.doc.szRealFileName.c_str());
+  os().showWindow(hwnd);
+  os().updateWindow(hwnd);
+  os().setAccelerators(hwnd, "MenuAccelerators", prog.AccelStatus == 1);
+  return hwnd;
+}
+
+void DisableAccelerator(Program& prog) {
+  prog.AccelStatus = 0;
+  os().setAccelerators(prog.hwnd, "MenuAccelerators", false);
+}
+
+void EnableAccelerator(Program& prog) {
+  prog.AccelStatus = 1;
+  os().setAccelerators(prog.hwnd, "MenuAccelerators", true);
+}
+
+int WinMain(Program& prog, const std::string& commandLine) {
+  CreateMainWindow(prog, commandLine);
+  return os().messageLoop();
+}

@@ -1,0 +1,78 @@
+// The toggles of the Utility and Source menus: the boxes, Autosort and mouse input.
+#include "window/refresh.h"
+#include "window/wndproc.h"
+#include "platform/messages.h"
+#include "process/sort.h"
+
+namespace {
+
+LRESULT Checked(Program& prog, int id, int on) {
+  os().checkMenuItem(prog.hwnd, id, on != 0);
+  return 0;
+}
+
+// The zoom window is a window that closes itself when asked; the two boxes
+// are dialogs the main window destroys.
+enum class CloseBy { Message, Destroying };
+
+struct Box {
+  int Program::*flag;
+  HWND Program::*handle;
+  int menuId;
+  CloseBy close;
+  void (*record)(Inis&, int);
+};
+
+// Flag and handle of a box stay equal; the setting follows the flag.
+LRESULT ToggleBox(Program& prog, const Box& box) {
+  int& on = prog.*box.flag;
+  on = !on;
+  HWND& handle = prog.*box.handle;
+  if (!on && handle) {
+    if (box.close == CloseBy::Message) os().sendMessage(handle, WM_CLOSE, 0, 0);
+    else os().destroyWindow(handle);
+  }
+  if (!on) handle = 0;
+  box.record(prog.ini, on);
+  return Checked(prog, box.menuId, on);
+}
+
+}  // namespace
+
+LRESULT OnZoomToggle(Program& prog) {
+  return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, 40, CloseBy::Message,
+                          [](Inis& ini, int on) { ini.setzoombox(on); }});
+}
+
+LRESULT OnPosBoxToggle(Program& prog) {
+  return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, 41, CloseBy::Destroying,
+                          [](Inis& ini, int on) { ini.setposbox(on); }});
+}
+
+LRESULT OnFunctBoxToggle(Program& prog) {
+  return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, 72, CloseBy::Destroying,
+                          [](Inis& ini, int on) { ini.setfunctgen(on); }});
+}
+
+LRESULT OnAutosortToggle(Program& prog) {
+  prog.bAutoSort = !prog.bAutoSort;
+  Checked(prog, 43, prog.bAutoSort);
+  if (prog.bAutoSort) {
+    {
+      const Hourglass wait(prog);
+      sortpoints(prog.graph);
+    }
+    RepaintNow(prog);
+  }
+  prog.ini.setsort(prog.bAutoSort);
+  ZoomUpdate(prog, 141);
+  return 0;
+}
+
+LRESULT OnMouseToggle(Program& prog) {
+  prog.bMouse = !prog.bMouse;
+  if (prog.bMouse) prog.bMouse = os().mousePresent();
+  Checked(prog, 10, prog.bMouse);
+  os().invalidate(prog.hwnd, true);
+  return 0;
+}

@@ -1,0 +1,57 @@
+#include "window/wndproc.h"
+
+#include "core/messagebox.h"
+#include "window/mouse.h"
+#include "platform/messages.h"
+
+namespace {
+
+// The state the window procedure takes at its first message.
+void FirstMessage(Program& prog) {
+  prog.firstMessage = false;
+  prog.oldwMode = static_cast<std::uint16_t>(prog.graph.mode());
+  prog.bMouse = os().mousePresent();
+}
+
+LRESULT OnEnterIdle(Program& prog, WPARAM source) {
+  if (source == MSGF_MENU && os().isKeyDown(VK_F1)) {
+    prog.bF1pressed = 1;
+    os().postMessage(prog.hwnd, WM_KEYDOWN, VK_RETURN, 0);
+  }
+  return 0;
+}
+
+LRESULT OnCommandMessage(Program& prog, WPARAM command, LPARAM lParam) {
+  if (prog.bF1pressed) {
+    prog.bF1pressed = 0;
+    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, command);
+    return 0;
+  }
+  return DoCommand(prog, command, lParam);
+}
+
+}  // namespace
+
+LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (prog.firstMessage) FirstMessage(prog);
+  switch (message) {
+    case WM_CREATE: prog.hwnd = hwnd; return OnCreate(prog);
+    case WM_SIZE: OnSize(prog, lParam); return 0;
+    case WM_PAINT: OnPaint(prog); return 0;
+    case WM_INITMENU: OnInitMenu(prog); return 0;
+    case WM_ENTERIDLE: return OnEnterIdle(prog, wParam);
+    case WM_COMMAND: return OnCommandMessage(prog, wParam, lParam);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(prog, wParam, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
+    case WM_LBUTTONUP: return OnLeftButtonUp(prog);
+    case WM_RBUTTONDOWN: return OnRightButton(prog, lParam);
+    case WM_CUT: DoCommand(prog, 17, 0); return 0;
+    case WM_COPY: DoCommand(prog, 18, 0); return 0;
+    case WM_PASTE: DoCommand(prog, 19, 0); return 0;
+    case WM_UNDO: DoCommand(prog, 16, 0); return 0;
+    case WM_CLOSE: return OnClose(prog);
+    case WM_QUERYENDSESSION: return OnQueryEndSession(prog);
+    case WM_DESTROY: return OnDestroy(prog);
+    default: return 0;
+  }
+}
