@@ -3,9 +3,9 @@
 #include <clocale>
 #include <string>
 
+#include "platform/qt/qtplatform.h"
 #include "window/program.h"
 #include "window/wndproc.h"
-#include "platform/qt/qtplatform.h"
 
 namespace {
 

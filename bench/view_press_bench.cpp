@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <cmath>
 
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/qt/qtplatform.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 namespace {
 

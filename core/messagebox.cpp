@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
+#include "platform/boxes.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
+#include "platform/windows.h"
 
 int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
   const unsigned icon = style & MB_ICONMASK;
   if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION || icon == MB_ICONQUESTION || icon == MB_ICONASTERISK)
-    os().messageBeep(icon);
-  return os().messageBox(owner, text, caption, style);
+    messageBoxes().messageBeep(icon);
+  return messageBoxes().messageBox(owner, text, caption, style);
 }
 
 int OkMessageBox(HWND owner, const char* format, const char* text) {
@@ -25,5 +26,5 @@ int AskConfirmation(HWND owner) {
 void DoCaption(HWND window, const char* fileName) {
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, "%s - %s", szAppName, (fileName && *fileName) ? fileName : "(untitled)");
-  os().setWindowText(window, buffer);
+  windowing().setWindowText(window, buffer);
 }

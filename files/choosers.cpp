@@ -5,8 +5,10 @@
 
 #include "files/diskfile.h"
 #include "files/textformat.h"
+#include "platform/boxes.h"
+#include "platform/chooser.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -52,14 +54,14 @@ bool TakeSaveName(const std::string& typed, const std::string& szDefExt, FileDia
   request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
   if (IsDirectory(typed)) return false;
   if (!ValidSaveName(FileNamePart(typed))) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     request.pattern = "*.*";
     return false;
   }
   const std::string path = WithDefaultExtension(typed, szDefExt);
   const int status = SaveNameStatus(path);
   if (status < 0) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return false;
   }
   wStatus = static_cast<std::uint16_t>(status);
@@ -84,8 +86,8 @@ SaveDlgState InitialSaveState(const DataType& frmt) {
 }
 
 void ShowSaveButtons(HWND hDlg, const SaveDlgState& s) {
-  os().checkRadioButton(hDlg, kKindFirst, kKindLast, s.shownKind);
-  os().checkRadioButton(hDlg, kColsFirst, kColsLast, s.shownCols);
+  dialogs().checkRadioButton(hDlg, kKindFirst, kKindLast, s.shownKind);
+  dialogs().checkRadioButton(hDlg, kColsFirst, kColsLast, s.shownCols);
 }
 
 void ClickSampledKind(SaveDlgState& s, int id) {
@@ -113,12 +115,12 @@ void ClickColumns(SaveDlgState& s, int id) {
 // a column count.
 void ApplyChosenFormat(HWND hDlg, Graph& graph) {
   unsigned char delim = ' ';
-  if (os().isDlgButtonChecked(hDlg, 104)) delim = '\t';
-  if (os().isDlgButtonChecked(hDlg, 105)) delim = ',';
+  if (dialogs().isDlgButtonChecked(hDlg, 104)) delim = '\t';
+  if (dialogs().isDlgButtonChecked(hDlg, 105)) delim = ',';
   int kind = 0;
   const int kinds[][2] = {{111, 1}, {112, 2}, {113, 3}, {101, 4}, {102, 5}, {103, 6}};
   for (const auto& [id, code] : kinds)
-    if (os().isDlgButtonChecked(hDlg, id)) kind = code;
+    if (dialogs().isDlgButtonChecked(hDlg, id)) kind = code;
   graph.setformat(DetermineFormat(graph.getformat(), DataType(kind, 0, 0, ""), delim));
 }
 
@@ -141,7 +143,7 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
                   std::string& szFileName, std::string& of) {
   FileDialogRequest request = ChooserRequest(false, helpFile, szFileSpec, szDefExt, of, kOpenHelpContext);
   for (;;) {
-    const FileDialogResult answer = os().fileDialog(hwnd, request);
+    const FileDialogResult answer = fileChooser().fileDialog(hwnd, request);
     if (!answer.accepted) return 0;
     request.directory = DirectoryPart(answer.path);
     if (HasWildcards(FileNamePart(answer.path))) {
@@ -155,7 +157,7 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
       ChooseFile(found, szFileName, of);
       return 1;
     }
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
   }
 }
 
@@ -166,7 +168,7 @@ int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const st
   SaveDlgState state;
   request.extrasProc = [&graph, &state](HWND h, UINT m, WPARAM w, LPARAM l) { return FileSaveDlgProc(graph, state, h, m, w, l); };
   for (;;) {
-    const FileDialogResult answer = os().fileDialog(hwnd, request);
+    const FileDialogResult answer = fileChooser().fileDialog(hwnd, request);
     if (!answer.accepted) return 0;
     if (TakeSaveName(answer.path, szDefExt, request, wStatus, szFileName, of)) return 1;
   }

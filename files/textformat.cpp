@@ -13,8 +13,8 @@
 #include "files/sig.h"
 #include "files/strings.h"
 #include "files/wav.h"
+#include "platform/cursor.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -197,9 +197,9 @@ int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
     result = Wave2Graph(sTextBuffer, rtngrph, owner);
   } else {
     startGraph(rtngrph, frmt);
-    const HCURSOR previous = os().setCursor(CursorShape::Wait);
+    const HCURSOR previous = cursors().setCursor(CursorShape::Wait);
     readLines(text, offset, rtngrph, readFormat(frmt));
-    os().setCursor(previous);
+    cursors().setCursor(previous);
   }
   sTextBuffer.empty();
   return result;

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "core/messagebox.h"
-#include "settings/configpath.h"
 #include "files/diskfile.h"
+#include "settings/configpath.h"
 
 const char* const kDefaultINIText =
     "[Quorda]\r\n"

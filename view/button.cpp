@@ -1,6 +1,6 @@
 #include "view/button.h"
 
-#include "platform/platform.h"
+#include "platform/windows.h"
 #include "view/mapping.h"
 #include "view/numtext.h"
 
@@ -8,7 +8,7 @@ Button::~Button() { deletebutton(*this); }
 
 int deletebutton(Button& button) {
   // The parent takes its children along when it goes; only a live window is ours to destroy.
-  if (button.hwndButton != 0 && os().isWindow(button.hwndButton)) os().destroyWindow(button.hwndButton);
+  if (button.hwndButton != 0 && windowing().isWindow(button.hwndButton)) windowing().destroyWindow(button.hwndButton);
   button.hwndButton = 0;
   return 1;
 }
@@ -25,7 +25,7 @@ void Button::show(HWND thehwnd, std::uint16_t thewParam, const std::string& thet
 void Button::draw() {
   deletebutton(*this);
   if (hwndG == 0) return;
-  hwndButton = os().createChild(hwndG, "button", text, wParamG, PixelTrunc(extent.left), PixelTrunc(extent.bottom),
+  hwndButton = windowing().createChild(hwndG, "button", text, wParamG, PixelTrunc(extent.left), PixelTrunc(extent.bottom),
                                 PixelTrunc(extent.width()), PixelTrunc(extent.height()));
 }
 
@@ -34,18 +34,18 @@ void Button::hide() { deletebutton(*this); }
 void Button::settext(const std::string& thetext) {
   text = thetext;
   Collapse2(text);
-  if (IsActive()) os().setWindowText(hwndButton, text);
+  if (IsActive()) windowing().setWindowText(hwndButton, text);
   calcextent(text);
   if (IsActive()) moveWindow(true);
 }
 
 void Button::changetext(const std::string& thetext) {
   text = thetext;
-  if (IsActive()) os().setWindowText(hwndButton, text);
+  if (IsActive()) windowing().setWindowText(hwndButton, text);
 }
 
 Rects Button::getbuttonextent(const std::string& thetext) const {
-  const TextMetrics font = os().systemFontMetrics();
+  const TextMetrics font = windowing().systemFontMetrics();
   const int width = (static_cast<int>(thetext.size()) + 3) * font.aveCharWidth;
   const int height = (font.height * 7) / 4;
   return Rects(0, static_cast<float>(width), 0, static_cast<float>(height));
@@ -78,7 +78,7 @@ void Button::enlarge(const Rects& newsize) {
 }
 
 void Button::moveWindow(bool repaint) {
-  os().moveWindow(hwndButton, PixelTrunc(extent.left), PixelTrunc(extent.bottom), PixelTrunc(extent.width()),
+  windowing().moveWindow(hwndButton, PixelTrunc(extent.left), PixelTrunc(extent.bottom), PixelTrunc(extent.width()),
                   PixelTrunc(extent.height()), repaint);
 }
 

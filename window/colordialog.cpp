@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
-#include "window/program.h"
-#include "window/refresh.h"
+#include "files/diskfile.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/messages.h"
 #include "settings/configpath.h"
+#include "window/program.h"
+#include "window/refresh.h"
 #include "window/settingscommands.h"
-#include "files/diskfile.h"
 
 namespace {
 
@@ -22,28 +24,28 @@ int& currentCode(Program& prog, ColorDlgState& s) {
 
 bool isColourButton(int id) { return id >= kBlackCode && id <= kWhiteCode; }
 
-std::string fieldText(HWND hDlg) { return CutSettingText(os().getDlgItemText(hDlg, kRGBField)); }
+std::string fieldText(HWND hDlg) { return CutSettingText(dialogs().getDlgItemText(hDlg, kRGBField)); }
 
 // The dialog's own writes raise change notices too; they must not be taken
 // for the user's typing.
 void writeField(ColorDlgState& s, HWND hDlg, const std::string& text) {
   s.writing = true;
-  os().setDlgItemText(hDlg, kRGBField, text);
+  dialogs().setDlgItemText(hDlg, kRGBField, text);
   s.writing = false;
 }
 
 void internalError(HWND hDlg) {
   MessageBoxBeep(hDlg, "Internal Error decoding Color Dialog Box", szAppName, MB_ICONEXCLAMATION);
-  os().endDialog(hDlg, IDCANCEL);
+  dialogs().endDialog(hDlg, IDCANCEL);
 }
 
 // The current object's colour button, and the RGB field open only for RGB.
 void showColour(Program& prog, ColorDlgState& s, HWND hDlg) {
   const int code = currentCode(prog, s);
-  os().checkRadioButton(hDlg, kBlackCode, kWhiteCode, code);
+  dialogs().checkRadioButton(hDlg, kBlackCode, kWhiteCode, code);
   const bool rgb = code == kRGBCode;
   writeField(s, hDlg, rgb ? currentText(prog, s) : std::string(" "));
-  os().enableDlgItem(hDlg, kRGBField, rgb);
+  dialogs().enableDlgItem(hDlg, kRGBField, rgb);
 }
 
 void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
@@ -53,8 +55,8 @@ void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
     OkMessageBox(hDlg, "Error accessing color data file:  '%s'", path.c_str());
     return;
   }
-  os().listResetContent(hDlg, kRGBField);
-  for (const std::string& entry : RGBFileEntries(text)) os().listAddString(hDlg, kRGBField, entry);
+  dialogs().listResetContent(hDlg, kRGBField);
+  for (const std::string& entry : RGBFileEntries(text)) dialogs().listAddString(hDlg, kRGBField, entry);
   // Clearing the list, and on some desktops filling it, replaces the text.
   writeField(s, hDlg, currentText(prog, s));
   s.rgbFileRead = true;
@@ -62,7 +64,7 @@ void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
 
 void selectObject(Program& prog, ColorDlgState& s, HWND hDlg, int id) {
   prog.colors.object = id - kFirstObjectButton;
-  os().checkRadioButton(hDlg, kFirstObjectButton, kLastObjectButton, id);
+  dialogs().checkRadioButton(hDlg, kFirstObjectButton, kLastObjectButton, id);
   showColour(prog, s, hDlg);
 }
 
@@ -94,7 +96,7 @@ void initialise(Program& prog, ColorDlgState& s, HWND hDlg) {
     return;
   }
   s.work = prog.colors.OK;
-  os().enableDlgItem(hDlg, kRGBField, false);
+  dialogs().enableDlgItem(hDlg, kRGBField, false);
   // The field is still empty: it must not overwrite the object's text.
   selectObject(prog, s, hDlg, kFirstObjectButton + prog.colors.object);
   colourChosen(prog, s, hDlg, currentCode(prog, s));
@@ -107,7 +109,7 @@ void ok(Program& prog, ColorDlgState& s, HWND hDlg) {
     return;
   }
   RepaintNow(prog);
-  os().endDialog(hDlg, IDOK);
+  dialogs().endDialog(hDlg, IDOK);
 }
 
 bool isFieldChange(int code) { return code == EN_CHANGE || code == CBN_SELCHANGE; }
@@ -122,9 +124,9 @@ BOOL command(Program& prog, ColorDlgState& s, HWND hDlg, WPARAM id, LPARAM lPara
   } else if (id == IDOK) {
     ok(prog, s, hDlg);
   } else if (id == IDCANCEL) {
-    os().endDialog(hDlg, IDCANCEL);
+    dialogs().endDialog(hDlg, IDCANCEL);
   } else if (id == kColorHelp) {
-    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 171);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 171);
   } else {
     return 0;
   }
@@ -140,7 +142,7 @@ BOOL ColorDlgProc(Program& prog, ColorDlgState& state, HWND hDlg, UINT message, 
   }
   if (message == WM_COMMAND) return command(prog, state, hDlg, wParam, lParam);
   if (message == WM_CLOSE) {
-    os().endDialog(hDlg, IDCANCEL);
+    dialogs().endDialog(hDlg, IDCANCEL);
     return 1;
   }
   return 0;
@@ -148,7 +150,7 @@ BOOL ColorDlgProc(Program& prog, ColorDlgState& state, HWND hDlg, UINT message, 
 
 LRESULT colorsCommand(Program& prog) {
   ColorDlgState state;
-  os().dialogBox(prog.hwnd, "ColorBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
+  dialogs().dialogBox(prog.hwnd, "ColorBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
     return ColorDlgProc(prog, state, h, m, w, l);
   });
   RepaintNow(prog);

@@ -1,22 +1,23 @@
 // The command table: every command number of the menu, the keys, the label
 // buttons and the program itself, routed to its handler.
 #include "core/messagebox.h"
-#include "window/refresh.h"
-#include "window/wndproc.h"
-#include "window/viewcommands.h"
-#include "window/filecommands.h"
 #include "platform/messages.h"
-#include "window/processcommands.h"
+#include "platform/windows.h"
 #include "process/checks.h"
-#include "window/resampledialog.h"
 #include "process/resample.h"
 #include "window/colordialog.h"
+#include "window/filecommands.h"
+#include "window/processcommands.h"
+#include "window/refresh.h"
+#include "window/resampledialog.h"
 #include "window/settingscommands.h"
+#include "window/viewcommands.h"
+#include "window/wndproc.h"
 
 namespace {
 
 LRESULT SendClose(Program& prog) {
-  os().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
+  windowing().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
   return 0;
 }
 

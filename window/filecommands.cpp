@@ -8,7 +8,11 @@
 #include "files/strings.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
+#include "platform/boxes.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "process/sort.h"
 #include "window/refresh.h"
 
@@ -16,7 +20,7 @@ namespace {
 
 constexpr const char* szUntitled = "(untitled)";
 
-LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+LRESULT Send(Program& prog, WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
 
 void Exclaim(HWND hwnd, const char* text) { MessageBoxBeep(hwnd, text, szAppName, MB_ICONEXCLAMATION); }
 
@@ -61,12 +65,12 @@ LRESULT newroutine(Program& prog) {
   prog.doc.szFileName.clear();
   prog.doc.szRealFileName.clear();
   prog.doc.realPath.clear();
-  os().checkMenuItem(prog.hwnd, static_cast<int>(prog.graph.mode()), false);
+  menus().checkMenuItem(prog.hwnd, static_cast<int>(prog.graph.mode()), false);
   prog.wMode = prog.oldwMode = kInsertMode;
   prog.graph.empty();
   prog.graph.setmode(kInsertMode);
-  os().checkMenuItem(prog.hwnd, kInsertMode, true);
-  os().checkMenuItem(prog.hwnd, 43, false);
+  menus().checkMenuItem(prog.hwnd, kInsertMode, true);
+  menus().checkMenuItem(prog.hwnd, 43, false);
   prog.bAutoSort = 0;
   prog.bNeedSave = 0;
   PositionBoxUpdate(prog);
@@ -97,7 +101,7 @@ LRESULT openroutine(Program& prog, int bNeedName) {
     const Hourglass wait(prog);
     sortpoints(prog.graph);
   }
-  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 149, 0);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 149, 0);
   Send(prog, 70);
   ZoomUpdate(prog, 148);
   return 0;
@@ -137,10 +141,10 @@ int saveasroutine(Program& prog) {
 LRESULT deleteroutine(Program& prog) {
   Graph& graph = prog.graph;
   if (graph.mode() != kEditMode || !graph.isselected()) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return 0;
   }
-  if (const auto dc = os().getDC(prog.hwnd)) {
+  if (const auto dc = drawing().getDC(prog.hwnd)) {
     const PlotView view = prog.plotView();
     for (std::int32_t i = 0; i < graph.numelements(); ++i)
       if (graph.isselected(i)) graph.erasesel(*dc, view, i);

@@ -1,6 +1,8 @@
 // The Help menu and the three small boxes that only say something and close.
-#include "window/wndproc.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/messages.h"
+#include "window/wndproc.h"
 
 namespace {
 
@@ -9,7 +11,7 @@ constexpr unsigned long kContextHelpTopic = 461;
 BOOL AboutDlgProc(HWND dialog, UINT message, WPARAM wParam) {
   if (message == WM_INITDIALOG) return 1;
   if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
-    os().endDialog(dialog, 0);
+    dialogs().endDialog(dialog, 0);
     return 1;
   }
   return 0;
@@ -19,16 +21,16 @@ BOOL AboutDlgProc(HWND dialog, UINT message, WPARAM wParam) {
 
 LRESULT OnHelpCommand(Program& prog, WPARAM command) {
   switch (command) {
-    case 14: os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic); break;
-    case 78: os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTENTS, 0); break;
-    case 80: os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_PARTIALKEY, 0); break;
-    case 79: os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_HELPONHELP, 0); break;
+    case 14: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic); break;
+    case 78: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTENTS, 0); break;
+    case 80: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_PARTIALKEY, 0); break;
+    case 79: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_HELPONHELP, 0); break;
     default: break;
   }
   return 0;
 }
 
 LRESULT OnAbout(Program& prog, const char* templateName) {
-  os().dialogBox(prog.hwnd, templateName, [](HWND h, UINT m, WPARAM w, LPARAM) { return AboutDlgProc(h, m, w); });
+  dialogs().dialogBox(prog.hwnd, templateName, [](HWND h, UINT m, WPARAM w, LPARAM) { return AboutDlgProc(h, m, w); });
   return 0;
 }

@@ -1,10 +1,11 @@
 // Graying and checking the menu each time it opens.
+#include "platform/menus.h"
 #include "window/wndproc.h"
 
 namespace {
 
-void Enable(Program& prog, int id, bool on) { os().enableMenuItem(prog.hwnd, id, on); }
-void Check(Program& prog, int id, bool on) { os().checkMenuItem(prog.hwnd, id, on); }
+void Enable(Program& prog, int id, bool on) { menus().enableMenuItem(prog.hwnd, id, on); }
+void Check(Program& prog, int id, bool on) { menus().checkMenuItem(prog.hwnd, id, on); }
 
 void ModeItems(Program& prog) {
   for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) Check(prog, id, id == prog.wMode);

@@ -1,16 +1,17 @@
 // The three editing modes, chosen from the menu or the keys, or cycled with
 // the right mouse button.
-#include "window/refresh.h"
-#include "window/wndproc.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
 #include "process/sort.h"
+#include "window/refresh.h"
+#include "window/wndproc.h"
 
 namespace {
 
 bool IsEditingMode(unsigned mode) { return mode >= kInsertMode && mode <= kLineMode; }
 
 void UncheckAllModes(Program& prog) {
-  for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) os().checkMenuItem(prog.hwnd, id, false);
+  for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) menus().checkMenuItem(prog.hwnd, id, false);
 }
 
 // Edit and line mode need the points in order when Autosort is on.
@@ -20,7 +21,7 @@ void SortForMode(Program& prog) {
 
 void ApplyMode(Program& prog) {
   prog.graph.setmode(prog.wMode);
-  os().checkMenuItem(prog.hwnd, prog.wMode, true);
+  menus().checkMenuItem(prog.hwnd, prog.wMode, true);
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void ApplyMode(Program& prog) {
 LRESULT OnModeCommand(Program& prog, WPARAM command) {
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   if (IsEditingMode(prog.wMode)) {
-    os().checkMenuItem(prog.hwnd, prog.wMode, false);
+    menus().checkMenuItem(prog.hwnd, prog.wMode, false);
     if (prog.wMode != command) {
       prog.oldwMode = prog.wMode;
       prog.wMode = command;
@@ -50,7 +51,7 @@ LRESULT OnRightButton(Program& prog, LPARAM lParam) {
   if (!prog.bMouse) return 0;
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   if (IsEditingMode(prog.wMode)) {
-    os().checkMenuItem(prog.hwnd, prog.wMode, false);
+    menus().checkMenuItem(prog.hwnd, prog.wMode, false);
     std::swap(prog.wMode, prog.oldwMode);
     if (prog.wMode == prog.oldwMode) prog.wMode = prog.wMode == kLineMode ? kInsertMode : prog.wMode + 1;
   } else {

@@ -1,9 +1,13 @@
 #include "window/mouse.h"
 
+#include "platform/boxes.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+#include "process/sort.h"
 #include "window/program.h"
 #include "window/refresh.h"
-#include "platform/messages.h"
-#include "process/sort.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ void InsertPress(Program& prog, LPARAM lParam) {
   const Points pixel(lParam);
   prog.graph.addpoint(Screen2Point(pixel, prog.plotView()));
   prog.bNeedSave = 1;
-  if (auto dc = os().getDC(prog.hwnd))
+  if (auto dc = drawing().getDC(prog.hwnd))
     pixel.draw(*dc, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
   ZoomUpdate(prog, 141, lParam);
 }
@@ -79,14 +83,14 @@ void TogglePoint(Program& prog, DeviceContext& dc, const PlotView& view, const P
 // that cannot be shown would leave the plot lying about them.
 void EditPress(Program& prog, LPARAM lParam) {
   if (prog.graph.numelements() == 0) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return;
   }
   const Points point = MouseInData(prog, lParam);
-  prog.bShift = os().isKeyDown(VK_SHIFT);
-  prog.bControl = os().isKeyDown(VK_CONTROL);
+  prog.bShift = menus().isKeyDown(VK_SHIFT);
+  prog.bControl = menus().isKeyDown(VK_CONTROL);
   prog.bNew = 0;
-  if (auto dc = os().getDC(prog.hwnd)) {
+  if (auto dc = drawing().getDC(prog.hwnd)) {
     const PlotView view = prog.plotView();
     if (prog.bShift)
       ExtendRange(prog, *dc, view, point);
@@ -95,24 +99,24 @@ void EditPress(Program& prog, LPARAM lParam) {
     else
       ChooseNearest(prog, *dc, view, point);
   }
-  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, prog.bNew ? 148 : 141, 0);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, prog.bNew ? 148 : 141, 0);
   ZoomUpdate(prog, 141, lParam);
 }
 
 // Shift held while the button is down: one more point per reported position.
 void ShiftDragInsert(Program& prog, WPARAM wParam, LPARAM lParam) {
-  prog.bShift = os().isKeyDown(VK_SHIFT);
-  if (prog.bShift && prog.bStillDown) os().sendMessage(prog.hwnd, WM_LBUTTONDOWN, wParam, lParam);
+  prog.bShift = menus().isKeyDown(VK_SHIFT);
+  if (prog.bShift && prog.bStillDown) windowing().sendMessage(prog.hwnd, WM_LBUTTONDOWN, wParam, lParam);
 }
 
 // Only the current point follows the mouse, even when others are marked.
 void DragCurrent(Program& prog, LPARAM lParam) {
   if (!prog.graph.isselected() || !prog.bStillDown) return;
-  auto dc = os().getDC(prog.hwnd);
+  auto dc = drawing().getDC(prog.hwnd);
   if (!dc) return;
   prog.graph.movesel(*dc, prog.plotView(), MouseInData(prog, lParam));
   dc.reset();
-  if (prog.bPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 141, 0);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 141, 0);
   prog.bNeedSave = 1;
 }
 

@@ -1,18 +1,19 @@
 // Painting and sizing the main window.
+#include "platform/drawing.h"
 #include "window/refresh.h"
-#include "window/wndproc.h"
 #include "window/viewcommands.h"
+#include "window/wndproc.h"
 
 void OnPaint(Program& prog) {
   const Hourglass wait(prog);
-  std::unique_ptr<DeviceContext> dc = os().beginPaint(prog.hwnd);
+  std::unique_ptr<DeviceContext> dc = drawing().beginPaint(prog.hwnd);
   if (dc && !prog.labelEditOpen()) {
     const PlotView view = prog.plotView();
     prog.grid.draw(*dc, view);
     prog.graph.draw(*dc, view, 0, RGBNull);
   }
   dc.reset();
-  os().endPaint(prog.hwnd);
+  drawing().endPaint(prog.hwnd);
 }
 
 void OnSize(Program& prog, LPARAM lParam) {

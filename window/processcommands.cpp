@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/boxes.h"
+#include "platform/drawing.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "process/checks.h"
 #include "process/resample.h"
 #include "process/sort.h"
@@ -12,7 +15,7 @@
 namespace {
 
 void withMainDC(Program& prog, const std::function<void(DeviceContext&, const PlotView&)>& draw) {
-  if (std::unique_ptr<DeviceContext> dc = os().getDC(prog.hwnd)) draw(*dc, prog.plotView());
+  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) draw(*dc, prog.plotView());
 }
 
 LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
@@ -34,7 +37,7 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
   if (found)
     withMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
   else
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
   PositionBoxUpdate(prog);
   ZoomUpdate(prog, zoomCommand);
   return 0;
@@ -49,7 +52,7 @@ LRESULT equalroutine(Program& prog) { return searchroutine(prog, xRepeats, HitBy
 LRESULT duproutine(Program& prog) { return searchroutine(prog, pointRepeats, HitBy::Index, 148); }
 
 void editModeFirst(Program& prog) {
-  if (prog.graph.mode() != kEditMode) os().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);
+  if (prog.graph.mode() != kEditMode) windowing().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);
 }
 
 LRESULT orderingSearchCommand(Program& prog, WPARAM command) {
@@ -70,7 +73,7 @@ void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current
 LRESULT resampleDeltaMinCommand(Program& prog) {
   Graph& graph = prog.graph;
   if (graph.numelements() == 0) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return 0;
   }
   bool hadCurrent;
@@ -91,7 +94,7 @@ LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam) {
   if (command == 46) prog.degree = 1.0f;
   if (prog.bPosBox) {
     const bool current = prog.graph.isselected() && prog.graph.mode() == kEditMode;
-    os().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? 148 : 149, 0);
+    windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? 148 : 149, 0);
   }
   if (lParam == 0) {
     RepaintNow(prog);

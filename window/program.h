@@ -9,7 +9,7 @@
 #include "core/points.h"
 #include "files/choosers.h"
 #include "files/strings.h"
-#include "platform/platform.h"
+#include "platform/cursor.h"
 #include "settings/colors.h"
 #include "settings/inis.h"
 #include "sound/wave.h"

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "window/program.h"
-#include "window/refresh.h"
 #include "files/textformat.h"
+#include "platform/boxes.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/messages.h"
 #include "process/resample.h"
-#include "window/processcommands.h"
 #include "view/numtext.h"
+#include "window/processcommands.h"
+#include "window/program.h"
+#include "window/refresh.h"
 
 namespace {
 
@@ -41,13 +44,13 @@ float span(const ResampDlgState& s) { return std::fabs(s.stp - s.strt); }
 
 std::int32_t pointsForStep(const ResampDlgState& s) { return truncatedCount(span(s) / s.newrate) + 1; }
 
-float fieldValue(HWND hDlg, int id) { return std::fabs(atof2(os().getDlgItemText(hDlg, id))); }
+float fieldValue(HWND hDlg, int id) { return std::fabs(atof2(dialogs().getDlgItemText(hDlg, id))); }
 
 // The dialog's own writes raise change notices too; they must not be taken
 // for the user's typing.
 void write(ResampDlgState& s, HWND hDlg, int id, const std::string& text) {
   s.writing = true;
-  os().setDlgItemText(hDlg, id, text);
+  dialogs().setDlgItemText(hDlg, id, text);
   s.writing = false;
 }
 
@@ -100,14 +103,14 @@ void numPointsEdited(ResampDlgState& s, HWND hDlg) {
 
 void ok(Program& prog, const ResampDlgState& s, HWND hDlg) {
   if (s.newnumpoints <= 1 || s.newrate <= 0) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return;
   }
   {
     Hourglass wait(prog);
     Resample(prog.graph, s.newrate, prog.hwnd);
   }
-  os().endDialog(hDlg, IDOK);
+  dialogs().endDialog(hDlg, IDOK);
 }
 
 using FieldReaction = void (*)(ResampDlgState&, HWND);
@@ -123,9 +126,9 @@ BOOL command(Program& prog, ResampDlgState& s, HWND hDlg, WPARAM id, LPARAM lPar
   if (id == IDOK) {
     ok(prog, s, hDlg);
   } else if (id == IDCANCEL) {
-    os().endDialog(hDlg, IDCANCEL);
+    dialogs().endDialog(hDlg, IDCANCEL);
   } else if (id == kResampHelp) {
-    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 67);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 67);
   } else if (const FieldReaction react = reactionOf(id)) {
     if (HIWORD(lParam) == EN_CHANGE && !s.writing) react(s, hDlg);
   } else {
@@ -148,13 +151,13 @@ BOOL ResampDlgProc(Program& prog, ResampDlgState& state, HWND hDlg, UINT message
 LRESULT resampleDeltaCommand(Program& prog) {
   Graph& graph = prog.graph;
   if (graph.numelements() == 0) {
-    os().messageBeep(0);
+    messageBoxes().messageBeep(0);
     return 0;
   }
   const bool hadCurrent = graph.isselected();
   const Points current = graph.getpoint(graph.getselected());
   ResampDlgState state;
-  os().dialogBox(prog.hwnd, "ResampBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
+  dialogs().dialogBox(prog.hwnd, "ResampBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
     return ResampDlgProc(prog, state, h, m, w, l);
   });
   finishResampleCommand(prog, hadCurrent, current, 141);

@@ -1,7 +1,10 @@
 #include "window/settingscommands.h"
 
 #include "core/messagebox.h"
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "window/refresh.h"
@@ -27,7 +30,7 @@ const ColorObject kObjects[kColorObjectCount] = {
 
 void remakeTools(Program& prog) {
   prog.tools.create();
-  os().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
+  drawing().setBackground(prog.hwnd, prog.tools.RGBBckgrnd);
 }
 
 }  // namespace
@@ -61,11 +64,11 @@ int SetColors(Program& prog, ColorChoices& choices, int object, HWND hDlg) {
   for (int i = 0; i < kColorObjectCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
     if (hDlg && i == object && choices.selection[at] == kRGBCode)
-      choices.colortext[at] = CutSettingText(os().getDlgItemText(hDlg, kRGBField));
+      choices.colortext[at] = CutSettingText(dialogs().getDlgItemText(hDlg, kRGBField));
     DecodedColor decoded;
     if (!DecodeColor(choices, i, decoded)) {
       MessageBoxBeep(hDlg, kIncorrectRGB, szAppName, MB_ICONEXCLAMATION);
-      if (hDlg) os().endDialog(hDlg, IDCANCEL);
+      if (hDlg) dialogs().endDialog(hDlg, IDCANCEL);
       // The objects already set keep their new colours; the tools follow them.
       remakeTools(prog);
       return 0;
@@ -79,7 +82,7 @@ int SetColors(Program& prog, ColorChoices& choices, int object, HWND hDlg) {
 
 void applySettingsColors(Program& prog) {
   if (SetColors(prog, prog.colors.OK))
-    os().invalidate(prog.hwnd, true);
+    windowing().invalidate(prog.hwnd, true);
   else
     MessageBoxBeep(0, "Error modifying colors using info in INI file", szAppName, MB_ICONEXCLAMATION);
 }

@@ -2,8 +2,10 @@
 // Yes; a No saves first and keeps the program running when the save does
 // not happen.
 #include "core/messagebox.h"
-#include "window/wndproc.h"
+#include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
+#include "window/wndproc.h"
 
 namespace {
 
@@ -23,18 +25,18 @@ LRESULT OnClose(Program& prog) {
   if (MayDiscard(prog)) {
     prog.sTextBuf.empty();
     ReleaseTools(prog);
-    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
-    os().destroyWindow(prog.hwnd);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
+    windowing().destroyWindow(prog.hwnd);
     return 1;
   }
-  os().sendMessage(prog.hwnd, WM_COMMAND, 3, 0);
-  if (prog.bNeedSave == 0) os().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, 3, 0);
+  if (prog.bNeedSave == 0) windowing().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
   return 0;
 }
 
 LRESULT OnQueryEndSession(Program& prog) { return MayDiscard(prog) ? 1 : 0; }
 
 LRESULT OnDestroy(Program&) {
-  os().postQuitMessage(0);
+  windowing().postQuitMessage(0);
   return 0;
 }

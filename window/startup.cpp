@@ -1,15 +1,18 @@
 // Start-up: the tools, the main window, the settings replayed as commands,
 // and the message loop.
 #include "core/messagebox.h"
-#include "window/wndproc.h"
-#include "window/filecommands.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/windows.h"
 #include "resources/resources.h"
+#include "window/filecommands.h"
 #include "window/settingscommands.h"
+#include "window/wndproc.h"
 
 namespace {
 
-LRESULT Send(Program& prog, WPARAM command) { return os().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+LRESULT Send(Program& prog, WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
 
 // The settings, sent to the window as the commands that set them; the box
 // and Autosort commands toggle, so they go only when the setting is on.
@@ -39,7 +42,7 @@ void ShowLabels(Program& prog) {
 }  // namespace
 
 LRESULT OnCreate(Program& prog) {
-  os().checkMenuItem(prog.hwnd, 10, prog.bMouse);
+  menus().checkMenuItem(prog.hwnd, 10, prog.bMouse);
   ShowLabels(prog);
   prog.axisrect = Rects(0, 1, 0, 1);
   prog.bNeedSave = 0;
@@ -54,26 +57,26 @@ HWND CreateMainWindow(Program& prog, const std::string& commandLine) {
   os().setResources(ProgramResources());
   prog.tools.create();
   prog.lpGszCmdLine = commandLine;
-  const HWND hwnd = os().createMainWindow(szAppName, "Quorda",
+  const HWND hwnd = windowing().createMainWindow(szAppName, "Quorda",
                                           [&prog](HWND h, UINT m, WPARAM w, LPARAM l) { return WndProc(prog, h, m, w, l); });
   DoCaption(hwnd, prog.doc.szRealFileName.c_str());
-  os().showWindow(hwnd);
-  os().updateWindow(hwnd);
-  os().setAccelerators(hwnd, "MenuAccelerators", prog.AccelStatus == 1);
+  windowing().showWindow(hwnd);
+  windowing().updateWindow(hwnd);
+  menus().setAccelerators(hwnd, "MenuAccelerators", prog.AccelStatus == 1);
   return hwnd;
 }
 
 void DisableAccelerator(Program& prog) {
   prog.AccelStatus = 0;
-  os().setAccelerators(prog.hwnd, "MenuAccelerators", false);
+  menus().setAccelerators(prog.hwnd, "MenuAccelerators", false);
 }
 
 void EnableAccelerator(Program& prog) {
   prog.AccelStatus = 1;
-  os().setAccelerators(prog.hwnd, "MenuAccelerators", true);
+  menus().setAccelerators(prog.hwnd, "MenuAccelerators", true);
 }
 
 int WinMain(Program& prog, const std::string& commandLine) {
   CreateMainWindow(prog, commandLine);
-  return os().messageLoop();
+  return windowing().messageLoop();
 }

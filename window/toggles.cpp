@@ -1,13 +1,16 @@
 // The toggles of the Utility and Source menus: the boxes, Autosort and mouse input.
+#include "platform/cursor.h"
+#include "platform/menus.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+#include "process/sort.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
-#include "platform/messages.h"
-#include "process/sort.h"
 
 namespace {
 
 LRESULT Checked(Program& prog, int id, int on) {
-  os().checkMenuItem(prog.hwnd, id, on != 0);
+  menus().checkMenuItem(prog.hwnd, id, on != 0);
   return 0;
 }
 
@@ -29,8 +32,8 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
   on = !on;
   HWND& handle = prog.*box.handle;
   if (!on && handle) {
-    if (box.close == CloseBy::Message) os().sendMessage(handle, WM_CLOSE, 0, 0);
-    else os().destroyWindow(handle);
+    if (box.close == CloseBy::Message) windowing().sendMessage(handle, WM_CLOSE, 0, 0);
+    else windowing().destroyWindow(handle);
   }
   if (!on) handle = 0;
   box.record(prog.ini, on);
@@ -71,8 +74,8 @@ LRESULT OnAutosortToggle(Program& prog) {
 
 LRESULT OnMouseToggle(Program& prog) {
   prog.bMouse = !prog.bMouse;
-  if (prog.bMouse) prog.bMouse = os().mousePresent();
+  if (prog.bMouse) prog.bMouse = cursors().mousePresent();
   Checked(prog, 10, prog.bMouse);
-  os().invalidate(prog.hwnd, true);
+  windowing().invalidate(prog.hwnd, true);
   return 0;
 }

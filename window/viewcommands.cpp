@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "view/autoscale.h"
 #include "view/calcgrid.h"
 #include "view/numtext.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Another plot or data type needs another range to show the same data.
 void RescaleForNewType(Program& prog) {
-  os().sendMessage(prog.hwnd, WM_COMMAND, 70, 0);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, 70, 0);
   ZoomUpdate(prog, 148);
 }
 
@@ -35,7 +36,7 @@ LRESULT dataTypeCommand(Program& prog, WPARAM command) {
   prog.ini.setdata(command);
   prog.grid.setformat(prog.wData);
   RescaleForNewType(prog);
-  if (prog.hDlgPosBox) os().sendMessage(prog.hDlgPosBox, WM_COMMAND, 150, 0);
+  if (prog.hDlgPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 150, 0);
   return 0;
 }
 

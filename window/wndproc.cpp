@@ -1,8 +1,12 @@
 #include "window/wndproc.h"
 
 #include "core/messagebox.h"
-#include "window/mouse.h"
+#include "platform/cursor.h"
+#include "platform/help.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
+#include "window/mouse.h"
 
 namespace {
 
@@ -10,13 +14,13 @@ namespace {
 void FirstMessage(Program& prog) {
   prog.firstMessage = false;
   prog.oldwMode = static_cast<std::uint16_t>(prog.graph.mode());
-  prog.bMouse = os().mousePresent();
+  prog.bMouse = cursors().mousePresent();
 }
 
 LRESULT OnEnterIdle(Program& prog, WPARAM source) {
-  if (source == MSGF_MENU && os().isKeyDown(VK_F1)) {
+  if (source == MSGF_MENU && menus().isKeyDown(VK_F1)) {
     prog.bF1pressed = 1;
-    os().postMessage(prog.hwnd, WM_KEYDOWN, VK_RETURN, 0);
+    windowing().postMessage(prog.hwnd, WM_KEYDOWN, VK_RETURN, 0);
   }
   return 0;
 }
@@ -24,7 +28,7 @@ LRESULT OnEnterIdle(Program& prog, WPARAM source) {
 LRESULT OnCommandMessage(Program& prog, WPARAM command, LPARAM lParam) {
   if (prog.bF1pressed) {
     prog.bF1pressed = 0;
-    os().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, command);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, command);
     return 0;
   }
   return DoCommand(prog, command, lParam);

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "platform/qt/helpviewer.h"
-#include "tests/support/program_qt.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/program_qt.h"
 
 namespace {
 

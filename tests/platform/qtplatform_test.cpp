@@ -12,12 +12,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/qt/helpviewer.h"
-#include "tests/support/program_qt.h"
 #include "resources/resources.h"
+#include "tests/support/program_qt.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "window/program.h"
-#include "window/wndproc.h"
-#include "window/filecommands.h"
 #include "files/textformat.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "tests/files/files_fixture.h"
+#include "window/filecommands.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 using ChooserStep = std::function<FileDialogResult(const FileDialogRequest&, HWND extras)>;
 

@@ -3,11 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "tests/process/graphs.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 class ProgramWindowTest : public ::testing::Test {
  protected:

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "window/settingscommands.h"
+#include "settings/inifile.h"
 #include "tests/support/program_qt.h"
 #include "window/colordialog.h"
-#include "settings/inifile.h"
 #include "window/settings_window_fixture.h"
+#include "window/settingscommands.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "window/settingscommands.h"
 #include "settings/colors.h"
 #include "window/settings_window_fixture.h"
+#include "window/settingscommands.h"
 
 namespace {
 

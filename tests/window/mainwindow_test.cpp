@@ -2,10 +2,10 @@
 // recording platform: start-up state, menu rules, modes, help and shut-down.
 #include <gtest/gtest.h>
 
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 namespace {
 

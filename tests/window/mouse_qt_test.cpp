@@ -7,13 +7,13 @@
 
 #include <vector>
 
-#include "window/viewcommands.h"
-#include "window/program.h"
-#include "window/refresh.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "tests/support/program_qt.h"
 #include "view/calcgrid.h"
+#include "window/program.h"
+#include "window/refresh.h"
+#include "window/viewcommands.h"
+#include "window/wndproc.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <tuple>
 #include <vector>
 
-#include "window/viewcommands.h"
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "view/calcgrid.h"
+#include "window/program.h"
+#include "window/viewcommands.h"
+#include "window/wndproc.h"
 
 namespace {
 

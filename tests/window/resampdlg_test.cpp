@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "tests/support/program_qt.h"
-#include "window/resampledialog.h"
 #include "tests/support/window_fixture.h"
+#include "window/resampledialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The settings tests that need the program: a recording platform with a
 // stand-in main window that counts its paint requests.
 #pragma once
-#include "settings/settings_fixture.h"
 #include "resources/resources.h"
+#include "settings/settings_fixture.h"
 #include "window/program.h"
 
 class SettingsTest : public SettingsFileTest {

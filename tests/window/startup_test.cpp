@@ -3,11 +3,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "window/program.h"
-#include "window/wndproc.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "settings/inifile.h"
+#include "window/program.h"
+#include "window/wndproc.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "platform/messages.h"
+#include "platform/recording/recording.h"
+#include "tests/support/program_qt.h"
+#include "view/calcgrid.h"
 #include "window/program.h"
 #include "window/refresh.h"
-#include "window/wndproc.h"
 #include "window/viewcommands.h"
-#include "platform/messages.h"
-#include "tests/support/program_qt.h"
-#include "platform/recording/recording.h"
-#include "view/calcgrid.h"
+#include "window/wndproc.h"
 
 namespace {
 
