@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/datatype.h"
 #include "core/points.h"
 
@@ -13,9 +14,9 @@ class ColorRefs;
 struct PlotView;
 
 // Editing modes, as their command numbers.
-constexpr unsigned kInsertMode = 24;
-constexpr unsigned kEditMode = 25;
-constexpr unsigned kLineMode = 26;
+constexpr unsigned kInsertMode = IDM_INSERTMODE;
+constexpr unsigned kEditMode = IDM_EDITMODE;
+constexpr unsigned kLineMode = IDM_LINEMODE;
 
 // The largest buffer a graph may hold, in bytes (16 per slot).
 constexpr std::int32_t kGraphByteLimit = 0xFFFAF;

@@ -1,5 +1,6 @@
 // The main window's menu bar, with the texts, key hints and initial states
 // users know.
+#include "core/commands.h"
 #include "resources/resources.h"
 
 namespace {
@@ -12,114 +13,114 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) { return MenuItem{
 
 MenuItem FilePopup() {
   return Popup("&File", {
-      Item("&New", 1),
-      Item("&Open...", 2),
-      Item("&Save\tF3", 3),
-      Item("Save &As...", 12),
+      Item("&New", IDM_NEW),
+      Item("&Open...", IDM_OPEN),
+      Item("&Save\tF3", IDM_SAVE),
+      Item("Save &As...", IDM_SAVEAS),
       Separator(),
       Popup("&Copy to Clipboard", {
-          Item("&Bitmap to Clipboard", 31),
-          Item("&Metafile to Clipboard", 34),
-          Item("&Wave to Clipboard", 33),
+          Item("&Bitmap to Clipboard", IDM_COPYBITMAP),
+          Item("&Metafile to Clipboard", IDM_COPYMETAFILE),
+          Item("&Wave to Clipboard", IDM_COPYWAVE),
           Popup("&Text to Clipboard", {
-              Item("&Tab separator", 75),
-              Item("&Comma separator", 76),
-              Item("&Space separator", 77),
+              Item("&Tab separator", IDM_COPYTEXTTAB),
+              Item("&Comma separator", IDM_COPYTEXTCOMMA),
+              Item("&Space separator", IDM_COPYTEXTSPACE),
           }),
       }),
-      Item("&Play Sound", 4),
+      Item("&Play Sound", IDM_PLAYSOUND),
       Separator(),
-      Item("E&xit", 5),
+      Item("E&xit", IDM_EXIT),
   });
 }
 
 MenuItem EditPopup() {
   return Popup("&Edit", {
-      Grayed("&Undo\tAtl+Bksp", 16),
+      Grayed("&Undo\tAtl+Bksp", IDM_UNDO),
       Separator(),
-      Item("Cu&t\tShift+Del, Ctrl+X", 17),
-      Item("&Copy\tCrtl+Ins, Ctrl+C", 18),
-      Item("&Paste\tShift+Ins, Ctrl+V", 19),
-      Item("C&lear\tDel", 20),
+      Item("Cu&t\tShift+Del, Ctrl+X", IDM_CUT),
+      Item("&Copy\tCrtl+Ins, Ctrl+C", IDM_COPY),
+      Item("&Paste\tShift+Ins, Ctrl+V", IDM_PASTE),
+      Item("C&lear\tDel", IDM_CLEAR),
       Separator(),
-      Popup("&Flip Values", {Item("&X", 231), Item("&Y", 232), Item("&Z", 233)}),
-      Popup("Swap Axes", {Item("X && Y", 236), Item("X && Z", 237), Item("Y && Z", 238)}),
-      Item("&Scale To...", 74),
+      Popup("&Flip Values", {Item("&X", IDM_FLIPX), Item("&Y", IDM_FLIPY), Item("&Z", IDM_FLIPZ)}),
+      Popup("Swap Axes", {Item("X && Y", IDM_SWAPXY), Item("X && Z", IDM_SWAPXZ), Item("Y && Z", IDM_SWAPYZ)}),
+      Item("&Scale To...", IDM_SCALETO),
   });
 }
 
 MenuItem UtilityPopup() {
   return Popup("&Utility", {
-      Item("&Zoom Box\tAlt+Z", 40),
-      Item("&Position Box\tAlt+P", 41),
-      Item("&Autosort Points\tAlt+A", 43),
-      Item("&Function Generator\tAlt+F", 72),
+      Item("&Zoom Box\tAlt+Z", IDM_ZOOMBOX),
+      Item("&Position Box\tAlt+P", IDM_POSBOX),
+      Item("&Autosort Points\tAlt+A", IDM_AUTOSORT),
+      Item("&Function Generator\tAlt+F", IDM_FUNCTBOX),
       Separator(),
-      Item("Rect to Polar", 50),
-      Item("Polar to Rect", 49),
-      Item("Radians to Degrees", 52),
-      Item("Degrees to Radians", 53),
+      Item("Rect to Polar", IDM_RECT2POLAR),
+      Item("Polar to Rect", IDM_POLAR2RECT),
+      Item("Radians to Degrees", IDM_RAD2DEG),
+      Item("Degrees to Radians", IDM_DEG2RAD),
       Separator(),
-      Item("Rescale Axes", 70),
-      Item("&Smooth\tAlt+S", 69),
-      Item("&Unsmooth\tAlt+U", 71),
-      Popup("&Resample Points", {Item("&Use deltaMin", 67), Item("&Specify delta...", 68)}),
+      Item("Rescale Axes", IDM_RESCALE),
+      Item("&Smooth\tAlt+S", IDM_SMOOTH),
+      Item("&Unsmooth\tAlt+U", IDM_UNSMOOTH),
+      Popup("&Resample Points", {Item("&Use deltaMin", IDM_RESAMPLEMIN), Item("&Specify delta...", IDM_RESAMPLEDELTA)}),
   });
 }
 
 MenuItem ModePopup() {
   return Popup("&Mode", {
-      Checked("&Insert mode\tAlt+I", 24),
-      Item("&Edit mode\tAlt+E", 25),
-      Item("&Line mode\tAlt+L", 26),
+      Checked("&Insert mode\tAlt+I", IDM_INSERTMODE),
+      Item("&Edit mode\tAlt+E", IDM_EDITMODE),
+      Item("&Line mode\tAlt+L", IDM_LINEMODE),
       Separator(),
-      Item("&Degrees", 44),
-      Item("&Radians", 46),
+      Item("&Degrees", IDM_DEGREES),
+      Item("&Radians", IDM_RADIANS),
       Separator(),
-      Popup("Plot Type", {Item("Rectangular", 54), Item("Polar", 55)}),
-      Popup("Data Type", {Item("Rectangular", 56), Item("Polar", 57)}),
+      Popup("Plot Type", {Item("Rectangular", IDM_RECTPLOT), Item("Polar", IDM_POLARPLOT)}),
+      Popup("Data Type", {Item("Rectangular", IDM_RECTDATA), Item("Polar", IDM_POLARDATA)}),
   });
 }
 
 MenuItem AnalysisPopup() {
   return Popup("&Analysis", {
-      Item("X2-X1 &less than 0", 21),
-      Item("X2-X1 &equal to 0", 22),
-      Item("Duplicated Points", 23),
+      Item("X2-X1 &less than 0", IDM_XLESS),
+      Item("X2-X1 &equal to 0", IDM_XEQUAL),
+      Item("Duplicated Points", IDM_DUPLICATES),
       Separator(),
-      Item("Global Maximum", 161),
-      Item("Global Minimum", 162),
-      Item("Next Local Maximum\tAlt+X", 163),
-      Item("Next Local Minimum\tAlt+N", 164),
+      Item("Global Maximum", IDM_GLOBALMAX),
+      Item("Global Minimum", IDM_GLOBALMIN),
+      Item("Next Local Maximum\tAlt+X", IDM_NEXTMAX),
+      Item("Next Local Minimum\tAlt+N", IDM_NEXTMIN),
   });
 }
 
 MenuItem SetupPopup() {
   return Popup("&Setup", {
-      Item("&Colors...", 171),
-      Item("&Sound Device...", 170),
-      Popup("&Point Size", {Item("1", 172), Item("3", 173), Item("5", 174), Item("7", 175)}),
-      Popup("&Line Width", {Item("1", 176), Item("2", 177), Item("3", 178), Item("4", 179)}),
+      Item("&Colors...", IDM_COLORS),
+      Item("&Sound Device...", IDM_SOUNDDEVICE),
+      Popup("&Point Size", {Item("1", IDM_POINTSIZE1), Item("3", IDM_POINTSIZE3), Item("5", IDM_POINTSIZE5), Item("7", IDM_POINTSIZE7)}),
+      Popup("&Line Width", {Item("1", IDM_LINEWIDTH1), Item("2", IDM_LINEWIDTH2), Item("3", IDM_LINEWIDTH3), Item("4", IDM_LINEWIDTH4)}),
       Separator(),
-      Item("Save Settings", 47),
+      Item("Save Settings", IDM_SAVESETTINGS),
   });
 }
 
 MenuItem SourcePopup() {
   return Popup("S&ource", {
-      Item("&Mouse", 10),
-      Popup("&Graphics Tablet", {Item("COM&1", 81), Item("COM&2", 82), Item("COM&3", 83), Item("COM&4", 84)}),
+      Item("&Mouse", IDM_MOUSE),
+      Popup("&Graphics Tablet", {Item("COM&1", IDM_COM1), Item("COM&2", IDM_COM2), Item("COM&3", IDM_COM3), Item("COM&4", IDM_COM4)}),
   });
 }
 
 MenuItem HelpPopup() {
   return Popup("\b&Help", {
-      Item("&Contents\tShift+F1", 78),
-      Item("&Search for Help on...", 80),
-      Item("Context Help\tF1", 14),
-      Item("&How to use Help", 79),
+      Item("&Contents\tShift+F1", IDM_HELPCONTENTS),
+      Item("&Search for Help on...", IDM_HELPSEARCH),
+      Item("Context Help\tF1", IDM_CONTEXTHELP),
+      Item("&How to use Help", IDM_HELPONHELP),
       Separator(),
-      Item("&About Quorda...", 15),
+      Item("&About Quorda...", IDM_ABOUT),
   });
 }
 

@@ -34,3 +34,16 @@ inline const ColorRefs RGBMagenta{0x00FF00FFul};
 inline const ColorRefs RGBGray{0x00808080ul};
 inline const ColorRefs RGBLtGray{0x00C0C0C0ul};
 inline const ColorRefs RGBNull{};
+
+// The eight named colours with their codes (the colour dialog's button
+// numbers), longest name first so that a text is matched by the longest name
+// it begins with.
+struct NamedColor {
+  int code;
+  const ColorRefs* color;
+  const char* name;
+};
+inline const NamedColor kNamedColors[] = {
+    {197, &RGBMagenta, "MAGENTA"}, {195, &RGBYellow, "YELLOW"}, {191, &RGBBlack, "BLACK"}, {193, &RGBGreen, "GREEN"},
+    {199, &RGBWhite, "WHITE"},     {194, &RGBBlue, "BLUE"},     {196, &RGBCyan, "CYAN"},   {192, &RGBRed, "RED"},
+};

@@ -7,18 +7,6 @@
 
 namespace {
 
-struct NamedColor {
-  int code;
-  const ColorRefs* color;
-  const char* name;
-};
-
-const NamedColor kNamedColors[] = {
-    {191, &RGBBlack, "BLACK"}, {192, &RGBRed, "RED"},   {193, &RGBGreen, "GREEN"},
-    {194, &RGBBlue, "BLUE"},   {195, &RGBYellow, "YELLOW"}, {196, &RGBCyan, "CYAN"},
-    {197, &RGBMagenta, "MAGENTA"}, {199, &RGBWhite, "WHITE"},
-};
-
 // Three integers at the start of the text, as "%d %d %d" reads them.
 bool readRGB(const std::string& text, int (&rgb)[3]) {
   const char* p = text.c_str();

@@ -1,5 +1,8 @@
 #include "settings/inis.h"
 
+#include "core/commands.h"
+#include "settings/colorrefs.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -26,11 +29,11 @@ struct Choice {
   const char* word;
 };
 
-constexpr Choice kPointChoices[] = {{1, 172, "1", ""}, {3, 173, "3", ""}, {5, 174, "5", ""}, {7, 175, "7", ""}};
-constexpr Choice kLineChoices[] = {{1, 176, "1", ""}, {2, 177, "2", ""}, {3, 178, "3", ""}, {4, 179, "4", ""}};
-constexpr Choice kModeChoices[] = {{24, 24, "insert", "INSERT"}, {25, 25, "edit", "EDIT"}, {26, 26, "line", "LINE"}};
-constexpr Choice kPlotChoices[] = {{54, 54, "rectangular", "RECTANGULAR"}, {55, 55, "polar", "POLAR"}};
-constexpr Choice kDataChoices[] = {{56, 56, "rectangular", "RECTANGULAR"}, {57, 57, "polar", "POLAR"}};
+constexpr Choice kPointChoices[] = {{1, IDM_POINTSIZE1, "1", ""}, {3, IDM_POINTSIZE3, "3", ""}, {5, IDM_POINTSIZE5, "5", ""}, {7, IDM_POINTSIZE7, "7", ""}};
+constexpr Choice kLineChoices[] = {{1, IDM_LINEWIDTH1, "1", ""}, {2, IDM_LINEWIDTH2, "2", ""}, {3, IDM_LINEWIDTH3, "3", ""}, {4, IDM_LINEWIDTH4, "4", ""}};
+constexpr Choice kModeChoices[] = {{IDM_INSERTMODE, IDM_INSERTMODE, "insert", "INSERT"}, {IDM_EDITMODE, IDM_EDITMODE, "edit", "EDIT"}, {IDM_LINEMODE, IDM_LINEMODE, "line", "LINE"}};
+constexpr Choice kPlotChoices[] = {{IDM_RECTPLOT, IDM_RECTPLOT, "rectangular", "RECTANGULAR"}, {IDM_POLARPLOT, IDM_POLARPLOT, "polar", "POLAR"}};
+constexpr Choice kDataChoices[] = {{IDM_RECTDATA, IDM_RECTDATA, "rectangular", "RECTANGULAR"}, {IDM_POLARDATA, IDM_POLARDATA, "polar", "POLAR"}};
 
 template <std::size_t N>
 void chooseNumber(IC& setting, const Choice (&choices)[N], int i) {
@@ -85,40 +88,35 @@ bool isfalse(const std::string& text) { return upperPrefix(text, 5) == "FALSE"; 
 bool istrue(const std::string& text) { return upperPrefix(text, 4) == "TRUE"; }
 
 Inis::Inis() {
-  deg.V(44);
+  deg.V(IDM_DEGREES);
   deg.C("true");
-  chooseNumber(point, kPointChoices, 173);
-  chooseNumber(line, kLineChoices, 176);
-  chooseNumber(mode, kModeChoices, 24);
-  chooseNumber(plot, kPlotChoices, 54);
-  chooseNumber(data, kDataChoices, 56);
+  chooseNumber(point, kPointChoices, IDM_POINTSIZE3);
+  chooseNumber(line, kLineChoices, IDM_LINEWIDTH1);
+  chooseNumber(mode, kModeChoices, IDM_INSERTMODE);
+  chooseNumber(plot, kPlotChoices, IDM_RECTPLOT);
+  chooseNumber(data, kDataChoices, IDM_RECTDATA);
 }
 
 std::string Inis::buildcolor(const std::string& s) {
   // Longest names first, each compared over its own length, so that a text
   // that merely begins with a name ("Blackish") selects it.
-  static constexpr struct {
-    const char* name;
-    const char* code;
-  } kNames[] = {{"MAGENTA", "197"}, {"YELLOW", "195"}, {"BLACK", "191"}, {"GREEN", "193"},
-                {"WHITE", "199"},   {"BLUE", "194"},   {"CYAN", "196"},  {"RED", "192"}};
   const std::string copy = s.substr(std::min(s.find_first_not_of(" \t"), s.size()));
   if (copy.empty()) return {};
-  for (const auto& named : kNames)
-    if (copy.compare(0, std::char_traits<char>::length(named.name), named.name) == 0) return named.code;
+  for (const NamedColor& named : kNamedColors)
+    if (copy.compare(0, std::char_traits<char>::length(named.name), named.name) == 0) return std::to_string(named.code);
   if (std::isdigit(static_cast<unsigned char>(copy[0]))) return "198 " + s;
   return {};
 }
 
 void Inis::setdeg(int i) {
   deg.V(i);
-  if (i == 44) deg.C("TRUE");
-  if (i == 46) deg.C("FALSE");
+  if (i == IDM_DEGREES) deg.C("TRUE");
+  if (i == IDM_RADIANS) deg.C("FALSE");
 }
 
 void Inis::setdeg(const std::string& text) {
-  if (contains(text, "TRUE")) setdeg(44);
-  else if (contains(text, "FALSE")) setdeg(46);
+  if (contains(text, "TRUE")) setdeg(IDM_DEGREES);
+  else if (contains(text, "FALSE")) setdeg(IDM_RADIANS);
 }
 
 void Inis::setpoint(int i) { chooseNumber(point, kPointChoices, i); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/commands.h"
 #include "core/points.h"
 #include "platform/types.h"
 
@@ -10,10 +11,10 @@ class DeviceContext;
 struct PlotView;
 
 // Plot types and data types, as their menu command numbers.
-constexpr unsigned kRectPlot = 54;
-constexpr unsigned kPolarPlot = 55;
-constexpr unsigned kRectData = 56;
-constexpr unsigned kPolarData = 57;
+constexpr unsigned kRectPlot = IDM_RECTPLOT;
+constexpr unsigned kPolarPlot = IDM_POLARPLOT;
+constexpr unsigned kRectData = IDM_RECTDATA;
+constexpr unsigned kPolarData = IDM_POLARDATA;
 
 // One full turn in radians, as the plot has always counted it.
 constexpr double kTwoPi = 6.2831852;

@@ -3,6 +3,7 @@
 // angle unit. The main window hands one of these to every drawing call.
 #pragma once
 #include "core/points.h"
+#include "view/mapping.h"
 #include "platform/types.h"
 #include "view/tools.h"
 
@@ -10,8 +11,8 @@ struct PlotView {
   const DrawingTools& tools;
   Rects axisrect;          // the data range shown
   RECT screenrect;         // the plot frame in pixels
-  unsigned wPlot = 54;     // 54 rectangular, 55 polar
-  unsigned wData = 56;     // 56 rectangular data, 57 polar data
+  unsigned wPlot = kRectPlot;
+  unsigned wData = kRectData;
   float degree = kDegree;  // radians per user angle unit
   HWND hwnd = 0;           // owner of the mapping's error message
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/commands.h"
 #include "platform/gdi.h"
 #include "settings/colorrefs.h"
 
@@ -17,12 +18,12 @@ struct DrawingTools {
   ColorRefs RGBFunct = RGBCyan;
 
   std::uint16_t wPointSize = 1;   // 1 … 4 (menu items "1", "3", "5", "7")
-  std::uint16_t wLineSize = 176;  // 176 … 179; the pen width is wLineSize − 175
+  std::uint16_t wLineSize = IDM_LINEWIDTH1;  // the line width as its command number
 
   HPEN hPen, hSelPen, hFunctPen, hGridPen, hNullPen, hBckgrndPen;
   HBRUSH hBrush, hEditBrush, hSelBrush, hInsrtBrush;
 
-  int lineWidth() const { return wLineSize - 175; }
+  int lineWidth() const { return LineWidthPixels(wLineSize); }
   // Makes every pen and brush anew from the colours and the line width.
   void create();
   // Remakes only the line-width pens that follow the line width.

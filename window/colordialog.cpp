@@ -1,5 +1,7 @@
 #include "window/colordialog.h"
 
+#include "core/commands.h"
+
 #include <algorithm>
 
 #include "core/messagebox.h"
@@ -86,7 +88,7 @@ bool decodeOnFirstOpening(Program& prog) {
   prog.colors.decodedForDialog = true;
   if (!SetColors(prog, prog.colors.OK)) return false;
   RepaintNow(prog);
-  ZoomUpdate(prog, 148);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
   return true;
 }
 
@@ -126,7 +128,7 @@ BOOL command(Program& prog, ColorDlgState& s, HWND hDlg, WPARAM id, LPARAM lPara
   } else if (id == IDCANCEL) {
     dialogs().endDialog(hDlg, IDCANCEL);
   } else if (id == kColorHelp) {
-    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 171);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, IDM_COLORS);
   } else {
     return 0;
   }
@@ -154,6 +156,6 @@ LRESULT colorsCommand(Program& prog) {
     return ColorDlgProc(prog, state, h, m, w, l);
   });
   RepaintNow(prog);
-  ZoomUpdate(prog, 141);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }

@@ -1,5 +1,6 @@
 // The command table: every command number of the menu, the keys, the label
 // buttons and the program itself, routed to its handler.
+#include "core/commands.h"
 #include "core/messagebox.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -25,34 +26,34 @@ LRESULT SendClose(Program& prog) {
 
 LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
   switch (command) {
-    case 1: return newroutine(prog);
-    case 2: return openroutine(prog, 1);
-    case 3: return saveroutine(prog);
-    case 5: return SendClose(prog);
-    case 6: case 20: return deleteroutine(prog);
-    case 7: case 8: case 9: case 16: return 0;
-    case 10: return OnMouseToggle(prog);
-    case 12: return saveasroutine(prog);
-    case 14: case 78: case 79: case 80: return OnHelpCommand(prog, command);
-    case 15: return OnAbout(prog, "AboutBox");
-    case 21: case 22: case 23: return orderingSearchCommand(prog, command);
-    case 24: case 25: case 26: return OnModeCommand(prog, command);
-    case 40: return OnZoomToggle(prog);
-    case 41: return OnPosBoxToggle(prog);
-    case 43: return OnAutosortToggle(prog);
-    case 44: case 46: return angleUnitCommand(prog, command, lParam);
-    case 47: return saveSettingsCommand(prog);
-    case 51: return OnAbout(prog, "ToolBox");
-    case 54: case 55: return plotTypeCommand(prog, command);
-    case 56: case 57: return dataTypeCommand(prog, command);
-    case 67: return resampleDeltaMinCommand(prog);
-    case 68: return resampleDeltaCommand(prog);
-    case 70: return rescaleCommand(prog);
-    case 72: return OnFunctBoxToggle(prog);
-    case 73: return OnAbout(prog, "CalcBox");
-    case 171: return colorsCommand(prog);
-    case 172: case 173: case 174: case 175: return pointSizeCommand(prog, command);
-    case 176: case 177: case 178: case 179: return lineWidthCommand(prog, command);
+    case IDM_NEW: return newroutine(prog);
+    case IDM_OPEN: return openroutine(prog, 1);
+    case IDM_SAVE: return saveroutine(prog);
+    case IDM_EXIT: return SendClose(prog);
+    case IDM_DELETEKEY: case IDM_CLEAR: return deleteroutine(prog);
+    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: case IDM_UNDO: return 0;
+    case IDM_MOUSE: return OnMouseToggle(prog);
+    case IDM_SAVEAS: return saveasroutine(prog);
+    case IDM_CONTEXTHELP: case IDM_HELPCONTENTS: case IDM_HELPONHELP: case IDM_HELPSEARCH: return OnHelpCommand(prog, command);
+    case IDM_ABOUT: return OnAbout(prog, "AboutBox");
+    case IDM_XLESS: case IDM_XEQUAL: case IDM_DUPLICATES: return orderingSearchCommand(prog, command);
+    case IDM_INSERTMODE: case IDM_EDITMODE: case IDM_LINEMODE: return OnModeCommand(prog, command);
+    case IDM_ZOOMBOX: return OnZoomToggle(prog);
+    case IDM_POSBOX: return OnPosBoxToggle(prog);
+    case IDM_AUTOSORT: return OnAutosortToggle(prog);
+    case IDM_DEGREES: case IDM_RADIANS: return angleUnitCommand(prog, command, lParam);
+    case IDM_SAVESETTINGS: return saveSettingsCommand(prog);
+    case IDM_TOOLBOX: return OnAbout(prog, "ToolBox");
+    case IDM_RECTPLOT: case IDM_POLARPLOT: return plotTypeCommand(prog, command);
+    case IDM_RECTDATA: case IDM_POLARDATA: return dataTypeCommand(prog, command);
+    case IDM_RESAMPLEMIN: return resampleDeltaMinCommand(prog);
+    case IDM_RESAMPLEDELTA: return resampleDeltaCommand(prog);
+    case IDM_RESCALE: return rescaleCommand(prog);
+    case IDM_FUNCTBOX: return OnFunctBoxToggle(prog);
+    case IDM_CALCBOX: return OnAbout(prog, "CalcBox");
+    case IDM_COLORS: return colorsCommand(prog);
+    case IDM_POINTSIZE1: case IDM_POINTSIZE3: case IDM_POINTSIZE5: case IDM_POINTSIZE7: return pointSizeCommand(prog, command);
+    case IDM_LINEWIDTH1: case IDM_LINEWIDTH2: case IDM_LINEWIDTH3: case IDM_LINEWIDTH4: return lineWidthCommand(prog, command);
     default: return 0;
   }
 }

@@ -1,5 +1,7 @@
 #include "window/filecommands.h"
 
+#include "core/commands.h"
+
 #include <cstdio>
 
 #include "core/messagebox.h"
@@ -70,12 +72,12 @@ LRESULT newroutine(Program& prog) {
   prog.graph.empty();
   prog.graph.setmode(kInsertMode);
   menus().checkMenuItem(prog.hwnd, kInsertMode, true);
-  menus().checkMenuItem(prog.hwnd, 43, false);
+  menus().checkMenuItem(prog.hwnd, IDM_AUTOSORT, false);
   prog.bAutoSort = 0;
   prog.bNeedSave = 0;
   PositionBoxUpdate(prog);
   RepaintNow(prog);
-  ZoomUpdate(prog, 148);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
   return 0;
 }
 
@@ -101,9 +103,9 @@ LRESULT openroutine(Program& prog, int bNeedName) {
     const Hourglass wait(prog);
     sortpoints(prog.graph);
   }
-  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 149, 0);
-  Send(prog, 70);
-  ZoomUpdate(prog, 148);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_NOCURRENT, 0);
+  Send(prog, IDM_RESCALE);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
   return 0;
 }
 
@@ -116,7 +118,7 @@ LRESULT OpenNamedFile(Program& prog, const std::string& path) {
 
 int AskAboutSave(Program& prog, const std::string& name) {
   switch (Ask(prog.hwnd, "Save current changes: %s", name.empty() ? szUntitled : name, MB_YESNOCANCEL)) {
-    case IDYES: return Send(prog, 3) ? IDYES : IDCANCEL;
+    case IDYES: return Send(prog, IDM_SAVE) ? IDYES : IDCANCEL;
     case IDNO: return IDNO;
     default: return IDCANCEL;
   }
@@ -124,7 +126,7 @@ int AskAboutSave(Program& prog, const std::string& name) {
 
 int saveroutine(Program& prog) {
   prog.sTextBuf.empty();
-  if (prog.doc.szRealFileName.empty()) return static_cast<int>(Send(prog, 12));
+  if (prog.doc.szRealFileName.empty()) return static_cast<int>(Send(prog, IDM_SAVEAS));
   return SaveGraphTo(prog, prog.doc.realPath, prog.doc.szRealFileName);
 }
 
@@ -151,7 +153,7 @@ LRESULT deleteroutine(Program& prog) {
   }
   graph.deletesel();
   PositionBoxUpdate(prog);
-  ZoomUpdate(prog, 148);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
   prog.bNeedSave = 1;
   return 0;
 }

@@ -1,4 +1,5 @@
 // The Help menu and the three small boxes that only say something and close.
+#include "core/commands.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/messages.h"
@@ -21,10 +22,10 @@ BOOL AboutDlgProc(HWND dialog, UINT message, WPARAM wParam) {
 
 LRESULT OnHelpCommand(Program& prog, WPARAM command) {
   switch (command) {
-    case 14: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic); break;
-    case 78: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTENTS, 0); break;
-    case 80: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_PARTIALKEY, 0); break;
-    case 79: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_HELPONHELP, 0); break;
+    case IDM_CONTEXTHELP: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic); break;
+    case IDM_HELPCONTENTS: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTENTS, 0); break;
+    case IDM_HELPSEARCH: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_PARTIALKEY, 0); break;
+    case IDM_HELPONHELP: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_HELPONHELP, 0); break;
     default: break;
   }
   return 0;

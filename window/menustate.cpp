@@ -1,4 +1,5 @@
 // Graying and checking the menu each time it opens.
+#include "core/commands.h"
 #include "platform/menus.h"
 #include "window/wndproc.h"
 
@@ -12,51 +13,51 @@ void ModeItems(Program& prog) {
 }
 
 void DataItems(Program& prog, long n) {
-  for (int id : {21, 22, 23}) Enable(prog, id, n > 1);
-  for (int id : {161, 162, 163, 164, 3, 12}) Enable(prog, id, n > 0);
-  for (int id : {75, 76, 77}) Enable(prog, id, n > 0);
-  Enable(prog, 33, n > 1);
+  for (int id : {IDM_XLESS, IDM_XEQUAL, IDM_DUPLICATES}) Enable(prog, id, n > 1);
+  for (int id : {IDM_GLOBALMAX, IDM_GLOBALMIN, IDM_NEXTMAX, IDM_NEXTMIN, IDM_SAVE, IDM_SAVEAS}) Enable(prog, id, n > 0);
+  for (int id : {IDM_COPYTEXTTAB, IDM_COPYTEXTCOMMA, IDM_COPYTEXTSPACE}) Enable(prog, id, n > 0);
+  Enable(prog, IDM_COPYWAVE, n > 1);
 }
 
 void ToggleItems(Program& prog) {
-  Check(prog, 10, prog.bMouse);
-  Check(prog, 43, prog.bAutoSort);
-  Check(prog, 41, prog.bPosBox);
-  Check(prog, 40, prog.bZoomBox);
-  Check(prog, 72, prog.bFunctBox);
+  Check(prog, IDM_MOUSE, prog.bMouse);
+  Check(prog, IDM_AUTOSORT, prog.bAutoSort);
+  Check(prog, IDM_POSBOX, prog.bPosBox);
+  Check(prog, IDM_ZOOMBOX, prog.bZoomBox);
+  Check(prog, IDM_FUNCTBOX, prog.bFunctBox);
 }
 
 void AngleItems(Program& prog) {
-  const bool polar = prog.wData == 57;
+  const bool polar = prog.wData == kPolarData;
   const bool radians = prog.degree == 1.0f;
-  Enable(prog, 44, polar);
-  Enable(prog, 46, polar);
-  Check(prog, 44, polar && !radians);
-  Check(prog, 46, polar && radians);
-  Enable(prog, 52, polar && radians);
-  Enable(prog, 53, polar && !radians);
+  Enable(prog, IDM_DEGREES, polar);
+  Enable(prog, IDM_RADIANS, polar);
+  Check(prog, IDM_DEGREES, polar && !radians);
+  Check(prog, IDM_RADIANS, polar && radians);
+  Enable(prog, IDM_RAD2DEG, polar && radians);
+  Enable(prog, IDM_DEG2RAD, polar && !radians);
 }
 
 void TypeItems(Program& prog) {
-  Check(prog, 54, prog.wPlot == 54);
-  Check(prog, 55, prog.wPlot == 55);
-  Check(prog, 56, prog.wData == 56);
-  Check(prog, 57, prog.wData == 57);
-  Enable(prog, 50, prog.wData == 56);
-  Enable(prog, 49, prog.wData == 57);
+  Check(prog, IDM_RECTPLOT, prog.wPlot == 54);
+  Check(prog, IDM_POLARPLOT, prog.wPlot == 55);
+  Check(prog, IDM_RECTDATA, prog.wData == 56);
+  Check(prog, IDM_POLARDATA, prog.wData == 57);
+  Enable(prog, IDM_RECT2POLAR, prog.wData == 56);
+  Enable(prog, IDM_POLAR2RECT, prog.wData == 57);
 }
 
 // Paste needs something pasteable on the clipboard, Play a sound device;
 // until the program can ask for either, both stay gray.
 void DeviceItems(Program& prog) {
-  Enable(prog, 19, false);
-  Enable(prog, 4, false);
-  Enable(prog, 170, true);
+  Enable(prog, IDM_PASTE, false);
+  Enable(prog, IDM_PLAYSOUND, false);
+  Enable(prog, IDM_SOUNDDEVICE, true);
 }
 
 void SizeItems(Program& prog) {
-  for (int id = 176; id <= 179; ++id) Check(prog, id, id == prog.tools.wLineSize);
-  for (int id = 172; id <= 175; ++id) Check(prog, id, id == 171 + prog.tools.wPointSize);
+  for (int id = IDM_LINEWIDTH1; id <= IDM_LINEWIDTH4; ++id) Check(prog, id, id == prog.tools.wLineSize);
+  for (int id = IDM_POINTSIZE1; id <= IDM_POINTSIZE7; ++id) Check(prog, id, PointSizeIndex(id) == prog.tools.wPointSize);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The three editing modes, chosen from the menu or the keys, or cycled with
 // the right mouse button.
+#include "core/commands.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "process/sort.h"
@@ -62,6 +63,6 @@ LRESULT OnRightButton(Program& prog, LPARAM lParam) {
   PositionBoxUpdate(prog);
   SortForMode(prog);
   RepaintNow(prog);
-  ZoomUpdate(prog, 141, lParam);
+  ZoomUpdate(prog, BOX_SHOWAGAIN, lParam);
   return 0;
 }

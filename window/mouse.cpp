@@ -1,5 +1,7 @@
 #include "window/mouse.h"
 
+#include "core/commands.h"
+
 #include "platform/boxes.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
@@ -27,7 +29,7 @@ void InsertPress(Program& prog, LPARAM lParam) {
   prog.bNeedSave = 1;
   if (auto dc = drawing().getDC(prog.hwnd))
     pixel.draw(*dc, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
-  ZoomUpdate(prog, 141, lParam);
+  ZoomUpdate(prog, BOX_SHOWAGAIN, lParam);
 }
 
 // A plain press: the nearest point alone becomes the selection.
@@ -99,8 +101,8 @@ void EditPress(Program& prog, LPARAM lParam) {
     else
       ChooseNearest(prog, *dc, view, point);
   }
-  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, prog.bNew ? 148 : 141, 0);
-  ZoomUpdate(prog, 141, lParam);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, prog.bNew ? BOX_NEWCURRENT : BOX_SHOWAGAIN, 0);
+  ZoomUpdate(prog, BOX_SHOWAGAIN, lParam);
 }
 
 // Shift held while the button is down: one more point per reported position.
@@ -116,7 +118,7 @@ void DragCurrent(Program& prog, LPARAM lParam) {
   if (!dc) return;
   prog.graph.movesel(*dc, prog.plotView(), MouseInData(prog, lParam));
   dc.reset();
-  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 141, 0);
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_SHOWAGAIN, 0);
   prog.bNeedSave = 1;
 }
 
@@ -140,7 +142,7 @@ LRESULT OnMouseMove(Program& prog, WPARAM wParam, LPARAM lParam) {
     ShiftDragInsert(prog, wParam, lParam);
   else if (prog.wMode == kEditMode)
     DragCurrent(prog, lParam);
-  ZoomUpdate(prog, 141, lParam);
+  ZoomUpdate(prog, BOX_SHOWAGAIN, lParam);
   return 0;
 }
 

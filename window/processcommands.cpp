@@ -1,5 +1,7 @@
 #include "window/processcommands.h"
 
+#include "core/commands.h"
+
 #include <functional>
 #include <memory>
 
@@ -45,11 +47,11 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
 
 }  // namespace
 
-LRESULT lessroutine(Program& prog) { return searchroutine(prog, xDecreases, HitBy::Coordinates, 141); }
+LRESULT lessroutine(Program& prog) { return searchroutine(prog, xDecreases, HitBy::Coordinates, BOX_SHOWAGAIN); }
 
-LRESULT equalroutine(Program& prog) { return searchroutine(prog, xRepeats, HitBy::Coordinates, 141); }
+LRESULT equalroutine(Program& prog) { return searchroutine(prog, xRepeats, HitBy::Coordinates, BOX_SHOWAGAIN); }
 
-LRESULT duproutine(Program& prog) { return searchroutine(prog, pointRepeats, HitBy::Index, 148); }
+LRESULT duproutine(Program& prog) { return searchroutine(prog, pointRepeats, HitBy::Index, BOX_NEWCURRENT); }
 
 void editModeFirst(Program& prog) {
   if (prog.graph.mode() != kEditMode) windowing().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);
@@ -57,8 +59,8 @@ void editModeFirst(Program& prog) {
 
 LRESULT orderingSearchCommand(Program& prog, WPARAM command) {
   editModeFirst(prog);
-  if (command == 21) return lessroutine(prog);
-  if (command == 22) return equalroutine(prog);
+  if (command == IDM_XLESS) return lessroutine(prog);
+  if (command == IDM_XEQUAL) return equalroutine(prog);
   return duproutine(prog);
 }
 
@@ -85,20 +87,20 @@ LRESULT resampleDeltaMinCommand(Program& prog) {
     current = graph.getpoint(graph.getselected());
     Resample(graph, x, prog.hwnd);
   }
-  finishResampleCommand(prog, hadCurrent, current, 148);
+  finishResampleCommand(prog, hadCurrent, current, BOX_NEWCURRENT);
   return 0;
 }
 
 LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam) {
-  if (command == 44) prog.degree = kDegree;
-  if (command == 46) prog.degree = 1.0f;
+  if (command == IDM_DEGREES) prog.degree = kDegree;
+  if (command == IDM_RADIANS) prog.degree = 1.0f;
   if (prog.bPosBox) {
     const bool current = prog.graph.isselected() && prog.graph.mode() == kEditMode;
-    windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? 148 : 149, 0);
+    windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? BOX_NEWCURRENT : BOX_NOCURRENT, 0);
   }
   if (lParam == 0) {
     RepaintNow(prog);
-    ZoomUpdate(prog, 148);
+    ZoomUpdate(prog, BOX_NEWCURRENT);
   }
   return 0;
 }

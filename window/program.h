@@ -37,8 +37,8 @@ struct Program {
   Grid grid;
   std::array<Button, 4> button;
   RECT tabletrect{};
-  std::uint16_t wPlot = 54;
-  std::uint16_t wData = 56;
+  std::uint16_t wPlot = kRectPlot;
+  std::uint16_t wData = kRectData;
   float degree = kDegree;
 
   // Flags and boxes.

@@ -1,5 +1,7 @@
 #include "window/refresh.h"
 
+#include "core/commands.h"
+
 #include "platform/cursor.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -7,7 +9,7 @@
 void PositionBoxUpdate(Program& prog) {
   if (!prog.bPosBox) return;
   const bool current = prog.wMode == kEditMode && prog.graph.isselected();
-  windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? 148 : 149, 0);
+  windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? BOX_NEWCURRENT : BOX_NOCURRENT, 0);
 }
 
 void RepaintNow(Program& prog) {
@@ -22,7 +24,7 @@ void ZoomUpdate(Program& prog, WPARAM command, LPARAM mouse) {
 void StandardRefresh(Program& prog) {
   PositionBoxUpdate(prog);
   RepaintNow(prog);
-  ZoomUpdate(prog, 141);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
 }
 
 Hourglass::Hourglass(Program& prog) : prog(prog), saved(cursors().setCursor(CursorShape::Wait)) { prog.hCold = saved; }

@@ -1,5 +1,7 @@
 #include "window/resampledialog.h"
 
+#include "core/commands.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -128,7 +130,7 @@ BOOL command(Program& prog, ResampDlgState& s, HWND hDlg, WPARAM id, LPARAM lPar
   } else if (id == IDCANCEL) {
     dialogs().endDialog(hDlg, IDCANCEL);
   } else if (id == kResampHelp) {
-    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, 67);
+    helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, IDM_RESAMPLEMIN);
   } else if (const FieldReaction react = reactionOf(id)) {
     if (HIWORD(lParam) == EN_CHANGE && !s.writing) react(s, hDlg);
   } else {
@@ -160,6 +162,6 @@ LRESULT resampleDeltaCommand(Program& prog) {
   dialogs().dialogBox(prog.hwnd, "ResampBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
     return ResampDlgProc(prog, state, h, m, w, l);
   });
-  finishResampleCommand(prog, hadCurrent, current, 141);
+  finishResampleCommand(prog, hadCurrent, current, BOX_SHOWAGAIN);
   return 0;
 }

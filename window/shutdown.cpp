@@ -1,6 +1,7 @@
 // Closing the window and the session: unsaved data is only discarded on a
 // Yes; a No saves first and keeps the program running when the save does
 // not happen.
+#include "core/commands.h"
 #include "core/messagebox.h"
 #include "platform/help.h"
 #include "platform/messages.h"
@@ -29,7 +30,7 @@ LRESULT OnClose(Program& prog) {
     windowing().destroyWindow(prog.hwnd);
     return 1;
   }
-  windowing().sendMessage(prog.hwnd, WM_COMMAND, 3, 0);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_SAVE, 0);
   if (prog.bNeedSave == 0) windowing().sendMessage(prog.hwnd, WM_CLOSE, 0, 0);
   return 0;
 }

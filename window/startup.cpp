@@ -1,5 +1,6 @@
 // Start-up: the tools, the main window, the settings replayed as commands,
 // and the message loop.
+#include "core/commands.h"
 #include "core/messagebox.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -18,12 +19,12 @@ LRESULT Send(Program& prog, WPARAM command) { return windowing().sendMessage(pro
 // and Autosort commands toggle, so they go only when the setting is on.
 void ReplaySettings(Program& prog) {
   const Inis& ini = prog.ini;
-  Send(prog, 1);
+  Send(prog, IDM_NEW);
   Send(prog, static_cast<WPARAM>(ini.getmode()));
-  if (ini.getposbox()) Send(prog, 41);
-  if (ini.getzoombox()) Send(prog, 40);
-  if (ini.getsort()) Send(prog, 43);
-  if (ini.getfunctgen()) Send(prog, 72);
+  if (ini.getposbox()) Send(prog, IDM_POSBOX);
+  if (ini.getzoombox()) Send(prog, IDM_ZOOMBOX);
+  if (ini.getsort()) Send(prog, IDM_AUTOSORT);
+  if (ini.getfunctgen()) Send(prog, IDM_FUNCTBOX);
   Send(prog, static_cast<WPARAM>(ini.getplot()));
   Send(prog, static_cast<WPARAM>(ini.getdata()));
   Send(prog, static_cast<WPARAM>(ini.getline()));
@@ -33,16 +34,16 @@ void ReplaySettings(Program& prog) {
 
 // The four axis-limit labels, in the order they are made.
 void ShowLabels(Program& prog) {
-  prog.button[0].show(prog.hwnd, 151, "0");
-  prog.button[2].show(prog.hwnd, 155, "0");
-  prog.button[1].show(prog.hwnd, 153, "1");
-  prog.button[3].show(prog.hwnd, 157, "1");
+  prog.button[0].show(prog.hwnd, IDM_LABELXMIN, "0");
+  prog.button[2].show(prog.hwnd, IDM_LABELYMIN, "0");
+  prog.button[1].show(prog.hwnd, IDM_LABELXMAX, "1");
+  prog.button[3].show(prog.hwnd, IDM_LABELYMAX, "1");
 }
 
 }  // namespace
 
 LRESULT OnCreate(Program& prog) {
-  menus().checkMenuItem(prog.hwnd, 10, prog.bMouse);
+  menus().checkMenuItem(prog.hwnd, IDM_MOUSE, prog.bMouse);
   ShowLabels(prog);
   prog.axisrect = Rects(0, 1, 0, 1);
   prog.bNeedSave = 0;

@@ -1,4 +1,5 @@
 // The toggles of the Utility and Source menus: the boxes, Autosort and mouse input.
+#include "core/commands.h"
 #include "platform/cursor.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -43,23 +44,23 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
 }  // namespace
 
 LRESULT OnZoomToggle(Program& prog) {
-  return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, 40, CloseBy::Message,
+  return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, IDM_ZOOMBOX, CloseBy::Message,
                           [](Inis& ini, int on) { ini.setzoombox(on); }});
 }
 
 LRESULT OnPosBoxToggle(Program& prog) {
-  return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, 41, CloseBy::Destroying,
+  return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, IDM_POSBOX, CloseBy::Destroying,
                           [](Inis& ini, int on) { ini.setposbox(on); }});
 }
 
 LRESULT OnFunctBoxToggle(Program& prog) {
-  return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, 72, CloseBy::Destroying,
+  return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, IDM_FUNCTBOX, CloseBy::Destroying,
                           [](Inis& ini, int on) { ini.setfunctgen(on); }});
 }
 
 LRESULT OnAutosortToggle(Program& prog) {
   prog.bAutoSort = !prog.bAutoSort;
-  Checked(prog, 43, prog.bAutoSort);
+  Checked(prog, IDM_AUTOSORT, prog.bAutoSort);
   if (prog.bAutoSort) {
     {
       const Hourglass wait(prog);
@@ -68,14 +69,14 @@ LRESULT OnAutosortToggle(Program& prog) {
     RepaintNow(prog);
   }
   prog.ini.setsort(prog.bAutoSort);
-  ZoomUpdate(prog, 141);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }
 
 LRESULT OnMouseToggle(Program& prog) {
   prog.bMouse = !prog.bMouse;
   if (prog.bMouse) prog.bMouse = cursors().mousePresent();
-  Checked(prog, 10, prog.bMouse);
+  Checked(prog, IDM_MOUSE, prog.bMouse);
   windowing().invalidate(prog.hwnd, true);
   return 0;
 }

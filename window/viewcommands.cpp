@@ -3,6 +3,8 @@
 // settings follow, so that Save Settings stores the view of the moment.
 #include "window/viewcommands.h"
 
+#include "core/commands.h"
+
 #include <string>
 
 #include "platform/messages.h"
@@ -16,8 +18,8 @@ namespace {
 
 // Another plot or data type needs another range to show the same data.
 void RescaleForNewType(Program& prog) {
-  windowing().sendMessage(prog.hwnd, WM_COMMAND, 70, 0);
-  ZoomUpdate(prog, 148);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_RESCALE, 0);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
 }
 
 }  // namespace
@@ -36,15 +38,15 @@ LRESULT dataTypeCommand(Program& prog, WPARAM command) {
   prog.ini.setdata(command);
   prog.grid.setformat(prog.wData);
   RescaleForNewType(prog);
-  if (prog.hDlgPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, 150, 0);
+  if (prog.hDlgPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_RELABEL, 0);
   return 0;
 }
 
 LRESULT pointSizeCommand(Program& prog, WPARAM command) {
-  prog.tools.wPointSize = static_cast<std::uint16_t>(command - 171);
+  prog.tools.wPointSize = static_cast<std::uint16_t>(PointSizeIndex(command));
   prog.ini.setpoint(command);
   RepaintNow(prog);
-  ZoomUpdate(prog, 141);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }
 
@@ -54,7 +56,7 @@ LRESULT lineWidthCommand(Program& prog, WPARAM command) {
   prog.ini.setline(command);
   prog.tools.recreateLinePens();
   RepaintNow(prog);
-  ZoomUpdate(prog, 141);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }
 
@@ -84,7 +86,7 @@ void rescaleAxesCommand(Program& program) {
     LayoutPlot(program);
   }
   RepaintNow(program);
-  ZoomUpdate(program, 148);
+  ZoomUpdate(program, BOX_NEWCURRENT);
 }
 
 void LayoutPlot(Program& program) {

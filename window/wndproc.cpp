@@ -1,5 +1,6 @@
 #include "window/wndproc.h"
 
+#include "core/commands.h"
 #include "core/messagebox.h"
 #include "platform/cursor.h"
 #include "platform/help.h"
@@ -49,10 +50,10 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
     case WM_LBUTTONUP: return OnLeftButtonUp(prog);
     case WM_RBUTTONDOWN: return OnRightButton(prog, lParam);
-    case WM_CUT: DoCommand(prog, 17, 0); return 0;
-    case WM_COPY: DoCommand(prog, 18, 0); return 0;
-    case WM_PASTE: DoCommand(prog, 19, 0); return 0;
-    case WM_UNDO: DoCommand(prog, 16, 0); return 0;
+    case WM_CUT: DoCommand(prog, IDM_CUT, 0); return 0;
+    case WM_COPY: DoCommand(prog, IDM_COPY, 0); return 0;
+    case WM_PASTE: DoCommand(prog, IDM_PASTE, 0); return 0;
+    case WM_UNDO: DoCommand(prog, IDM_UNDO, 0); return 0;
     case WM_CLOSE: return OnClose(prog);
     case WM_QUERYENDSESSION: return OnQueryEndSession(prog);
     case WM_DESTROY: return OnDestroy(prog);
