@@ -1,6 +1,7 @@
 #include "process/smooth.h"
 
 #include <new>
+#include <optional>
 
 #include "core/messagebox.h"
 #include "platform/messages.h"
@@ -12,56 +13,79 @@ namespace {
 // Stands for a pivot of exactly 0 in the sweep.
 constexpr float kTinyPivot = 1.0e-5f;
 
-bool allocate(std::vector<float>& table, std::size_t n) {
-  try {
-    table.assign(n, 0.0f);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
-}
-
-// The graph's abscissas and ordinates, by 0-based position.
-class Knots {
+// The graph's abscissas and ordinates by 0-based position, read through
+// the graph for a single value.
+class GraphKnots {
  public:
-  explicit Knots(const Graph& g) : g(g) {}
+  explicit GraphKnots(const Graph& g) : g(g) {}
   std::size_t size() const { return static_cast<std::size_t>(g.numelements()); }
   float x(std::size_t i) const { return g.getpoint(static_cast<std::int32_t>(i)).x; }
   float y(std::size_t i) const { return g.getpoint(static_cast<std::int32_t>(i)).y; }
-  double dx(std::size_t from, std::size_t to) const { return static_cast<double>(x(to)) - x(from); }
-  double slope(std::size_t i) const { return (static_cast<double>(y(i + 1)) - y(i)) / dx(i, i + 1); }
 
  private:
   const Graph& g;
 };
 
+// The same, copied once for the passes over every point.
+class ArrayKnots {
+ public:
+  explicit ArrayKnots(const Graph& g) : xs(static_cast<std::size_t>(g.numelements())), ys(xs.size()) {
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const Points p = g.getpoint(static_cast<std::int32_t>(i));
+      xs[i] = p.x;
+      ys[i] = p.y;
+    }
+  }
+  std::size_t size() const { return xs.size(); }
+  float x(std::size_t i) const { return xs[i]; }
+  float y(std::size_t i) const { return ys[i]; }
+
+ private:
+  std::vector<float> xs, ys;
+};
+
+template <class Knots>
+double dx(const Knots& k, std::size_t from, std::size_t to) {
+  return static_cast<double>(k.x(to)) - k.x(from);
+}
+
+template <class Knots>
+double slope(const Knots& k, std::size_t i) {
+  return (static_cast<double>(k.y(i + 1)) - k.y(i)) / dx(k, i, i + 1);
+}
+
 // The tridiagonal sweep, forward then back; u holds the eliminated right
 // sides.
-void sweep(const Knots& k, float yp1, float ypn, std::vector<float>& y2, std::vector<float>& u) {
+void sweep(const ArrayKnots& k, float yp1, float ypn, std::vector<float>& y2, std::vector<float>& u) {
   const std::size_t n = k.size();
   if (yp1 > kFreeEnd) {
     y2[0] = u[0] = 0.0f;
   } else {
     y2[0] = -0.5f;
-    u[0] = static_cast<float>((3.0 / k.dx(0, 1)) * (k.slope(0) - yp1));
+    u[0] = static_cast<float>((3.0 / dx(k, 0, 1)) * (slope(k, 0) - yp1));
   }
+  double before = slope(k, 0);
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    const auto sig = static_cast<float>(k.dx(i - 1, i) / k.dx(i - 1, i + 1));
+    const double after = slope(k, i);
+    const double span = dx(k, i - 1, i + 1);
+    const auto sig = static_cast<float>(dx(k, i - 1, i) / span);
     auto p = static_cast<float>(static_cast<double>(sig) * y2[i - 1] + 2.0);
     if (p == 0.0f) p = kTinyPivot;
     y2[i] = static_cast<float>((sig - 1.0) / p);
-    u[i] = static_cast<float>(k.slope(i) - k.slope(i - 1));
-    u[i] = static_cast<float>((6.0 * u[i] / k.dx(i - 1, i + 1) - static_cast<double>(sig) * u[i - 1]) / p);
+    u[i] = static_cast<float>(after - before);
+    u[i] = static_cast<float>((6.0 * u[i] / span - static_cast<double>(sig) * u[i - 1]) / p);
+    before = after;
   }
   float qn = 0.0f, un = 0.0f;
   if (!(ypn > kFreeEnd)) {
     qn = 0.5f;
-    un = static_cast<float>((3.0 / k.dx(n - 2, n - 1)) * (ypn - k.slope(n - 2)));
+    un = static_cast<float>((3.0 / dx(k, n - 2, n - 1)) * (ypn - slope(k, n - 2)));
   }
   y2[n - 1] = static_cast<float>((un - static_cast<double>(qn) * u[n - 2]) / (static_cast<double>(qn) * y2[n - 2] + 1.0));
   for (std::size_t i = n - 1; i-- > 0;) y2[i] = static_cast<float>(static_cast<double>(y2[i]) * y2[i + 1] + u[i]);
 }
 
+template <class Knots>
 float splintKnots(const Knots& k, const std::vector<float>& y2a, float x) {
   std::int32_t klo = 0, khi = static_cast<std::int32_t>(k.size()) - 1;
   while (khi - klo > 1) {
@@ -69,7 +93,7 @@ float splintKnots(const Knots& k, const std::vector<float>& y2a, float x) {
     if (x < k.x(static_cast<std::size_t>(mid))) khi = mid; else klo = mid;
   }
   const auto lo = static_cast<std::size_t>(klo), hi = static_cast<std::size_t>(khi);
-  const auto h = static_cast<float>(k.dx(lo, hi));
+  const auto h = static_cast<float>(dx(k, lo, hi));
   if (h == 0.0f) return k.y(hi);
   const auto a = static_cast<float>((static_cast<double>(k.x(hi)) - x) / h);
   const auto b = static_cast<float>((static_cast<double>(x) - k.x(lo)) / h);
@@ -78,12 +102,17 @@ float splintKnots(const Knots& k, const std::vector<float>& y2a, float x) {
                             cubic * (static_cast<double>(h) * h) / 6.0);
 }
 
-int splineKnots(const Knots& k, float yp1, float ypn, std::vector<float>& ypp) {
-  const std::size_t n = k.size();
-  std::vector<float> u;
-  if (!allocate(ypp, n) || !allocate(u, n)) return 0;
-  if (n >= 2) sweep(k, yp1, ypn, ypp, u);
-  return 1;
+// The knots and both tables, or nothing when memory is short.
+bool splineTables(const Graph& grph, float yp1, float ypn, std::optional<ArrayKnots>& knots, std::vector<float>& y2) {
+  try {
+    knots.emplace(grph);
+    std::vector<float> u(knots->size());
+    y2.assign(knots->size(), 0.0f);
+    if (knots->size() >= 2) sweep(*knots, yp1, ypn, y2, u);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 void tellUser(HWND owner, const char* text) { MessageBoxBeep(owner, text, szAppName, MB_ICONEXCLAMATION); }
@@ -91,12 +120,13 @@ void tellUser(HWND owner, const char* text) { MessageBoxBeep(owner, text, szAppN
 }  // namespace
 
 int spline(const Graph& grph, float yp1, float ypn, std::vector<float>& ypp) {
-  return splineKnots(Knots(grph), yp1, ypn, ypp);
+  std::optional<ArrayKnots> knots;
+  return splineTables(grph, yp1, ypn, knots, ypp);
 }
 
 float splint(const Graph& grph, const std::vector<float>& y2a, float x) {
   if (grph.numelements() == 0) return 0.0f;
-  return splintKnots(Knots(grph), y2a, x);
+  return splintKnots(GraphKnots(grph), y2a, x);
 }
 
 int smooth(Graph& grph) {
@@ -105,15 +135,15 @@ int smooth(Graph& grph) {
   Graph refined;
   if (!refined.Resize(2 * n)) return 0;
   refined.setheader(grph);
-  const Knots knots(grph);
+  std::optional<ArrayKnots> knots;
   std::vector<float> y2;
-  if (!splineKnots(knots, 0.0f, 0.0f, y2)) return 0;
-  float x1 = knots.x(0) / 2;
+  if (!splineTables(grph, 0.0f, 0.0f, knots, y2)) return 0;
+  float x1 = knots->x(0) / 2;
   refined.addpoint(grph.getpoint(0));
   for (std::int32_t i = 1; i < n; ++i) {
-    const float x2 = knots.x(static_cast<std::size_t>(i)) / 2;
+    const float x2 = knots->x(static_cast<std::size_t>(i)) / 2;
     const float xm = x1 + x2;
-    refined.addpoint(Points(xm, splintKnots(knots, y2, xm), 0, 0));
+    refined.addpoint(Points(xm, splintKnots(*knots, y2, xm), 0, 0));
     refined.addpoint(grph.getpoint(i));
     x1 = x2;
   }
