@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/graph.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 #include "process/calc.h"
 #include "process/scale.h"
 #include "process/smooth.h"

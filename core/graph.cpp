@@ -1,5 +1,7 @@
 #include "core/graph.h"
 
+#include "core/memblock.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr std::int32_t kInitialCapacity = 100;
 
-void reportMemory(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
 // Calls f with the function that gives a point's value along the direction:
 // the component itself for the three axes, the dot product otherwise.
@@ -51,22 +52,8 @@ void Graph::empty() {
 
 int Graph::Resize(std::int32_t n) {
   if (n == maxsizePtsBuf) return 1;
-  const std::int64_t bytes = 16 * (static_cast<std::int64_t>(n) + 1);
-  if (n < 0 || bytes > kGraphByteLimit) {
-    reportMemory("Error:  reached memory limit for 80286 code");
-    return 0;
-  }
-  const auto slots = static_cast<std::size_t>(n) + 1;
-  try {
-    // The capacity grows in the graph's own steps; the block under it by
-    // doubling, so a graph filled point by point is not copied at every step.
-    if (slots > array.capacity())
-      array.reserve(std::min<std::size_t>(std::max(slots, 2 * array.capacity()), kGraphByteLimit / sizeof(Points)));
-    array.resize(slots);
-  } catch (const std::bad_alloc&) {
-    reportMemory("Cannot allocate additional memory");
-    return 0;
-  }
+  // The capacity grows in the graph's own steps, the block under it by doubling.
+  if (!ResizeBlock(array, static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling)) return 0;
   if (n == 0) array.shrink_to_fit();
   maxsizePtsBuf = n;
   numpoints = std::min(numpoints, n);

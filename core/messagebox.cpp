@@ -16,7 +16,7 @@ int MessageBoxBeep(HWND owner, const std::string& text, const std::string& capti
 int OkMessageBox(HWND owner, const char* format, const char* text) {
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, format, text);
-  return MessageBoxBeep(owner, buffer, szAppName, MB_ICONEXCLAMATION);
+  return ExclamationBox(owner, buffer);
 }
 
 int AskConfirmation(HWND owner) {
@@ -27,4 +27,8 @@ void DoCaption(HWND window, const char* fileName) {
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, "%s - %s", szAppName, (fileName && *fileName) ? fileName : "(untitled)");
   windowing().setWindowText(window, buffer);
+}
+
+int ExclamationBox(HWND owner, const std::string& text) {
+  return MessageBoxBeep(owner, text, szAppName, MB_ICONEXCLAMATION);
 }

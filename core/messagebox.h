@@ -8,6 +8,8 @@ inline constexpr const char* szAppName = "Quorda";
 
 // Sounds the beep of the style's icon, then shows the box; returns the answer.
 int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style);
+// The program's exclamation box: caption "Quorda", its beep first.
+int ExclamationBox(HWND owner, const std::string& text);
 // Fills the one "%s" of the format with the text; exclamation icon, caption "Quorda".
 int OkMessageBox(HWND owner, const char* format, const char* text);
 // "Discard unsaved data?" with Yes and No; returns IDYES or IDNO.

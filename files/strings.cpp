@@ -1,5 +1,7 @@
 #include "files/strings.h"
 
+#include "core/memblock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -13,7 +15,6 @@ namespace {
 
 constexpr std::int32_t kInitialCapacity = 100;
 
-void reportMemory(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
 std::int32_t nonNegative(std::int32_t n) { return n < 0 ? 0 : n; }
 
@@ -53,23 +54,8 @@ Strings::Strings(const Strings& thestring)
 int Strings::Resize(std::int32_t newnumpts) {
   if (newnumpts == maxsizeBuf) return 1;
   if (maxsizeBuf >= newnumpts && newnumpts != 0) return 1;
-  const std::int64_t bytes = static_cast<std::int64_t>(newnumpts) + 2;
-  if (bytes > kStringsByteLimit) {
-    reportMemory("Error:  reached memory limit for 80286 code");
-    return 0;
-  }
-  try {
-    // The capacity the program sees grows exactly as asked; the block under
-    // it grows by doubling, so that a text built by many appends is copied
-    // a few times instead of once per append.
-    const std::size_t wanted = static_cast<std::size_t>(bytes);
-    if (wanted > storage.capacity())
-      storage.reserve(std::min<std::size_t>(std::max(wanted, 2 * storage.capacity()), kStringsByteLimit));
-    storage.resize(wanted);
-  } catch (const std::bad_alloc&) {
-    reportMemory("Cannot allocate additional memory");
-    return 0;
-  }
+  // The capacity the program sees grows exactly as asked, the block under it by doubling.
+  if (!ResizeBlock(storage, static_cast<std::int64_t>(newnumpts) + 2, kStringsByteLimit, Growth::Doubling)) return 0;
   if (newnumpts == 0) storage.shrink_to_fit();
   maxsizeBuf = newnumpts;
   return 1;

@@ -338,7 +338,7 @@ namespace {
 // ltrim and rtrim keep the limit of the line buffers they were made for.
 bool fitsLineBuffer(const std::string& text, const char* message) {
   if (text.size() <= kLineLength + 1) return true;
-  MessageBoxBeep(0, message, szAppName, MB_ICONEXCLAMATION);
+  ExclamationBox(0, message);
   return false;
 }
 

@@ -69,7 +69,7 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
     const std::int64_t needed = sTxtBuff.size() + length;
     const double ahead = 1.3 * sTxtBuff.capacity() + 2.0 * static_cast<double>(length);
     if (sTxtBuff.capacity() <= needed && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(ahead, INT32_MAX)))) {
-      MessageBoxBeep(0, "Cannot allocate enough memory when writing file", szAppName, MB_ICONEXCLAMATION);
+      ExclamationBox(0, "Cannot allocate enough memory when writing file");
       return 0;
     }
     strcat(sTxtBuff, line);

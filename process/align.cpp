@@ -132,8 +132,6 @@ void Alignment(Graph& grph1, Graph& grph2) {
   removeDoubledPads(grph1);
   removeDoubledPads(grph2);
   if (grph1.numelements() != grph2.numelements())
-    MessageBoxBeep(0,
-                   "Internal Processing Error:  data not aligned correctly for selected operation.\n"
-                   "Results will be incorrect.",
-                   szAppName, MB_ICONEXCLAMATION);
+    ExclamationBox(0, "Internal Processing Error:  data not aligned correctly for selected operation.\n"
+                   "Results will be incorrect.");
 }

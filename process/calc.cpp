@@ -19,7 +19,6 @@ struct Arguments {
   float degree;
 };
 
-void tellUser(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
 float valueAlong(const Graph& g, std::int32_t i, const Points& constraint) { return g.getpoint(i).dot(constraint); }
 
@@ -132,7 +131,7 @@ std::function<Points(const Points&)> swapOf(const Points& pair) {
 void transformOrTell(Graph& g, const std::function<Points(const Points&)>& f, RememberedPoint& current,
                      const char* undefined) {
   if (f) transformAll(g, f, current);
-  else tellUser(undefined);
+  else ExclamationBox(0, undefined);
 }
 
 bool isRangeInstruction(std::string_view instruction) {
@@ -162,7 +161,7 @@ void runPointInstruction(std::string_view instruction, Graph& g, const Arguments
   } else if (instruction == "P2R") {
     transformAll(g, [&](const Points& p) { return Polar2Rect(p, a.degree); }, current);
   } else {
-    tellUser("Internal error: undefined instruction passed to Quorda:calc()");
+    ExclamationBox(0, "Internal error: undefined instruction passed to Quorda:calc()");
   }
 }
 

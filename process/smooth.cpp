@@ -115,8 +115,6 @@ bool splineTables(const Graph& grph, float yp1, float ypn, std::optional<ArrayKn
   return true;
 }
 
-void tellUser(HWND owner, const char* text) { MessageBoxBeep(owner, text, szAppName, MB_ICONEXCLAMATION); }
-
 }  // namespace
 
 int spline(const Graph& grph, float yp1, float ypn, std::vector<float>& ypp) {
@@ -153,12 +151,12 @@ int smooth(Graph& grph) {
 
 bool SmoothGraph(Graph& grph, HWND owner) {
   if (!sortpoints(grph)) {
-    tellUser(owner, "Error: smoothing operation not initiated, not enough memory");
+    ExclamationBox(owner, "Error: smoothing operation not initiated, not enough memory");
     return false;
   }
   const RememberedPoint current(grph);
   grph.removedup(kX);
-  if (!smooth(grph)) tellUser(owner, "Error: smoothing operation not completed, not enough memory");
+  if (!smooth(grph)) ExclamationBox(owner, "Error: smoothing operation not completed, not enough memory");
   current.reselect(grph);
   return true;
 }

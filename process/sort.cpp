@@ -109,8 +109,7 @@ int Sort(Graph& grph) {
     const std::int32_t i = partition(pos, l, ir, nextPivot(fx, l, ir), n);
     jstack += 2;
     if (jstack > n) {
-      MessageBoxBeep(0, "Internal Error: Local buffer memory size exceeded in Quorda:Sort()", szAppName,
-                     MB_ICONEXCLAMATION);
+      ExclamationBox(0, "Internal Error: Local buffer memory size exceeded in Quorda:Sort()");
       return 0;
     }
     // Push the longer part, go on with the shorter: the stack stays shallow.

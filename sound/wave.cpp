@@ -1,5 +1,7 @@
 #include "sound/wave.h"
 
+#include "core/memblock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +14,6 @@
 
 namespace {
 
-void reportMemory(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
 // The rates the sound dialog and the INI file may name, mapped onto the
 // three the device plays; 0 for any other.
@@ -85,25 +86,13 @@ Wave::Wave() : array1(1) {}
 int Wave::Resize(std::int32_t newnumpts, int size) {
   if (size == 0) size = bytesize;
   if (newnumpts == maxsizePtsBuf && size == bytesize) return 1;
-  const std::int64_t bytes = (static_cast<std::int64_t>(newnumpts) + 1) * size;
-  if (newnumpts < 0 || bytes > kWaveByteLimit) {
-    reportMemory("Error:  reached memory limit for 80286 code");
-    return 0;
-  }
-  const auto slots = static_cast<std::size_t>(newnumpts) + 1;
-  try {
-    if (size == 2) {
-      array2.resize(slots);
-      array2.shrink_to_fit();
-      if (bytesize != 2) array1 = {};
-    } else {
-      array1.resize(slots);
-      array1.shrink_to_fit();
-      if (bytesize != 1) array2 = {};
-    }
-  } catch (const std::bad_alloc&) {
-    reportMemory("Cannot allocate additional memory");
-    return 0;
+  const std::int64_t slots = static_cast<std::int64_t>(newnumpts) + 1;
+  if (size == 2) {
+    if (!ResizeBlock(array2, slots, kWaveByteLimit, Growth::Exact)) return 0;
+    if (bytesize != 2) array1 = {};
+  } else {
+    if (!ResizeBlock(array1, slots, kWaveByteLimit, Growth::Exact)) return 0;
+    if (bytesize != 1) array2 = {};
   }
   maxsizePtsBuf = newnumpts;
   bytesize = size;
@@ -160,7 +149,7 @@ Wave& Wave::operator=(const Graph& thegraph) {
 int Wave::Resample(const Graph& grph, float delta) {
   if (grph.numelements() < 2 || delta <= 0) return 0;
   if (grph.getformat().IsFS()) {
-    MessageBoxBeep(0, "Internal Error: playing complex data is not implemented yet", szAppName, MB_ICONEXCLAMATION);
+    ExclamationBox(0, "Internal Error: playing complex data is not implemented yet");
     return 0;
   }
   const float grphmax = grph.getpoint(grph.GMax(kY)).y;
@@ -188,8 +177,7 @@ std::optional<WaveFormat> Wave::setwaveformat(int format, int channels, std::int
   const std::int32_t rate = mappedRate(samp_per_sec);
   if (bit_samp_chan != 8 && bit_samp_chan != 16) return std::nullopt;
   if (rate == 0) {
-    MessageBoxBeep(owner, "Internal Error: sampling rate set incorrectly in call to setwaveformat()", szAppName,
-                   MB_ICONEXCLAMATION);
+    ExclamationBox(owner, "Internal Error: sampling rate set incorrectly in call to setwaveformat()");
     return std::nullopt;
   }
   samplerate = rate;

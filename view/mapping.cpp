@@ -110,7 +110,7 @@ Points Point2Screen(const Points& point, const Rects& axis, const RECT& rect, co
   if (view.wPlot == kRectPlot) return RectPlotToScreen(point, axis, rect, f);
   if (view.wPlot == kPolarPlot && view.wData == kRectData) return PolarPlotRectDataToScreen(point, axis, f);
   if (view.wPlot == kPolarPlot && view.wData == kPolarData) return PolarPlotPolarDataToScreen(point, axis, f);
-  MessageBoxBeep(view.hwnd, "Internal error in Quorda:Point2Screen", szAppName, MB_ICONEXCLAMATION);
+  ExclamationBox(view.hwnd, "Internal error in Quorda:Point2Screen");
   return Points();
 }
 

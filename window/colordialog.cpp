@@ -37,7 +37,7 @@ void writeField(ColorDlgState& s, HWND hDlg, const std::string& text) {
 }
 
 void internalError(HWND hDlg) {
-  MessageBoxBeep(hDlg, "Internal Error decoding Color Dialog Box", szAppName, MB_ICONEXCLAMATION);
+  ExclamationBox(hDlg, "Internal Error decoding Color Dialog Box");
   dialogs().endDialog(hDlg, IDCANCEL);
 }
 

@@ -24,8 +24,6 @@ constexpr const char* szUntitled = "(untitled)";
 
 LRESULT Send(Program& prog, WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
 
-void Exclaim(HWND hwnd, const char* text) { MessageBoxBeep(hwnd, text, szAppName, MB_ICONEXCLAMATION); }
-
 int Ask(HWND hwnd, const char* format, const std::string& name, unsigned buttons) {
   char text[512];
   std::snprintf(text, sizeof text, format, name.c_str());
@@ -45,7 +43,7 @@ int SaveGraphTo(Program& prog, const std::string& path, const std::string& name)
     built = Graph2Text(tmp, prog.sTextBuf, prog.wave, prog.hwnd);
   }
   int written = 0;
-  if (!built) Exclaim(prog.hwnd, "Error when writing to output file");
+  if (!built) ExclamationBox(prog.hwnd, "Error when writing to output file");
   else written = WriteFile(prog.hwnd, prog.sTextBuf, path, name);
   if (written) prog.bNeedSave = 0;
   tmp.empty();
@@ -92,7 +90,7 @@ LRESULT openroutine(Program& prog, int bNeedName) {
   const int recognised = Text2Graph(prog.sTextBuf, loaded, prog.hwnd);
   prog.sTextBuf.empty();
   if (!recognised) {
-    Exclaim(prog.hwnd, "Cannot determine data format of input file");
+    ExclamationBox(prog.hwnd, "Cannot determine data format of input file");
     return 0;
   }
   prog.graph.empty();

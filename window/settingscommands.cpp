@@ -67,7 +67,7 @@ int SetColors(Program& prog, ColorChoices& choices, int object, HWND hDlg) {
       choices.colortext[at] = CutSettingText(dialogs().getDlgItemText(hDlg, kRGBField));
     DecodedColor decoded;
     if (!DecodeColor(choices, i, decoded)) {
-      MessageBoxBeep(hDlg, kIncorrectRGB, szAppName, MB_ICONEXCLAMATION);
+      ExclamationBox(hDlg, kIncorrectRGB);
       if (hDlg) dialogs().endDialog(hDlg, IDCANCEL);
       // The objects already set keep their new colours; the tools follow them.
       remakeTools(prog);
@@ -84,5 +84,5 @@ void applySettingsColors(Program& prog) {
   if (SetColors(prog, prog.colors.OK))
     windowing().invalidate(prog.hwnd, true);
   else
-    MessageBoxBeep(0, "Error modifying colors using info in INI file", szAppName, MB_ICONEXCLAMATION);
+    ExclamationBox(0, "Error modifying colors using info in INI file");
 }
