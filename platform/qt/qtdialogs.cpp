@@ -26,7 +26,9 @@ HWND QtPlatform::buildDialog(HWND owner, const std::string& templateName, DLGPRO
   e.parent = owner;
   e.templateName = t->name;
   auto* dialog = BuildTemplateDialog(*t, topLevel(owner), [this, handle](int id, int code) { notify(handle, id, code); });
-  dialog->setModal(modal);
+  // A modal dialog holds only its owner's windows: the help viewer, which
+  // has no owner, stays usable beside it.
+  dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
   e.widget = dialog;
   add(std::move(e));
   for (const ControlTemplate& c : t->controls) {
