@@ -113,7 +113,13 @@ HWND QtPlatform::getDlgItem(HWND dialog, int id) const {
   return it == e->controls.end() ? 0 : it->second;
 }
 
-void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) { SetControlText(control(dialog, id), FromUtf8(text)); }
+// The notices come at once, before the call returns: a procedure that
+// links fields sees each of its own writes through.
+void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) {
+  QWidget* w = control(dialog, id);
+  SetControlText(w, FromUtf8(text));
+  if (TakesText(w)) RaiseEditNotices([&](int code) { notify(dialog, id, code); });
+}
 
 std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return ControlText(control(dialog, id)).toStdString(); }
 
