@@ -13,7 +13,9 @@ class DialogService {
   virtual HWND createDialog(HWND owner, const std::string& templateName, DLGPROC proc) = 0;
   virtual void endDialog(HWND dialog, int result) = 0;
   virtual HWND getDlgItem(HWND dialog, int id) const = 0;
-  // Setting a control's text raises its notices, as a user's typing does.
+  // Setting an edit's (or a combo box's) text raises its update notice and
+  // then its change notice, changed or not, before the call returns: as each
+  // key a user types into it does.
   virtual void setDlgItemText(HWND dialog, int id, const std::string& text) = 0;
   virtual std::string getDlgItemText(HWND dialog, int id) const = 0;
   virtual void checkDlgButton(HWND dialog, int id, bool checked) = 0;

@@ -61,7 +61,7 @@ QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent, const std::function
   auto* edit = new QLineEdit(Text(c), parent);
   edit->setReadOnly(c.readOnly);
   const int id = c.id;
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [notify, id] { notify(id, EN_CHANGE); });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [notify, id] { RaiseEditNotices([&](int code) { notify(id, code); }); });
   QObject::connect(edit, &QLineEdit::editingFinished, edit, [notify, id] { notify(id, EN_KILLFOCUS); });
   return edit;
 }
@@ -79,6 +79,8 @@ QWidget* MakeCombo(const ControlTemplate& c, QWidget* parent, const std::functio
   auto* combo = new QComboBox(parent);
   combo->setEditable(!c.readOnly);
   const int id = c.id;
+  if (QLineEdit* edit = combo->lineEdit())
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [notify, id] { RaiseEditNotices([&](int code) { notify(id, code); }); });
   QObject::connect(combo, &QComboBox::activated, combo, [notify, id] { notify(id, CBN_SELCHANGE); });
   return combo;
 }
@@ -150,8 +152,15 @@ QWidget* ControlWidget(QDialog* dialog, int id) {
   return nullptr;
 }
 
+void RaiseEditNotices(const std::function<void(int code)>& notify) {
+  notify(EN_UPDATE);
+  notify(EN_CHANGE);
+}
+
+bool TakesText(const QWidget* control) { return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control); }
+
 void SetControlText(QWidget* control, const QString& text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);  // raises the change notice
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
   else if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setEditText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
   else if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);

@@ -12,6 +12,10 @@
 QDialog* BuildTemplateDialog(const DialogTemplate& t, QWidget* owner, std::function<void(int id, int code)> notify);
 QWidget* ControlWidget(QDialog* dialog, int id);
 
+// Every keystroke in an edit, and every text the program sets into one,
+// changed or not, raises the update notice and then the change notice.
+void RaiseEditNotices(const std::function<void(int code)>& notify);
+bool TakesText(const QWidget* control);  // an edit, or a combo box's edit
 void SetControlText(QWidget* control, const QString& text);
 QString ControlText(const QWidget* control);
 void SetControlChecked(QWidget* control, bool checked);

@@ -100,6 +100,7 @@ void ScheduleScript(Chooser& chooser, QtPlatform& platform, const FileDialogRequ
 FileDialogResult RunFileDialog(QtPlatform& platform, HWND owner, const FileDialogRequest& request, const ExtrasBuilder& buildExtras) {
   const HWND extras = request.extrasTemplate.empty() ? 0 : buildExtras(owner, request.extrasTemplate, request.extrasProc);
   Chooser chooser(platform, platform.topLevel(owner), extras);
+  chooser.setWindowModality(Qt::WindowModal);  // its Help opens a viewer that must stay usable
   Configure(chooser, request);
   AddHelpButton(chooser, platform, owner, request);
   if (extras) {

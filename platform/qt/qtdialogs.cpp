@@ -25,7 +25,9 @@ HWND QtPlatform::buildDialog(HWND owner, const std::string& templateName, DLGPRO
   e.parent = owner;
   e.templateName = t->name;
   auto* dialog = BuildTemplateDialog(*t, topLevel(owner), [this, handle](int id, int code) { notify(handle, id, code); });
-  dialog->setModal(modal);
+  // A modal dialog holds only its owner's windows: the help viewer, which
+  // has no owner, stays usable beside it.
+  dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
   e.widget = dialog;
   add(std::move(e));
   for (const ControlTemplate& c : t->controls) {
@@ -110,7 +112,13 @@ HWND QtPlatform::getDlgItem(HWND dialog, int id) const {
   return it == e->controls.end() ? 0 : it->second;
 }
 
-void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) { SetControlText(control(dialog, id), FromUtf8(text)); }
+// The notices come at once, before the call returns: a procedure that
+// links fields sees each of its own writes through.
+void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) {
+  QWidget* w = control(dialog, id);
+  SetControlText(w, FromUtf8(text));
+  if (TakesText(w)) RaiseEditNotices([&](int code) { notify(dialog, id, code); });
+}
 
 std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return ControlText(control(dialog, id)).toStdString(); }
 

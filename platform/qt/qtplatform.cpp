@@ -82,6 +82,11 @@ bool IsKeyTarget(QObject* watched) {
   return focus ? watched == focus : watched == QApplication::activeWindow();
 }
 
+// A child edit reports to its parent as a dialog's edit does.
+void SendEditNotices(Platform& platform, HWND parent, int id, HWND edit) {
+  RaiseEditNotices([&](int code) { platform.sendMessage(parent, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(edit, code)); });
+}
+
 QMessageBox::Icon IconOf(unsigned style) {
   switch (style & MB_ICONMASK) {
     case MB_ICONHAND: return QMessageBox::Critical;
@@ -278,9 +283,7 @@ HWND QtPlatform::createChild(HWND parent, const std::string& className, const st
   QWidget* child = nullptr;
   if (className == "edit") {
     auto* edit = new QLineEdit(FromUtf8(text), parentWidget);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, parent, id, handle] {
-      sendMessage(parent, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(handle, EN_CHANGE));
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, parent, id, handle] { SendEditNotices(*this, parent, id, handle); });
     child = edit;
   } else {
     auto* button = new QPushButton(FromUtf8(text), parentWidget);
@@ -339,8 +342,10 @@ void QtPlatform::setWindowText(HWND window, const std::string& text) {
     topLevel(window)->setWindowTitle(FromUtf8(text));
   else if (auto* button = qobject_cast<QAbstractButton*>(e->widget.data()))
     button->setText(FromUtf8(text));
-  else if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data()))
+  else if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data())) {
     edit->setText(FromUtf8(text));
+    SendEditNotices(*this, e->parent, e->id, window);
+  }
 }
 
 std::string QtPlatform::getWindowText(HWND window) const {

@@ -127,7 +127,16 @@ void RecordingPlatform::moveWindow(HWND window, int x, int y, int cx, int cy, bo
 }
 
 void RecordingPlatform::setWindowText(HWND window, const std::string& text) {
-  if (auto it = windows.find(window); it != windows.end()) it->second.text = text;
+  auto it = windows.find(window);
+  if (it == windows.end()) return;
+  it->second.text = text;
+  if (it->second.className == "edit") raiseEditNotices(it->second.parent, it->second.id, window);
+}
+
+// Every keystroke in an edit, and every text the program sets into one,
+// changed or not: the update notice, then the change notice, at once.
+void RecordingPlatform::raiseEditNotices(HWND parent, int id, HWND edit) {
+  for (const int code : {EN_UPDATE, EN_CHANGE}) notify(parent, id, edit, code);
 }
 
 std::string RecordingPlatform::getWindowText(HWND window) const {
@@ -282,15 +291,33 @@ HWND RecordingPlatform::getDlgItem(HWND dialog, int id) const {
   return 0;
 }
 
-void RecordingPlatform::notify(HWND dialog, const Control& c, int code) {
-  sendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(c.id), MAKELONG(getDlgItem(dialog, c.id), code));
+// A dialog that has ended hears no more of its controls.
+void RecordingPlatform::notify(HWND parent, int id, HWND control, int code) {
+  const Window* w = window(parent);
+  if (!w || w->ended) return;
+  sendMessage(parent, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(control, code));
 }
+
+namespace {
+
+bool TakesText(const RecordingPlatform::Control& c) { return c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox; }
+
+}  // namespace
 
 void RecordingPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) {
   Control* c = control(dialog, id);
   if (!c) return;
   c->text = text;
-  if (c->kind == ControlKind::Edit || c->kind == ControlKind::ComboBox) notify(dialog, *c, EN_CHANGE);
+  if (TakesText(*c)) raiseEditNotices(dialog, id, getDlgItem(dialog, id));
+}
+
+void RecordingPlatform::typeKeys(HWND dialog, int id, const std::string& keys) {
+  for (const char key : keys) {
+    Control* c = control(dialog, id);
+    if (!c || !c->enabled || !TakesText(*c)) return;
+    c->text += key;
+    raiseEditNotices(dialog, id, getDlgItem(dialog, id));
+  }
 }
 
 std::string RecordingPlatform::getDlgItemText(HWND dialog, int id) const {
@@ -336,7 +363,7 @@ void RecordingPlatform::clickDlgItem(HWND dialog, int id) {
     while (last + 1 < w.controls.size() && w.controls[last + 1].kind == ControlKind::RadioButton && !(t && t->controls[last + 1].group)) ++last;
     for (std::size_t i = first; i <= last; ++i) w.controls[i].checked = (i == index);
   }
-  notify(dialog, *control(dialog, id), BN_CLICKED);
+  notify(dialog, id, getDlgItem(dialog, id), BN_CLICKED);
 }
 
 void RecordingPlatform::listResetContent(HWND dialog, int id) {
@@ -368,6 +395,13 @@ void RecordingPlatform::listSetCurSel(HWND dialog, int id, int index) {
   if (!c) return;
   c->cursel = (index >= 0 && index < static_cast<int>(c->entries.size())) ? index : -1;
   if (c->cursel >= 0 && c->kind == ControlKind::ComboBox) c->text = c->entries[static_cast<std::size_t>(c->cursel)];
+}
+
+void RecordingPlatform::chooseListEntry(HWND dialog, int id, int index) {
+  Control* c = control(dialog, id);
+  if (!c || !c->enabled || index < 0 || index >= static_cast<int>(c->entries.size())) return;
+  listSetCurSel(dialog, id, index);
+  notify(dialog, id, getDlgItem(dialog, id), c->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
 }
 
 std::string RecordingPlatform::listGetText(HWND dialog, int id, int index) const {

@@ -46,6 +46,11 @@ class RecordingPlatform : public Platform {
 
   // Runs the posted messages until none is left.
   void dispatchPosted();
+  // A user's typing into a dialog's edit, one key at a time, at the end of its text.
+  void typeKeys(HWND dialog, int id, const std::string& keys);
+  // A user's pick from a list or a combo box's list: the entry becomes
+  // current, a combo box shows it, and the procedure hears of the change.
+  void chooseListEntry(HWND dialog, int id, int index);
 
   int messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) override;
   void messageBeep(unsigned type) override { beeps.push_back(type); }
@@ -158,5 +163,6 @@ class RecordingPlatform : public Platform {
   HWND nextHandle = 1;
   std::deque<Posted> posted;
   HWND makeDialog(HWND owner, const std::string& templateName, DLGPROC proc);
-  void notify(HWND dialog, const Control& c, int code);
+  void notify(HWND parent, int id, HWND control, int code);
+  void raiseEditNotices(HWND parent, int id, HWND edit);
 };
