@@ -1,0 +1,40 @@
+// Waveform synthesis: one of nine waveforms sampled on the merged grids of
+// the active columns and appended to a graph as (time, value) points.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/graph.h"
+
+// The waveform codes: the first column's function buttons.
+constexpr int kSine = 301;
+constexpr int kSawTooth = 302;
+constexpr int kSquare = 303;
+constexpr int kTriangle = 304;
+constexpr int kGaussian = 305;
+constexpr int kSinc = 306;
+constexpr int kExponential = 307;
+constexpr int kDoubleExp = 308;
+constexpr int kGlissando = 309;
+
+// One column's parameters, as the generator's fields hold them.
+struct WaveParams {
+  float start = 0, stop = 1;  // the window in which the waveform is non-zero
+  float peak = 0;             // where the waveform has its maximum
+  float amp = 1, base = 0;
+  float rate = 0;             // spacing of the default grid
+  std::int32_t numpoints = 0; // samples of the default grid
+  float freq = 0;
+  float fstart = 0, fstop = 0;  // glissando
+  float fwhm = 0;               // gaussian and sinc
+  float field1 = 0;  // square, triangle: duty (a percentage above 1); exponential: decay; double exp.: alpha
+  float field2 = 0;  // double exp.: beta
+};
+
+// Appends one point per merged time of the grids in `range` (three floats a
+// grid: first time, spacing, number of samples), or of the default grid
+// (start, rate, numpoints) when range is empty. The room is reserved once for
+// the merged count; when the result would pass the graph's memory limit the
+// limit is reported once and nothing is appended. Returns 1, or 0 after a
+// message.
+int waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vector<float>& range);
