@@ -9,7 +9,7 @@
 #include "core/graph.h"
 #include "generator/alphabeta.h"
 #include "generator/waveform.h"
-#include "platform/recording.h"
+#include "platform/recording/recording.h"
 
 namespace {
 

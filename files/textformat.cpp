@@ -197,9 +197,8 @@ int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
     result = Wave2Graph(sTextBuffer, rtngrph, owner);
   } else {
     startGraph(rtngrph, frmt);
-    const HCURSOR previous = cursors().setCursor(CursorShape::Wait);
+    const WaitCursor wait;
     readLines(text, offset, rtngrph, readFormat(frmt));
-    cursors().setCursor(previous);
   }
   sTextBuffer.empty();
   return result;

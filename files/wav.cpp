@@ -139,7 +139,7 @@ int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
   rtngrph.setformat(frmt);
   rtngrph.setmode(mode);
   const float t = frmt.getinit(), dt = frmt.getdelta();
-  const HCURSOR previous = cursors().setCursor(CursorShape::Wait);
+  const WaitCursor wait;
   const auto available = static_cast<std::int32_t>(text.size()) - lstartchar;
   const std::int32_t count = std::min(numpts, available);
   for (std::int32_t n = 0; n < count; ++n) {
@@ -148,7 +148,6 @@ int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
     if (rtngrph.numelements() == n) break;  // refused: the graph has told its limit
   }
   sTextBuffer.empty();
-  cursors().setCursor(previous);
   return 1;
 }
 

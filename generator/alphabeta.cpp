@@ -5,7 +5,7 @@
 
 #include "core/messagebox.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
+#include "platform/cursor.h"
 
 namespace {
 
@@ -105,18 +105,7 @@ int CheckCorners(float& alpha, float& beta, float astop, float bstop, const Targ
   return 0;
 }
 
-void report(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONEXCLAMATION); }
 
-class WaitCursor {
- public:
-  WaitCursor() : previous(os().setCursor(CursorShape::Wait)) {}
-  ~WaitCursor() { os().setCursor(previous); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous;
-};
 
 }  // namespace
 
@@ -130,7 +119,7 @@ float FindNumR(float start, float incrementguess, float threshold, float value, 
 
 int FindAlphaBeta(float rise, float decay, float& alpha, float& beta) {
   if (!(rise > 0) || !(decay > 0)) {
-    report("Error: the rise time and decay time need to be greater than zero.");
+    ExclamationBox(0, "Error: the rise time and decay time need to be greater than zero.");
     return 0;
   }
   float a = static_cast<float>(2.3 / decay / 10.0);
@@ -138,7 +127,7 @@ int FindAlphaBeta(float rise, float decay, float& alpha, float& beta) {
   const float t = static_cast<float>(-std::log(a / b) / (a + b));
   const Target want{static_cast<float>(t - 2.0 * rise), static_cast<float>(t + 2.0 * decay), rise, decay};
   if (!(want.tstop > want.tstart)) {
-    report("Internal error in Quorda:FindAlphaBeta():  the stop time should be greater than start time.");
+    ExclamationBox(0, "Internal error in Quorda:FindAlphaBeta():  the stop time should be greater than start time.");
     return 0;
   }
   const WaitCursor hourglass;

@@ -14,3 +14,17 @@ class CursorService {
 };
 
 CursorService& cursors();
+
+// The hourglass for the life of the object; the cursor in use before comes
+// back at its end, also on an early return.
+class WaitCursor {
+ public:
+  WaitCursor() : previous(cursors().setCursor(CursorShape::Wait)) {}
+  ~WaitCursor() { cursors().setCursor(previous); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+  HCURSOR before() const { return previous; }
+
+ private:
+  HCURSOR previous;
+};

@@ -27,6 +27,3 @@ void StandardRefresh(Program& prog) {
   ZoomUpdate(prog, BOX_SHOWAGAIN);
 }
 
-Hourglass::Hourglass(Program& prog) : prog(prog), saved(cursors().setCursor(CursorShape::Wait)) { prog.hCold = saved; }
-
-Hourglass::~Hourglass() { cursors().setCursor(saved); }

@@ -15,12 +15,8 @@ void StandardRefresh(Program& prog);
 // a long routine restores the cursor it found.
 class Hourglass {
  public:
-  explicit Hourglass(Program& prog);
-  ~Hourglass();
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
+  explicit Hourglass(Program& prog) { prog.hCold = wait.before(); }
 
  private:
-  Program& prog;
-  HCURSOR saved;
+  WaitCursor wait;
 };
