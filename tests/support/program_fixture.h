@@ -1,6 +1,8 @@
-// A whole program on the recording platform with a folder of real files,
-// its file chooser answered step by step from a queue (an empty queue
-// cancels), and helpers to make and read the files.
+// The whole-program fixture: a program on the recording platform, driven
+// through its window procedure, with a folder of real files, its file
+// chooser answered step by step from a queue (an empty queue cancels), a
+// stand-in zoom window that records what it is told, and helpers to make and
+// read the files.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -69,7 +71,7 @@ inline std::string MakeTempFolder() {
   return ::mkdtemp(pattern) ? std::string(pattern) : std::string();
 }
 
-class OpenFlowTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = MakeTempFolder();
@@ -94,6 +96,14 @@ class OpenFlowTest : public ::testing::Test {
   }
   LRESULT command(WPARAM id) { return os().sendMessage(hwnd, WM_COMMAND, id, 0); }
   std::string caption() const { return rec.getWindowText(hwnd); }
+  std::int32_t current() const { return prog.graph.isselected() ? prog.graph.getselected() : -1; }
+  void openZoomRecorder() {
+    prog.hwndZoom = rec.createPopupWindow(hwnd, "Zoom Box", 40, 40, 100, 120, [this](HWND, UINT m, WPARAM w, LPARAM) {
+      if (m == WM_COMMAND) zoomCommands.push_back(w);
+      return 0;
+    });
+    prog.bZoomBox = 1;
+  }
   void fill(std::initializer_list<XYZ> points) {
     for (const XYZ& p : points) prog.graph.addpoint(Points(p.x, p.y, p.z, 0));
   }
@@ -114,4 +124,8 @@ class OpenFlowTest : public ::testing::Test {
   Program prog;
   HWND hwnd = 0;
   std::deque<ChooserStep> chooser;
+  std::vector<WPARAM> zoomCommands;
 };
+
+class OpenFlowTest : public ProgramTest {};
+class ProgramWindowTest : public ProgramTest {};

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "tests/support/program_qt.h"
-#include "tests/support/window_fixture.h"
+#include "tests/process/graphs.h"
+#include "tests/support/program_fixture.h"
 #include "window/resampledialog.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "platform/messages.h"
 #include "tests/process/graphs.h"
-#include "tests/support/window_fixture.h"
+#include "tests/process/graphs.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
