@@ -18,6 +18,8 @@ class Chars {
 
 // The largest block a buffer may occupy, in bytes.
 constexpr std::int32_t kStringsByteLimit = 0xFFFAF;
+// The most bytes a buffer holds: the block keeps two bytes of its own.
+constexpr std::int32_t kStringsLengthLimit = kStringsByteLimit - 2;
 
 class Strings {
  public:

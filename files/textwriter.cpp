@@ -61,13 +61,15 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
 
 // One line per point. When a line would not fit, the buffer grows ahead by
 // 30 % of its capacity and two lines, so that a text of many short lines is
-// not reallocated on every line.
+// not reallocated on every line; near the limit it grows to the limit, so
+// that every text within the limit is written.
 int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {
     const char* line = thetype.Points2Char(grph.getpoint(i));
     const auto length = static_cast<std::int64_t>(std::strlen(line));
     const std::int64_t needed = sTxtBuff.size() + length;
-    const double ahead = 1.3 * sTxtBuff.capacity() + 2.0 * static_cast<double>(length);
+    const double ahead = std::max(std::min(1.3 * sTxtBuff.capacity() + 2.0 * static_cast<double>(length), double{kStringsLengthLimit}),
+                                  static_cast<double>(needed + 1));
     if (sTxtBuff.capacity() <= needed && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(ahead, INT32_MAX)))) {
       ExclamationBox(0, "Cannot allocate enough memory when writing file");
       return 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/boxes.h"
 #include "platform/chooser.h"
+#include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -23,7 +24,8 @@ class Platform : public MessageBoxService,
                  public TimerService,
                  public HelpService,
                  public FileChooserService,
-                 public DrawingService {
+                 public DrawingService,
+                 public ClipboardService {
  public:
   ~Platform() override = default;
 

@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "process/checks.h"
 #include "process/resample.h"
+#include "window/clipboardcommands.h"
 #include "window/colordialog.h"
 #include "window/filecommands.h"
 #include "window/processcommands.h"
@@ -54,6 +55,13 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_COLORS: return colorsCommand(prog);
     case IDM_POINTSIZE1: case IDM_POINTSIZE3: case IDM_POINTSIZE5: case IDM_POINTSIZE7: return pointSizeCommand(prog, command);
     case IDM_LINEWIDTH1: case IDM_LINEWIDTH2: case IDM_LINEWIDTH3: case IDM_LINEWIDTH4: return lineWidthCommand(prog, command);
+    case IDM_COPYBITMAP: return copyBitmapCommand(prog);
+    case IDM_COPYWAVE: return copyWaveCommand(prog);
+    case IDM_COPYMETAFILE: return copyMetafileCommand(prog);
+    case IDM_COPYTEXTTAB: case IDM_COPYTEXTCOMMA: case IDM_COPYTEXTSPACE: return copyTextCommand(prog, command);
+    case IDM_CUT: return cutroutine(prog);
+    case IDM_COPY: return copyroutine(prog);
+    case IDM_PASTE: return pasteroutine(prog);
     default: return 0;
   }
 }

@@ -84,6 +84,12 @@ class QtPlatform : public QObject, public Platform {
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;  // platform/qt/filedialog.cpp
 
+  // platform/qt/qtclipboard.cpp
+  bool setClipboardData(ClipFormat format, std::span<const unsigned char> bytes) override;
+  bool setClipboardBitmap(HWND window) override;
+  bool isClipboardFormatAvailable(ClipFormat format) const override;
+  std::optional<ClipBytes> getClipboardData(ClipFormat format) const override;
+
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
   QWidget* topLevel(HWND window) const;  // the main window's frame, a dialog, a popup

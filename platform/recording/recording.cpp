@@ -425,3 +425,26 @@ FileDialogResult RecordingPlatform::fileDialog(HWND owner, const FileDialogReque
   if (extras) windows.erase(extras);
   return result;
 }
+
+bool RecordingPlatform::setClipboardData(ClipFormat format, std::span<const unsigned char> bytes) {
+  if (clipboardBusy) return false;
+  clipboardFormats.clear();
+  clipboardBitmapWidth = clipboardBitmapHeight = 0;
+  clipboardFormats[format].assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+bool RecordingPlatform::setClipboardBitmap(HWND window) {
+  if (clipboardBusy) return false;
+  clipboardFormats.clear();
+  clientSize(window, clipboardBitmapWidth, clipboardBitmapHeight);
+  return true;
+}
+
+bool RecordingPlatform::isClipboardFormatAvailable(ClipFormat format) const { return clipboardFormats.count(format) > 0; }
+
+std::optional<ClipBytes> RecordingPlatform::getClipboardData(ClipFormat format) const {
+  const auto it = clipboardFormats.find(format);
+  if (clipboardBusy || it == clipboardFormats.end()) return std::nullopt;
+  return it->second;
+}

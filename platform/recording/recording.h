@@ -40,6 +40,13 @@ class RecordingPlatform : public Platform {
   std::map<int, bool> keysDown;
   int quitCode = -1;  // set by postQuitMessage
 
+  // The clipboard: the bytes of each format it holds, or the size of the
+  // client area copied as a bitmap (0 x 0 for none). A busy clipboard, held
+  // by another program, can be neither taken nor read.
+  std::map<ClipFormat, ClipBytes> clipboardFormats;
+  int clipboardBitmapWidth = 0, clipboardBitmapHeight = 0;
+  bool clipboardBusy = false;
+
   // Answers for message boxes, taken in order; when empty, a box is answered
   // with its first button (OK or Yes).
   std::deque<int> answers;
@@ -113,6 +120,11 @@ class RecordingPlatform : public Platform {
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
+
+  bool setClipboardData(ClipFormat format, std::span<const unsigned char> bytes) override;
+  bool setClipboardBitmap(HWND window) override;
+  bool isClipboardFormatAvailable(ClipFormat format) const override;
+  std::optional<ClipBytes> getClipboardData(ClipFormat format) const override;
 
   // Records kept for tests to read.
   struct Control {

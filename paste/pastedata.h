@@ -1,0 +1,26 @@
+// Turning clipboard bytes into points: text and wave data are read as a data
+// file is read, a metafile drawing by its records. Plain functions over the
+// bytes, which they never read beyond.
+#pragma once
+#include <span>
+
+#include "paste/metafilereader.h"
+#include "platform/types.h"
+
+class Graph;
+class Strings;
+struct PlotView;
+
+enum class PasteResult { Pasted, NoMemory, Unrecognised };
+
+// The text up to its first zero byte, as the clipboard's text ends there.
+std::span<const unsigned char> TextPart(std::span<const unsigned char> bytes);
+
+// Copies the bytes into the buffer and reads them into newgraph (emptied
+// first). The buffer is empty afterwards, whatever the outcome; `owner` is
+// told of a refused WAV header.
+PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, HWND owner);
+
+// The scan's device positions as data points of the view, in newgraph
+// (emptied first), scaled to the drawing's window.
+void MetafileGraph(const MetafileScan& scan, const PlotView& view, Graph& newgraph);
