@@ -40,6 +40,14 @@ class WorkFolder {
   std::string path;
 };
 
+// The built-in settings, as a first run finds them; a scratch file needs
+// none of the care the user's settings file gets.
+bool WriteDefaultSettings(const std::string& path) {
+  std::ofstream file(path, std::ios::binary);
+  file << kDefaultINIText;
+  return static_cast<bool>(file.flush());
+}
+
 bool Copy(std::istream& from, std::ostream& to) {
   to << from.rdbuf();
   return static_cast<bool>(to.flush());
@@ -84,7 +92,7 @@ class Run {
   }
 
   int go(std::istream& in, std::ostream& out) {
-    if (work.path.empty() || !MakeDefINIFile(work.file("quorda.ini"))) {
+    if (work.path.empty() || !WriteDefaultSettings(work.file("quorda.ini"))) {
       err << "quorda-batch: cannot make a working folder\n";
       return 1;
     }
