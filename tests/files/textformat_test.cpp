@@ -6,6 +6,7 @@
 
 #include "files/textformat.h"
 #include "files_fixture.h"
+#include "text_files.h"
 #include "platform/messages.h"
 
 namespace {
@@ -265,9 +266,7 @@ TEST_F(Text2GraphTest, SigKindsKeepTheirWrittenFormat) {
 }
 
 TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
-  for (const std::string& text : {std::string(), std::string("only words\nand more words\n"),
-                                 Lines(30, "header") + "1 2\n", std::string("\x01\x02\xff\xfe junk", 9),
-                                 std::string("% DT 1.0E-03\r\n% T0 0.0\r\n(1X,E16.8)\r\n")}) {
+  for (const std::string& text : UnrecognisedTexts()) {
     Graph g;
     g += Points(1, 2, 3, 0);
     Strings buffer = BufferOf(text);
@@ -287,10 +286,8 @@ TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
 }
 
 TEST_F(Text2GraphTest, StopsAtTheGraphLimitWithOneMessage) {
-  std::string text;
-  for (int i = 0; i < 70000; ++i) text += std::to_string(i) + "\n";
   Graph g;
-  Strings buffer = BufferOf(text);
+  Strings buffer = BufferOf(OverlongTable());
   ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
   ExpectOneBox(kMemoryLimitText);
   ASSERT_GT(g.numelements(), 60000);

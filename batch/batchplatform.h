@@ -1,0 +1,51 @@
+// The tool's platform: the headless model of windows and dialogs, with the
+// person in front of it replaced by the command line. Message boxes go to
+// standard error (their text and one newline), questions take the answer the
+// command line gives, the save chooser takes the output path and the kind
+// buttons, and each dialog is filled in with the step's values and its
+// button pressed. What happened during a step is tallied for its verdict.
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "batch/steps.h"
+#include "platform/headless/headless.h"
+
+// What a step showed and what became of its dialog.
+struct StepTally {
+  int failures = 0;    // boxes that report a failure
+  int questions = 0;
+  int iconBoxes = 0;   // boxes with an icon, each sounding its beep first
+  int beeps = 0;
+  int dialogs = 0;     // the step's dialog came up
+  int refused = 0;     // the dialog stayed open after its button
+  int strangers = 0;   // dialogs the step has no answers for
+};
+
+class BatchPlatform : public HeadlessPlatform {
+ public:
+  explicit BatchPlatform(std::ostream& messages);
+
+  int answer;                     // IDYES or IDNO, for every question
+  std::string savePath;           // the name given to the save chooser
+  int kindButton = 0;             // the save chooser's buttons to choose, 0 for none
+  int separatorButton = 0;
+
+  // A new step: its tally starts at zero; its dialog answers come from `step`.
+  void begin(const Step* step);
+  const StepTally& tally() const { return counts; }
+
+  int messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) override;
+  void messageBeep(unsigned) override { ++counts.beeps; }
+
+ private:
+  FileDialogResult answerChooser(const FileDialogRequest& request, HWND extras);
+  void answerDialog(HWND dialog, const std::string& templateName);
+  void chooseKind(HWND extras);
+  void fillIn(HWND dialog, int field, const std::string& text);
+
+  std::ostream& messages;
+  const Step* step = nullptr;
+  StepTally counts;
+  int choosers = 0;
+};

@@ -1,0 +1,137 @@
+#include "batch/options.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// The buttons of the Save As chooser's "FileSave" extras.
+const std::map<std::string, int> kKindButtons = {{"y", 111}, {"xy", 112}, {"xyz", 113},
+                                                 {"ts", 101}, {"fs", 102}, {"wav", 103}};
+const std::map<std::string, int> kSeparatorButtons = {{"tab", 104}, {"comma", 105}, {"space", 106}};
+
+bool TakesSeparator(const std::string& kind) { return kind.empty() || kind == "xy" || kind == "xyz"; }
+
+bool WholeNumber(const std::string& text, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || v <= 0 || v > 1000000) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// The command line read word by word; an option's value is the next word.
+class Reader {
+ public:
+  Reader(const std::vector<std::string>& args, Options& options, std::string& error)
+      : args(args), o(options), error(error) {}
+
+  bool read() {
+    for (i = 0; i < args.size(); ++i)
+      if (!word(args[i])) return false;
+    if (o.help) return true;
+    if (o.in.empty()) return fail("no input file given");
+    if (o.out.empty()) return fail("no output file given (-o OUT)");
+    if (!separator.empty() && !TakesSeparator(kind)) return fail("--separator applies to the kinds xy and xyz");
+    if (!kind.empty()) o.kindButton = kKindButtons.at(kind);
+    if (!separator.empty()) o.separatorButton = kSeparatorButtons.at(separator);
+    return true;
+  }
+
+ private:
+  bool fail(const std::string& reason) {
+    error = reason;
+    return false;
+  }
+
+  static bool set(bool& flag, bool on) {
+    flag = on;
+    return true;
+  }
+
+  bool value(const std::string& option, std::string& into) {
+    if (i + 1 >= args.size()) return fail(option + " needs a value");
+    into = args[++i];
+    return true;
+  }
+
+  bool choice(const std::string& option, const std::map<std::string, int>& choices, std::string& into) {
+    if (!value(option, into)) return false;
+    return choices.count(into) ? true : fail("unknown " + option.substr(2) + " '" + into + "'");
+  }
+
+  bool number(const std::string& option, int& into) {
+    std::string text;
+    if (!value(option, text)) return false;
+    return WholeNumber(text, into) ? true : fail(option + " needs a positive whole number");
+  }
+
+  bool wavFormat() {
+    if (o.rate && o.rate != 11025 && o.rate != 22050 && o.rate != 44100) return fail("--rate must be 11025, 22050 or 44100");
+    if (o.bits && o.bits != 8 && o.bits != 16) return fail("--bits must be 8 or 16");
+    return true;
+  }
+
+  bool word(const std::string& w) {
+    if (w == "--help" || w == "-h") return set(o.help, true);
+    if (w == "-o" || w == "--output") return value(w, o.out);
+    if (w == "--kind") return choice(w, kKindButtons, kind);
+    if (w == "--separator") return choice(w, kSeparatorButtons, separator);
+    if (w == "--rate") return number(w, o.rate) && wavFormat();
+    if (w == "--bits") return number(w, o.bits) && wavFormat();
+    if (w == "--yes") return set(o.yes, true);
+    if (w == "--no") return set(o.yes, false);
+    if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
+    if (o.in.empty()) {
+      o.in = w;
+      return true;
+    }
+    const std::optional<Step> step = ParseStep(w, error);
+    if (step) o.steps.push_back(*step);
+    return step.has_value();
+  }
+
+  const std::vector<std::string>& args;
+  Options& o;
+  std::string& error;
+  std::size_t i = 0;
+  std::string kind, separator;
+};
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  return Reader(args, options, error).read();
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: quorda-batch IN [STEP...] -o OUT [OPTION...]\n"
+      "Reads IN as File Open does, takes the steps in order, each as its menu command,\n"
+      "and writes OUT as Save As does. '-' is standard input or output.\n"
+      "\n"
+      "Options:\n"
+      "  -o, --output OUT     the file to write (the default extension .TXT is added\n"
+      "                       to a name without a period)\n"
+      "  --kind KIND          y, xy, xyz (text tables), ts, fs (SIG), wav; default: as read\n"
+      "  --separator SEP      tab, comma or space, for xy and xyz tables\n"
+      "  --rate RATE          WAV samples per second: 11025, 22050 or 44100\n"
+      "  --bits BITS          WAV sample width: 8 or 16\n"
+      "  --yes, --no          the answer to the program's questions (default --no)\n"
+      "  -h, --help           this text\n"
+      "\n"
+      "Steps:\n";
+  for (const StepRow& row : StepTable()) {
+    std::string name = row.name;
+    if (!row.fields.empty()) name += std::string("=") + row.values;
+    if (name.size() > 19) name += "\n" + std::string(21, ' ');
+    else name += std::string(19 - name.size(), ' ');
+    text += "  " + name + row.help + "\n";
+  }
+  text +=
+      "\n"
+      "The program's messages go to standard error. Exit status: 0 when every step\n"
+      "succeeded and OUT was written, 1 when a step failed or only beeped (then nothing\n"
+      "is written), 2 for a command line that cannot be run.\n";
+  return text;
+}

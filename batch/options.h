@@ -1,0 +1,22 @@
+// The command line of the tool: quorda-batch IN [steps...] -o OUT [options].
+#pragma once
+#include <string>
+#include <vector>
+
+#include "batch/steps.h"
+
+struct Options {
+  std::string in, out;           // "-" for standard input and output
+  std::vector<Step> steps;
+  int kindButton = 0;            // the Save As button of the kind to write; 0 keeps the data's
+  int separatorButton = 0;       // the Save As button of the table's separator; 0 keeps it
+  int rate = 0, bits = 0;        // the WAV format; 0 keeps the program's
+  bool yes = false;              // the answer to every question
+  bool help = false;
+};
+
+// False with the reason for a command line the tool cannot run.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+
+// --help: the options and every step of the table.
+std::string HelpText();

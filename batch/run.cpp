@@ -1,0 +1,191 @@
+#include "batch/run.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "batch/batchplatform.h"
+#include "core/commands.h"
+#include "files/diskfile.h"
+#include "platform/menus.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+#include "settings/inifile.h"
+#include "window/program.h"
+#include "window/wndproc.h"
+
+namespace {
+
+constexpr const char* kStandardStream = "-";
+
+// A private folder for the settings file and for standard input and output
+// on their way through files; it goes with its contents at the end.
+class WorkFolder {
+ public:
+  WorkFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "quorda-batch-XXXXXX").string();
+    if (!error && ::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~WorkFolder() {
+    std::error_code error;
+    if (!path.empty()) std::filesystem::remove_all(path, error);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  std::string file(const std::string& name) const { return path + "/" + name; }
+  std::string path;
+};
+
+// The built-in settings, as a first run finds them; a scratch file needs
+// none of the care the user's settings file gets.
+bool WriteDefaultSettings(const std::string& path) {
+  std::ofstream file(path, std::ios::binary);
+  file << kDefaultINIText;
+  return static_cast<bool>(file.flush());
+}
+
+bool Copy(std::istream& from, std::ostream& to) {
+  to << from.rdbuf();
+  return static_cast<bool>(to.flush());
+}
+
+bool StdinToFile(std::istream& in, const std::string& path) {
+  std::ofstream file(path, std::ios::binary);
+  if (in.peek() == std::char_traits<char>::eof()) return static_cast<bool>(file);
+  return Copy(in, file);
+}
+
+bool FileToStdout(const std::string& path, std::ostream& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (file.peek() == std::char_traits<char>::eof()) return static_cast<bool>(file);
+  return Copy(file, out);
+}
+
+// A step that told of a failure, beeped without a word, refused its
+// dialog's values or never showed its dialog has failed; the tool adds a
+// line of its own only where the program said nothing.
+bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, std::ostream& err) {
+  if (t.failures) return false;
+  if (t.beeps > t.iconBoxes) {
+    err << name << ": only beeped\n";
+    return false;
+  }
+  if (t.refused || t.strangers) {
+    err << name << ": the dialog did not take the values\n";
+    return false;
+  }
+  if (row && row->dialog && !t.dialogs) {
+    err << name << ": no " << row->dialog << " dialog came up\n";
+    return false;
+  }
+  return true;
+}
+
+class Run {
+ public:
+  Run(const Options& options, std::ostream& err) : o(options), err(err), platform(err) {
+    platform.answer = o.yes ? IDYES : IDNO;
+  }
+
+  int go(std::istream& in, std::ostream& out) {
+    if (work.path.empty() || !WriteDefaultSettings(work.file("quorda.ini"))) {
+      err << "quorda-batch: cannot make a working folder\n";
+      return 1;
+    }
+    const std::string inPath = o.in == kStandardStream ? work.file(kStandardStream) : o.in;
+    if (o.in == kStandardStream && !StdinToFile(in, inPath)) {
+      err << "quorda-batch: cannot read standard input\n";
+      return 1;
+    }
+    if (!open(inPath)) return 1;
+    for (const Step& step : o.steps)
+      if (!take(step)) return 1;
+    const std::string outPath = o.out == kStandardStream ? work.file(kStandardStream) : o.out;
+    if (!save(outPath)) return 1;
+    if (o.out == kStandardStream && !FileToStdout(prog.doc.of, out)) {
+      err << "quorda-batch: cannot write standard output\n";
+      return 1;
+    }
+    return 0;
+  }
+
+ private:
+  // As the program opens the file named on its command line.
+  bool open(const std::string& path) {
+    platform.begin(nullptr);
+    prog.szINIFileName = work.file("quorda.ini");
+    CreateMainWindow(prog, path);
+    const bool opened = !prog.doc.szRealFileName.empty();
+    if (!opened && !platform.tally().failures) err << o.in << ": not opened\n";
+    return opened && Succeeded(platform.tally(), nullptr, o.in, err);
+  }
+
+  LRESULT send(WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
+
+  // Only what the menu offers at that moment: it is opened (and so
+  // grayed and checked) before every step.
+  bool take(const Step& step) {
+    const StepRow& row = *step.row;
+    platform.begin(&step);
+    windowing().sendMessage(prog.hwnd, WM_INITMENU, 0, 0);
+    if (!menus().isMenuItemEnabled(prog.hwnd, static_cast<int>(row.command))) {
+      err << row.name << ": not available now (its menu item is gray)\n";
+      return false;
+    }
+    if (row.toggle && prog.*row.toggle) return true;
+    send(row.command);
+    return Succeeded(platform.tally(), &row, row.name, err);
+  }
+
+  void setWaveFormat() {
+    if (!o.rate && !o.bits) return;
+    prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), 0);
+  }
+
+  // Save As, with the chooser's kind buttons; a file the chooser made for
+  // a save that then failed is taken away again.
+  bool save(const std::string& path) {
+    platform.begin(nullptr);
+    setWaveFormat();
+    platform.savePath = path;
+    platform.kindButton = o.kindButton;
+    platform.separatorButton = o.separatorButton;
+    const std::string target = AbsolutePath(WithDefaultExtension(path, prog.doc.szDefExt));
+    const bool existed = std::filesystem::exists(target);
+    const bool saved = send(IDM_SAVEAS) != 0;
+    if (saved) return Succeeded(platform.tally(), nullptr, "save", err);
+    if (!existed && IsRegularFile(target) && std::filesystem::file_size(target) == 0) ::unlink(target.c_str());
+    if (!platform.tally().failures && !platform.tally().questions) err << o.out << ": not written\n";
+    return false;
+  }
+
+  const Options& o;
+  std::ostream& err;
+  WorkFolder work;
+  BatchPlatform platform;
+  Program prog;
+};
+
+}  // namespace
+
+int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  return Run(options, err).go(in, out);
+}
+
+int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(args, options, error)) {
+    err << "quorda-batch: " << error << "\nTry 'quorda-batch --help'.\n";
+    return 2;
+  }
+  if (options.help) {
+    out << HelpText();
+    return 0;
+  }
+  return RunBatch(options, in, out, err);
+}

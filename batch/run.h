@@ -1,0 +1,15 @@
+// One run of the tool: the program made on the tool's platform, the input
+// opened as the program opens the file named on its command line, each step
+// sent as its menu command, the result saved with Save As.
+#pragma once
+#include <istream>
+#include <ostream>
+
+#include "batch/options.h"
+
+// The exit status: 0 written, 1 a step failed or only beeped (nothing
+// written), 2 for a command line that cannot be run.
+int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The whole tool: reads the command line, prints the help or runs.
+int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

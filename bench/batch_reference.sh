@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The command-line tool against sox, whole processes side by side in one run:
+# a 62,490-sample 8-bit WAV to a one-column text table (quorda-batch and
+# `sox in.wav out.dat`), and a 1 MB text table sorted and resampled to
+# 10,000 points. Best of 10 runs each, in milliseconds; prints the figures
+# and sets no threshold.
+#   bench/batch_reference.sh build/quorda-batch
+set -euo pipefail
+tool=$(realpath "${1:-build/quorda-batch}")
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"
+
+best_of_10() {  # prints the best wall time of the command in microseconds
+  local best="" start end us
+  for _ in $(seq 10); do
+    rm -f out.*
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    us=$(( (end - start) / 1000 ))
+    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
+  done
+  echo "$best"
+}
+
+ms() { printf '%d.%03d ms' $(($1 / 1000)) $(($1 % 1000)); }
+
+sox -V1 -r 11025 -n -b 8 -c 1 in.wav synth 62490s sine 440
+# Points at shuffled x up to 1,000,000 bytes (1 MB; the program reads files of
+# up to 1,048,495 bytes).
+awk 'BEGIN { srand(7); while (n < 999970) { line = sprintf("%.6f %.6f", rand() * 1000, rand() * 100); n += length(line) + 1; print line } }' > table.txt
+
+quorda_wav=$(best_of_10 "$tool" in.wav --kind y -o out.txt)
+sox_wav=$(best_of_10 sox in.wav out.dat)
+quorda_table=$(best_of_10 "$tool" table.txt sort resample-points=10000 -o out.txt)
+rm -f out.txt; "$tool" table.txt sort resample-points=10000 -o out.txt || { echo "the table run failed" >&2; exit 1; }
+
+echo "machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores"
+echo "WAV of $(soxi -s in.wav) samples to a one-column table (best of 10):"
+echo "  quorda-batch in.wav --kind y -o out.txt   $(ms "$quorda_wav")"
+echo "  sox in.wav out.dat                        $(ms "$sox_wav")"
+echo "  ratio quorda-batch / sox                  $(awk -v a="$quorda_wav" -v b="$sox_wav" 'BEGIN { printf "%.2f", a / b }')"
+echo "Table of $(wc -c < table.txt) bytes, $(wc -l < table.txt) points, sorted and resampled (best of 10):"
+echo "  quorda-batch table.txt sort resample-points=10000   $(ms "$quorda_table") ($(wc -l < out.txt) points written)"

@@ -1,0 +1,71 @@
+// The tool among the usual tools: sox makes the WAV inputs and reads back
+// the WAV outputs, awk reads the text outputs; and the tool needs no Qt.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/batch/tool.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+bool Have(const std::string& program) { return !Shell("command -v " + program).empty(); }
+
+class InteropTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Have("sox") || !Have("soxi")) GTEST_SKIP() << "sox is not installed (scripts/setup.sh installs it)";
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  std::string dir;
+};
+
+// Each sample read as a point is its value less 128; sox's text form gives
+// the same sample scaled into [-1, 1).
+TEST_F(InteropTest, AWavFromSoxBecomesOneColumnThatAwkReadsAsSoxDoes) {
+  Shell("sox -V1 -r 11025 -n -b 8 -c 1 " + path("in.wav") + " synth 2000s sine 440 2>&1");
+  Shell("sox " + path("in.wav") + " " + path("sox.dat"));
+  const ToolResult r = RunTool(dir, {path("in.wav"), "--kind", "y", "-o", path("out.txt")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Shell("awk 'END { print NR }' " + path("out.txt")), "2000\n");
+  const std::string compare = "awk 'NR == FNR { y[FNR] = $1; next } /^;/ { next } "
+                              "{ n++; d = y[n] / 128 - $2; if (d > 1e-6 || d < -1e-6) bad++ } "
+                              "END { print n, bad + 0 }' " + path("out.txt") + " " + path("sox.dat");
+  EXPECT_EQ(Shell(compare), "2000 0\n");
+}
+
+TEST_F(InteropTest, SoxReadsTheWavesTheToolWrites) {
+  std::string table;
+  for (int i = 0; i < 100; ++i) table += std::to_string(i / 22050.0) + " " + std::to_string(i % 10) + "\n";
+  WriteText(path("in.txt"), table);
+  const ToolResult r = RunTool(dir, {path("in.txt"), "--kind", "wav", "--rate", "22050", "--bits", "16", "-o", path("out.wav")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Shell("soxi -r " + path("out.wav")), "22050\n");
+  EXPECT_EQ(Shell("soxi -b " + path("out.wav")), "16\n");
+  EXPECT_EQ(Shell("soxi -c " + path("out.wav")), "1\n");
+  EXPECT_EQ(Shell("soxi -s " + path("out.wav")), "100\n");
+}
+
+TEST(ToolLinkTest, TheToolNeedsNoQt) {
+  const std::string libraries = Shell("ldd " + ToolPath() + " 2>&1");
+  ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("Qt"), std::string::npos) << libraries;
+}
+
+}  // namespace
