@@ -13,6 +13,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       ToolBoxTemplate(),
       CalcBoxTemplate(),
       ResampBoxTemplate(),
+      ScaleBoxTemplate(),
       FileSaveTemplate(),
       ColorBoxTemplate(),
   };

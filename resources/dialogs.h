@@ -8,5 +8,6 @@ DialogTemplate AboutBoxTemplate();
 DialogTemplate ToolBoxTemplate();
 DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
+DialogTemplate ScaleBoxTemplate();
 DialogTemplate ColorBoxTemplate();
 DialogTemplate FileSaveTemplate();

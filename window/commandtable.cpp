@@ -7,12 +7,17 @@
 #include "process/checks.h"
 #include "process/resample.h"
 #include "window/clipboardcommands.h"
+#include "window/analysiscommands.h"
+#include "window/anglecommands.h"
+#include "window/calccommands.h"
 #include "window/colordialog.h"
 #include "window/filecommands.h"
 #include "window/processcommands.h"
 #include "window/refresh.h"
 #include "window/resampledialog.h"
+#include "window/scaledialog.h"
 #include "window/settingscommands.h"
+#include "window/smoothcommands.h"
 #include "window/viewcommands.h"
 #include "window/wndproc.h"
 
@@ -62,6 +67,14 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_CUT: return cutroutine(prog);
     case IDM_COPY: return copyroutine(prog);
     case IDM_PASTE: return pasteroutine(prog);
+    case IDM_GLOBALMAX: case IDM_GLOBALMIN: case IDM_NEXTMAX: case IDM_NEXTMIN: return extremaSearchCommand(prog, command);
+    case IDM_SMOOTH: return smoothroutine(prog);
+    case IDM_UNSMOOTH: return unsmoothroutine(prog);
+    case IDM_FLIPX: case IDM_FLIPY: case IDM_FLIPZ: return flipCommand(prog, command);
+    case IDM_SWAPXY: case IDM_SWAPXZ: case IDM_SWAPYZ: return swapCommand(prog, command);
+    case IDM_RECT2POLAR: case IDM_POLAR2RECT: return polarConversionCommand(prog, command);
+    case IDM_RAD2DEG: case IDM_DEG2RAD: return deg2radroutine(prog, command);
+    case IDM_SCALETO: return scaleToCommand(prog);
     default: return 0;
   }
 }

@@ -2,11 +2,7 @@
 
 #include "core/commands.h"
 
-#include <functional>
-#include <memory>
-
 #include "platform/boxes.h"
-#include "platform/drawing.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/checks.h"
@@ -16,14 +12,10 @@
 
 namespace {
 
-void withMainDC(Program& prog, const std::function<void(DeviceContext&, const PlotView&)>& draw) {
-  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) draw(*dc, prog.plotView());
-}
-
 LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
   Graph& graph = prog.graph;
   if (graph.isselected())
-    withMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
   graph.unselectpoint(0);
   bool found;
   {
@@ -37,7 +29,7 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
     }
   }
   if (found)
-    withMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
   else
     messageBoxes().messageBeep(0);
   PositionBoxUpdate(prog);

@@ -2,6 +2,8 @@
 
 #include "core/commands.h"
 
+#include <memory>
+
 #include "platform/cursor.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -27,3 +29,11 @@ void StandardRefresh(Program& prog) {
   ZoomUpdate(prog, BOX_SHOWAGAIN);
 }
 
+
+void PositionBoxNotice(Program& prog, WPARAM command) {
+  if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, command, 0);
+}
+
+void WithMainDC(Program& prog, const std::function<void(DeviceContext&, const PlotView&)>& draw) {
+  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) draw(*dc, prog.plotView());
+}

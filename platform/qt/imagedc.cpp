@@ -10,7 +10,11 @@ namespace {
 
 class ImageDC : public DeviceContext {
  public:
-  explicit ImageDC(QImage& image) : image(image), painter(&image) {
+  // The painter holds the image detached for as long as the context lives,
+  // so its pixels stay where they are.
+  explicit ImageDC(QImage& image)
+      : image(image), painter(&image), bits(image.bits()), stride(image.bytesPerLine()), width(image.width()),
+        height(image.height()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
     applyBrush();
@@ -32,8 +36,9 @@ class ImageDC : public DeviceContext {
   // Written straight into the image: a full graph is tens of thousands of
   // single pixels, far too many to send through the painter one by one.
   void setPixel(int x, int y, COLORREF color) override {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
-    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] =
+        qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
   }
   void moveTo(int x, int y) override { position = QPoint(x, y); }
   void lineTo(int x, int y) override {
@@ -69,6 +74,9 @@ class ImageDC : public DeviceContext {
 
   QImage& image;
   QPainter painter;
+  uchar* bits;
+  qsizetype stride;
+  int width, height;
   HPEN pen;
   HBRUSH brush;
   QPoint position;

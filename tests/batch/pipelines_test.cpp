@@ -82,11 +82,12 @@ std::vector<Pipeline> Pipelines() {
 }
 
 // The rows of the processing commands (Smooth, Unsmooth, Flip, Swap, Scale
-// To, the conversions); they run once those commands are in the command table.
+// To, the conversions).
 std::vector<Pipeline> ProcessingPipelines() {
   return {
+      // The spline's ends are clamped to zero slope: on [0, 1] it is 3x^2 - x^3.
       {"smooth", "in.txt", "0 0\n1 2\n2 4\n", {"smooth"}, {{IDM_SMOOTH}}, {}, 0, 0,
-       {{0, 0, 0}, {0.5f, 1, 0}, {1, 2, 0}, {1.5f, 3, 0}, {2, 4, 0}}},
+       {{0, 0, 0}, {0.5f, 0.625f, 0}, {1, 2, 0}, {1.5f, 3.375f, 0}, {2, 4, 0}}},
       {"unsmooth", "in.txt", "0 0\n1 1\n2 4\n3 9\n4 16\n", {"unsmooth"}, {{IDM_UNSMOOTH}}, {}, 0, 0,
        {{0, 0, 0}, {2, 4, 0}, {4, 16, 0}}},
       {"flip x", "in.txt", "1 5\n2 6\n4 7\n", {"flip-x"}, {{IDM_FLIPX}}, {}, 0, 0, {{4, 5, 0}, {3, 6, 0}, {1, 7, 0}}},
@@ -159,6 +160,6 @@ std::string NameOf(const ::testing::TestParamInfo<Pipeline>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipelines, PipelineTest, ::testing::ValuesIn(Pipelines()), NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_ProcessingPipelines, PipelineTest, ::testing::ValuesIn(ProcessingPipelines()), NameOf);
+INSTANTIATE_TEST_SUITE_P(ProcessingPipelines, PipelineTest, ::testing::ValuesIn(ProcessingPipelines()), NameOf);
 
 }  // namespace

@@ -9,28 +9,11 @@ of the popup; the box sits in the columns BOX_LEFT..BOX_RIGHT.
 """
 import sys
 
+from ppm import read_ppm
+
 ITEM_HEIGHT = int(sys.argv[1])
 ITEMS = int(sys.argv[2])
 BOX_LEFT, BOX_RIGHT = 9, 19
-
-
-def read_ppm(data):
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    width, height = int(fields[1]), int(fields[2])
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        sys.exit("need an 8-bit binary PPM")
-    return width, height, data[pos + 1:]
 
 
 def darkness(pixels, width, row_top):

@@ -12,12 +12,6 @@ namespace {
 
 using Search = std::int32_t (*)(Graph&);
 
-std::vector<Points> OnIndex(const std::vector<float>& ys) {
-  std::vector<Points> out;
-  for (std::size_t i = 0; i < ys.size(); ++i) out.emplace_back(static_cast<float>(i), ys[i], 0.0f, 0.0f);
-  return out;
-}
-
 struct SearchCase {
   const char* name;
   std::vector<Points> points;

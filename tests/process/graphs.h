@@ -33,6 +33,13 @@ inline std::vector<Points> Tagged(const std::vector<float>& xs) {
   return out;
 }
 
+// Points at x = 0, 1, 2, ... with the y values given.
+inline std::vector<Points> OnIndex(const std::vector<float>& ys) {
+  std::vector<Points> out;
+  for (std::size_t i = 0; i < ys.size(); ++i) out.emplace_back(static_cast<float>(i), ys[i], 0.0f, 0.0f);
+  return out;
+}
+
 inline std::ostream& operator<<(std::ostream& os, const Points& p) {
   return os << "(" << p.x << ", " << p.y << ", " << p.z << ", " << p.w << ")";
 }

@@ -1,0 +1,41 @@
+#include "window/anglecommands.h"
+
+#include "core/commands.h"
+
+#include <string>
+
+#include "files/textformat.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+#include "process/scale.h"
+#include "view/numtext.h"
+#include "window/refresh.h"
+
+namespace {
+
+// The x-limit labels show angles too.
+void convertXLabels(Program& prog, float factor) {
+  for (int j = 0; j < 2; ++j) {
+    Button& label = prog.button[static_cast<std::size_t>(j)];
+    if (!label.IsActive()) continue;
+    std::string text;
+    ftoaS(factor * atof2(label.gettext()), text, 512);
+    label.settext(text);
+  }
+}
+
+}  // namespace
+
+// The unit command comes with lParam 1: it only updates the position box,
+// for the rescale at the end repaints everything.
+LRESULT deg2radroutine(Program& prog, WPARAM command) {
+  const bool toDegrees = command == IDM_RAD2DEG;
+  const float factor = toDegrees ? kRadiansToDegrees : kDegreesToRadians;
+  // The stored numbers change: they are to be saved.
+  if (ConvertAngles(prog.graph, factor)) prog.bNeedSave = 1;
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, toDegrees ? IDM_DEGREES : IDM_RADIANS, 1);
+  convertXLabels(prog, factor);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_RESCALE, 0);
+  ZoomUpdate(prog, BOX_NEWCURRENT);
+  return 0;
+}

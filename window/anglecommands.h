@@ -1,0 +1,6 @@
+// Utility Radians to Degrees (52) and Degrees to Radians (53): the stored
+// angles of polar data converted, and the angle unit switched with them.
+#pragma once
+#include "window/program.h"
+
+LRESULT deg2radroutine(Program& prog, WPARAM command);

@@ -1,0 +1,62 @@
+#include "window/calccommands.h"
+
+#include "core/commands.h"
+
+#include "platform/messages.h"
+#include "platform/windows.h"
+#include "process/calc.h"
+#include "window/refresh.h"
+
+namespace {
+
+const Points& axisOf(WPARAM command) {
+  if (command == IDM_FLIPX) return kX;
+  if (command == IDM_FLIPY) return kY;
+  return kZ;
+}
+
+const Points& pairOf(WPARAM command) {
+  if (command == IDM_SWAPXY) return kSwapXY;
+  if (command == IDM_SWAPXZ) return kSwapXZ;
+  return kSwapYZ;
+}
+
+using PointOperation = int (*)(Graph&, const Points&, bool);
+
+// The plotted range stays as it was, so the points are drawn anew in it;
+// the current point may have moved, the position box shows it again.
+LRESULT pointCommand(Program& prog, PointOperation operation, const Points& direction) {
+  prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
+  int changed;
+  {
+    Hourglass wait(prog);
+    changed = operation(prog.graph, direction, prog.bAutoSort);
+  }
+  if (changed) prog.bNeedSave = 1;
+  RepaintNow(prog);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
+  PositionBoxNotice(prog, BOX_SHOWAGAIN);
+  return 0;
+}
+
+}  // namespace
+
+LRESULT flipCommand(Program& prog, WPARAM command) { return pointCommand(prog, FlipValues, axisOf(command)); }
+
+LRESULT swapCommand(Program& prog, WPARAM command) { return pointCommand(prog, SwapAxes, pairOf(command)); }
+
+// The new data type relabels the position box and fits the axes to the
+// converted data.
+LRESULT polarConversionCommand(Program& prog, WPARAM command) {
+  const bool toPolar = command == IDM_RECT2POLAR;
+  int changed;
+  {
+    Hourglass wait(prog);
+    changed = toPolar ? RectToPolar(prog.graph, prog.degree, prog.bAutoSort)
+                      : PolarToRect(prog.graph, prog.degree, prog.bAutoSort);
+  }
+  if (changed) prog.bNeedSave = 1;
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, toPolar ? IDM_POLARDATA : IDM_RECTDATA, 0);
+  StandardRefresh(prog);
+  return 0;
+}

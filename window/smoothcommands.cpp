@@ -1,0 +1,49 @@
+#include "window/smoothcommands.h"
+
+#include "core/commands.h"
+
+#include <functional>
+#include <memory>
+
+#include "process/smooth.h"
+#include "window/refresh.h"
+
+// The position box follows the mode the graph had when the command began;
+// neither command changes it.
+LRESULT smoothroutine(Program& prog) {
+  prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
+  {
+    Hourglass wait(prog);
+    if (!SmoothGraph(prog.graph, prog.hwnd)) return 0;
+  }
+  PositionBoxUpdate(prog);
+  RepaintNow(prog);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
+  // Also after a refinement that failed: the graph was sorted and thinned.
+  prog.bNeedSave = 1;
+  return 0;
+}
+
+// The deleted points are erased one by one where they stand; only the lines
+// of Line mode need the whole window drawn again. Without a device context
+// nothing could be erased, so the whole window is drawn again then too.
+LRESULT unsmoothroutine(Program& prog) {
+  Graph& graph = prog.graph;
+  prog.wMode = static_cast<std::uint16_t>(graph.mode());
+  std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd);
+  const bool erased = dc != nullptr;
+  {
+    Hourglass wait(prog);
+    const PlotView view = prog.plotView();
+    std::function<void(const Graph&)> erase;
+    if (dc) erase = [&](const Graph& g) { g.erasesel(*dc, view, -1); };
+    UnsmoothGraph(graph, prog.bAutoSort, erase);
+    if (dc) graph.drawsel(*dc, view);
+  }
+  dc.reset();
+  PositionBoxUpdate(prog);
+  if (prog.wMode == kLineMode || !erased) RepaintNow(prog);
+  ZoomUpdate(prog, BOX_SHOWAGAIN);
+  prog.bNeedSave = 1;
+  return 0;
+}
