@@ -15,6 +15,9 @@ const std::vector<DialogTemplate>& AllDialogs() {
       ResampBoxTemplate(),
       FileSaveTemplate(),
       ColorBoxTemplate(),
+      FunctBoxTemplate(),
+      TableBoxTemplate(),
+      FindBoxTemplate(),
   };
   return dialogs;
 }

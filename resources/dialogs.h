@@ -10,3 +10,6 @@ DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
 DialogTemplate ColorBoxTemplate();
 DialogTemplate FileSaveTemplate();
+DialogTemplate FunctBoxTemplate();
+DialogTemplate TableBoxTemplate();
+DialogTemplate FindBoxTemplate();
