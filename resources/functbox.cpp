@@ -50,8 +50,9 @@ void AddLabelsLocksOptions(DialogTemplate& d) {
     d.controls.push_back({ControlKind::Static, 281 + k, labels[k], 108, kFieldTop + 1 + kRowStep * k, 42, 10});
     d.controls.push_back({ControlKind::CheckBox, 361 + k, "", 214, kFieldTop + kRowStep * k, 10, 10});
   }
+  // Each option is a group of its own: both may be set at once.
   d.controls.push_back(Radio(356, "not used", 108, 172, 80, true));
-  d.controls.push_back(Radio(357, "not used", 108, 184, 80, false));
+  d.controls.push_back(Radio(357, "not used", 108, 184, 80, true));
 }
 
 void AddActions(DialogTemplate& d) {
