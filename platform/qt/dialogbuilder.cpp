@@ -209,6 +209,11 @@ bool ButtonPushed(const QWidget* control) {
   return button && IsPushable(button) && button->isChecked();
 }
 
+bool ControlChecked(const QWidget* control) {
+  auto* button = qobject_cast<const QAbstractButton*>(control);
+  return button && !IsPushable(button) && button->isChecked();
+}
+
 void ListReset(QWidget* control) {
   if (auto* list = qobject_cast<QListWidget*>(control)) list->clear();
   else if (auto* combo = qobject_cast<QComboBox*>(control)) combo->clear();

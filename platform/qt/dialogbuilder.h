@@ -23,6 +23,7 @@ void SetControlChecked(QWidget* control, bool checked);
 // sunk while pushed, and a click leaves that to the program.
 void SetButtonPushed(QWidget* control, bool pushed);
 bool ButtonPushed(const QWidget* control);
+bool ControlChecked(const QWidget* control);  // a check; a pushed look is none
 
 void ListReset(QWidget* control);
 int ListAdd(QWidget* control, const QString& text);

@@ -125,10 +125,7 @@ std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return Contr
 
 void QtPlatform::checkDlgButton(HWND dialog, int id, bool checked) { SetControlChecked(control(dialog, id), checked); }
 
-bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const {
-  auto* button = qobject_cast<QAbstractButton*>(control(dialog, id));
-  return button && button->isChecked();
-}
+bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const { return ControlChecked(control(dialog, id)); }
 
 void QtPlatform::checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
   for (int id = firstId; id <= lastId; ++id) checkDlgButton(dialog, id, id == checkId);

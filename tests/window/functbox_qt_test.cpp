@@ -18,6 +18,7 @@
 #include "core/commands.h"
 #include "files/textformat.h"
 #include "platform/messages.h"
+#include "platform/qt/helpviewer.h"
 #include "tests/support/program_qt.h"
 #include "view/mapping.h"
 #include "window/generatordialog.h"
@@ -371,6 +372,14 @@ TEST_F(FunctBoxTest, TheBoxReopensAsItWasLeft) {
   click(323);
   EXPECT_TRUE(checked(356)) << "column 3's square option";
   EXPECT_FLOAT_EQ(value(390), 1) << "column 3's own frequency";
+}
+
+TEST_F(FunctBoxTest, HelpShowsTheGeneratorsTopic) {
+  prog.szHelpFileName = QUORDA_SOURCE_DIR "/resources/quorda.hlp";
+  click(kFunctHelp);
+  EXPECT_EQ(qt.helpViewer()->shownContext(), 72u);
+  EXPECT_TRUE(qt.helpViewer()->shownText().contains("paste mode")) << qt.helpViewer()->shownText().toStdString();
+  qt.helpViewer()->hide();
 }
 
 TEST_F(FunctBoxTest, MainWindowCommandsAreSentOn) {
