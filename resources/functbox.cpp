@@ -8,12 +8,6 @@ namespace {
 
 constexpr int kFieldX = 150, kFieldTop = 14, kRowStep = 12;
 
-ControlTemplate Radio(int id, const char* text, int x, int y, int cx, bool first) {
-  ControlTemplate c{ControlKind::RadioButton, id, text, x, y, cx, 10};
-  c.group = first;
-  return c;
-}
-
 void AddFields(DialogTemplate& d) {
   for (int k = 0; k < 13; ++k) d.controls.push_back({ControlKind::Edit, 381 + k, "", kFieldX, kFieldTop + kRowStep * k, 60, 11});
   d.controls.push_back({ControlKind::Edit, 394, "", 190, 171, 60, 11});
@@ -34,12 +28,12 @@ void AddFunctionButtons(DialogTemplate& d) {
 void AddModes(DialogTemplate& d) {
   const char* modes[] = {"none", "add(mix)", "envelope"};
   d.controls.push_back({ControlKind::GroupBox, -1, "column 2", 4, 124, 48, 46});
-  for (int i = 0; i < 3; ++i) d.controls.push_back(Radio(341 + i, modes[i], 8, 134 + 11 * i, 42, i == 0));
+  for (int i = 0; i < 3; ++i) d.controls.push_back(RadioControl(341 + i, modes[i], 8, 134 + 11 * i, 42, i == 0));
   d.controls.push_back({ControlKind::GroupBox, -1, "column 3", 56, 124, 48, 46});
-  for (int i = 0; i < 3; ++i) d.controls.push_back(Radio(346 + i, modes[i], 60, 134 + 11 * i, 42, i == 0));
+  for (int i = 0; i < 3; ++i) d.controls.push_back(RadioControl(346 + i, modes[i], 60, 134 + 11 * i, 42, i == 0));
   const char* pastes[] = {"additive", "replace", "insert", "interdigitate"};
   d.controls.push_back({ControlKind::GroupBox, -1, "paste mode", 4, 174, 100, 56});
-  for (int i = 0; i < 4; ++i) d.controls.push_back(Radio(351 + i, pastes[i], 8, 184 + 11 * i, 90, i == 0));
+  for (int i = 0; i < 4; ++i) d.controls.push_back(RadioControl(351 + i, pastes[i], 8, 184 + 11 * i, 90, i == 0));
 }
 
 void AddLabelsLocksOptions(DialogTemplate& d) {
@@ -51,8 +45,8 @@ void AddLabelsLocksOptions(DialogTemplate& d) {
     d.controls.push_back({ControlKind::CheckBox, 361 + k, "", 214, kFieldTop + kRowStep * k, 10, 10});
   }
   // Each option is a group of its own: both may be set at once.
-  d.controls.push_back(Radio(356, "not used", 108, 172, 80, true));
-  d.controls.push_back(Radio(357, "not used", 108, 184, 80, true));
+  d.controls.push_back(RadioControl(356, "not used", 108, 172, 80, true));
+  d.controls.push_back(RadioControl(357, "not used", 108, 184, 80, true));
 }
 
 void AddActions(DialogTemplate& d) {

@@ -24,15 +24,7 @@ sleep 0.3
 xdotool key Return
 wait_gone "Function Generator"
 
-focus "$main"
-xdotool key --window "$main" F10
-sleep 0.4
-xdotool key a
-chooser=$(wait_window "Save File As...")
-focus "$chooser"
-xdotool type --delay 20 sine
-xdotool key Return
-wait_gone "Save File As..."
+save_as "$main" sine
 wait_window "Quorda - sine.TXT" >/dev/null
 
 python3 - "$WORK/sine.TXT" <<'PY' || fail "sine.TXT does not hold one sine cycle: $(head -c 400 "$WORK/sine.TXT")"

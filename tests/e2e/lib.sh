@@ -89,6 +89,20 @@ pixel_of() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# File Save As from the keyboard, under a typed name.
+save_as() {
+  local main=$1 name=$2 chooser
+  focus "$main"
+  xdotool key --window "$main" F10
+  sleep 0.4
+  xdotool key a
+  chooser=$(wait_window "Save File As...")
+  focus "$chooser"
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+  wait_gone "Save File As..."
+}
+
 # File Exit from the keyboard; the program must end with exit code 0.
 exit_by_menu() {
   focus "$1"
