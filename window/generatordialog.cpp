@@ -248,20 +248,24 @@ std::vector<float> RangeOf(const FunctGenState& s) {
   return range;
 }
 
-void Generate(FunctGenState& s, float degree) {
+// A column past the memory limit has said so once: the others are not
+// tried, and nothing half-made is kept.
+bool Generate(FunctGenState& s, float degree) {
   const std::vector<float> range = RangeOf(s);
-  waveform(s.tmpgraph, kSine + RowOf(s, 1), ParamsOf(s, 1), range);
+  if (!waveform(s.tmpgraph, kSine + RowOf(s, 1), ParamsOf(s, 1), range)) return false;
   for (int column : {2, 3}) {
     if (!IsActive(s, column)) continue;
     s.tmpgraph2.empty();
-    waveform(s.tmpgraph2, kSine + RowOf(s, column), ParamsOf(s, column), range);
+    const bool made = waveform(s.tmpgraph2, kSine + RowOf(s, column), ParamsOf(s, column), range) != 0;
     const std::int32_t n = s.tmpgraph2.numelements();
-    if (n > 0) {
+    if (made && n > 0) {
       const char* how = s.ColMode[at(column)] == NoneOf(column) + 1 ? "ADD" : "ENVELOPE";
       calc(how, s.tmpgraph, s.tmpgraph2, s.tmpgraph2.getpoint(0).x, s.tmpgraph2.getpoint(n - 1).x, 0, kX, degree);
     }
     s.tmpgraph2.empty();
+    if (!made) return false;
   }
+  return true;
 }
 
 void DrawPreview(Program& prog, const Graph& g, const ColorRefs& color) {
@@ -275,7 +279,7 @@ BOOL View(Program& prog, FunctGenState& s) {
   DrawPreview(prog, s.tmpgraph, prog.tools.RGBBckgrnd);
   s.tmpgraph.empty();
   s.tmpgraph.setmode(kLineMode);
-  Generate(s, prog.degree);
+  if (!Generate(s, prog.degree)) s.tmpgraph.empty();
   DrawPreview(prog, s.tmpgraph, prog.tools.RGBFunct);
   return 1;
 }

@@ -334,6 +334,15 @@ TEST_F(FunctBoxTest, OkWithoutSamplesLeavesTheDataUnchangedAndUnsaved) {
   EXPECT_EQ(prog.hDlgFunctBox, 0);
 }
 
+TEST_F(FunctBoxTest, AWaveformPastTheMemoryLimitIsToldOnceAndNothingIsMerged) {
+  qt.setDlgItemText(box, 388, "70000");  // a graph holds at most 0xFFFAF / 16 = 65530 points
+  click(312);                            // column 2 samples the same merged times
+  click(IDOK);
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code"}));
+  EXPECT_EQ(prog.graph.numelements(), 0);
+  EXPECT_EQ(prog.bNeedSave, 0);
+}
+
 TEST_F(FunctBoxTest, EveryWayOfClosingClearsTheSettingSoItIsNotSavedAsOpen) {
   const std::vector<std::pair<std::string, std::function<void()>>> ways = {
       {"OK", [this] { click(IDOK); }},
