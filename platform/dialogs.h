@@ -24,6 +24,13 @@ class DialogService {
   virtual void enableDlgItem(HWND dialog, int id, bool enabled) = 0;
   virtual bool isDlgItemEnabled(HWND dialog, int id) const = 0;
   virtual void setDlgItemFocus(HWND dialog, int id) = 0;
+  // The number of the dialog's control that has the keyboard focus; 0 when
+  // the focus is in no control of this dialog (another window has it).
+  virtual int getDlgItemFocus(HWND dialog) const = 0;
+  // A push button's pushed (held down) look, which the program sets and a
+  // click does not change; it has nothing to do with a check.
+  virtual void setDlgButtonPushed(HWND dialog, int id, bool pushed) = 0;
+  virtual bool isDlgButtonPushed(HWND dialog, int id) const = 0;
   // Presses a dialog's button as a user would: the procedure gets its command.
   virtual void clickDlgItem(HWND dialog, int id) = 0;
   virtual void listResetContent(HWND dialog, int id) = 0;

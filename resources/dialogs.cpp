@@ -16,6 +16,9 @@ const std::vector<DialogTemplate>& AllDialogs() {
       ScaleBoxTemplate(),
       FileSaveTemplate(),
       ColorBoxTemplate(),
+      FunctBoxTemplate(),
+      TableBoxTemplate(),
+      FindBoxTemplate(),
   };
   return dialogs;
 }

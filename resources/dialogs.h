@@ -4,6 +4,13 @@
 #pragma once
 #include "platform/templates.h"
 
+// A radio button of the usual height; `first` starts a group of them.
+inline ControlTemplate RadioControl(int id, const char* text, int x, int y, int cx, bool first) {
+  ControlTemplate c{ControlKind::RadioButton, id, text, x, y, cx, 10};
+  c.group = first;
+  return c;
+}
+
 DialogTemplate AboutBoxTemplate();
 DialogTemplate ToolBoxTemplate();
 DialogTemplate CalcBoxTemplate();
@@ -11,3 +18,6 @@ DialogTemplate ResampBoxTemplate();
 DialogTemplate ScaleBoxTemplate();
 DialogTemplate ColorBoxTemplate();
 DialogTemplate FileSaveTemplate();
+DialogTemplate FunctBoxTemplate();
+DialogTemplate TableBoxTemplate();
+DialogTemplate FindBoxTemplate();

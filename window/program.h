@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/graph.h"
@@ -17,6 +18,8 @@
 #include "view/mapping.h"
 #include "view/plotview.h"
 #include "view/tools.h"
+
+struct FunctGenState;  // window/generatordialog.h
 
 struct Program {
   // Handles and the command line.
@@ -49,6 +52,7 @@ struct Program {
   int bIniReady = 0;
   HWND hDlgPosBox = 0, hDlgFunctBox = 0, hDlgAxesBox = 0, hwndZoom = 0;
   HCURSOR hCold = CursorShape::Arrow;
+  std::shared_ptr<FunctGenState> functGen;  // the function generator's values, kept while the box is closed
 
   // Window-procedure state.
   std::uint16_t wMode = kInsertMode;

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "window/generatordialog.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
 
@@ -25,6 +26,7 @@ struct Box {
   int menuId;
   CloseBy close;
   void (*record)(Inis&, int);
+  HWND (*open)(Program&) = nullptr;  // makes the box when it is turned on
 };
 
 // Flag and handle of a box stay equal; the setting follows the flag.
@@ -37,6 +39,7 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
     else windowing().destroyWindow(handle);
   }
   if (!on) handle = 0;
+  if (on && box.open) handle = box.open(prog);
   box.record(prog.ini, on);
   return Checked(prog, box.menuId, on);
 }
@@ -55,7 +58,7 @@ LRESULT OnPosBoxToggle(Program& prog) {
 
 LRESULT OnFunctBoxToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, IDM_FUNCTBOX, CloseBy::Destroying,
-                          [](Inis& ini, int on) { ini.setfunctgen(on); }});
+                          [](Inis& ini, int on) { ini.setfunctgen(on); }, OpenFunctBox});
 }
 
 LRESULT OnAutosortToggle(Program& prog) {

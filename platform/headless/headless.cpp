@@ -116,8 +116,15 @@ std::string HeadlessPlatform::getWindowText(HWND window) const {
 LRESULT HeadlessPlatform::sendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto it = windows.find(window);
   if (it == windows.end()) return 0;
-  if (it->second.dlgproc) return it->second.dlgproc(window, msg, wParam, lParam);
-  if (it->second.proc) return it->second.proc(window, msg, wParam, lParam);
+  // The procedure may destroy its own window: it runs from a copy.
+  if (it->second.dlgproc) {
+    const DLGPROC proc = it->second.dlgproc;
+    return proc(window, msg, wParam, lParam);
+  }
+  if (it->second.proc) {
+    const WNDPROC proc = it->second.proc;
+    return proc(window, msg, wParam, lParam);
+  }
   return 0;
 }
 
@@ -198,7 +205,7 @@ HWND HeadlessPlatform::makeDialog(HWND owner, const std::string& templateName, D
   w.dlgproc = std::move(proc);
   w.visible = true;
   for (const ControlTemplate& c : t->controls)
-    w.controls.push_back(Control{c.kind, c.id, c.text, false, !c.disabled, {}, -1});
+    w.controls.push_back(Control{c.kind, c.id, c.text, false, !c.disabled, false, {}, -1});
   w.dlgproc(h, WM_INITDIALOG, 0, 0);
   return h;
 }
@@ -277,6 +284,7 @@ void HeadlessPlatform::setDlgItemText(HWND dialog, int id, const std::string& te
 }
 
 void HeadlessPlatform::typeKeys(HWND dialog, int id, const std::string& keys) {
+  if (control(dialog, id)) focus = getDlgItem(dialog, id);
   for (const char key : keys) {
     Control* c = control(dialog, id);
     if (!c || !c->enabled || !TakesText(*c)) return;
@@ -313,6 +321,23 @@ bool HeadlessPlatform::isDlgItemEnabled(HWND dialog, int id) const {
 }
 
 void HeadlessPlatform::setDlgItemFocus(HWND dialog, int id) { focus = getDlgItem(dialog, id); }
+
+int HeadlessPlatform::getDlgItemFocus(HWND dialog) const {
+  const Window* w = window(dialog);
+  if (!w || focus == 0) return 0;
+  for (const Control& c : w->controls)
+    if (c.id >= 0 && getDlgItem(dialog, c.id) == focus) return c.id;
+  return 0;
+}
+
+void HeadlessPlatform::setDlgButtonPushed(HWND dialog, int id, bool pushed) {
+  if (Control* c = control(dialog, id)) c->pushed = pushed;
+}
+
+bool HeadlessPlatform::isDlgButtonPushed(HWND dialog, int id) const {
+  const Control* c = control(dialog, id);
+  return c && c->pushed;
+}
 
 void HeadlessPlatform::clickDlgItem(HWND dialog, int id) {
   Control* c = control(dialog, id);

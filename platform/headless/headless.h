@@ -24,7 +24,8 @@ class HeadlessPlatform : public Platform {
 
   // Runs the posted messages until none is left.
   void dispatchPosted();
-  // A user's typing into a dialog's edit, one key at a time, at the end of its text.
+  // A user's typing into a dialog's edit, one key at a time, at the end of
+  // its text; the edit has the focus from the first key on.
   void typeKeys(HWND dialog, int id, const std::string& keys);
   // A user's pick from a list or a combo box's list: the entry becomes
   // current, a combo box shows it, and the procedure hears of the change.
@@ -81,6 +82,9 @@ class HeadlessPlatform : public Platform {
   void enableDlgItem(HWND dialog, int id, bool enabled) override;
   bool isDlgItemEnabled(HWND dialog, int id) const override;
   void setDlgItemFocus(HWND dialog, int id) override;
+  int getDlgItemFocus(HWND dialog) const override;
+  void setDlgButtonPushed(HWND dialog, int id, bool pushed) override;
+  bool isDlgButtonPushed(HWND dialog, int id) const override;
   void clickDlgItem(HWND dialog, int id) override;
   void listResetContent(HWND dialog, int id) override;
   int listAddString(HWND dialog, int id, const std::string& text) override;
@@ -114,6 +118,7 @@ class HeadlessPlatform : public Platform {
     std::string text;
     bool checked = false;
     bool enabled = true;
+    bool pushed = false;
     std::vector<std::string> entries;
     int cursel = -1;
   };

@@ -40,6 +40,10 @@ struct DialogUnits {
 
 QString Text(const ControlTemplate& c) { return QString::fromStdString(c.text); }
 
+constexpr const char* kPushableProperty = "pushable";
+
+bool IsPushable(const QAbstractButton* button) { return button->property(kPushableProperty).toBool(); }
+
 QWidget* MakeButton(const ControlTemplate& c, QWidget* parent, const std::function<void(int, int)>& notify) {
   QAbstractButton* button = nullptr;
   switch (c.kind) {
@@ -53,7 +57,10 @@ QWidget* MakeButton(const ControlTemplate& c, QWidget* parent, const std::functi
     }
   }
   const int id = c.id;
-  QObject::connect(button, &QAbstractButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
+  QObject::connect(button, &QAbstractButton::clicked, button, [notify, id, button] {
+    if (IsPushable(button)) button->setChecked(!button->isChecked());  // undoes the click's own toggle
+    notify(id, BN_CLICKED);
+  });
   return button;
 }
 
@@ -187,6 +194,24 @@ void SetControlChecked(QWidget* control, bool checked) {
   if (exclusive && !checked) group->setExclusive(false);
   button->setChecked(checked);
   if (exclusive && !checked) group->setExclusive(true);
+}
+
+void SetButtonPushed(QWidget* control, bool pushed) {
+  auto* button = qobject_cast<QPushButton*>(control);
+  if (!button) return;
+  button->setProperty(kPushableProperty, true);
+  button->setCheckable(true);
+  button->setChecked(pushed);
+}
+
+bool ButtonPushed(const QWidget* control) {
+  auto* button = qobject_cast<const QPushButton*>(control);
+  return button && IsPushable(button) && button->isChecked();
+}
+
+bool ControlChecked(const QWidget* control) {
+  auto* button = qobject_cast<const QAbstractButton*>(control);
+  return button && !IsPushable(button) && button->isChecked();
 }
 
 void ListReset(QWidget* control) {

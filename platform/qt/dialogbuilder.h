@@ -19,6 +19,11 @@ bool TakesText(const QWidget* control);  // an edit, or a combo box's edit
 void SetControlText(QWidget* control, const QString& text);
 QString ControlText(const QWidget* control);
 void SetControlChecked(QWidget* control, bool checked);
+// A push button's pushed look: a push button that can be pushed is shown
+// sunk while pushed, and a click leaves that to the program.
+void SetButtonPushed(QWidget* control, bool pushed);
+bool ButtonPushed(const QWidget* control);
+bool ControlChecked(const QWidget* control);  // a check; a pushed look is none
 
 void ListReset(QWidget* control);
 int ListAdd(QWidget* control, const QString& text);

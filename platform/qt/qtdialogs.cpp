@@ -1,6 +1,7 @@
 // The Qt platform's dialogs: built from their templates, driven through
 // their procedures, their controls addressed by number.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -124,10 +125,7 @@ std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return Contr
 
 void QtPlatform::checkDlgButton(HWND dialog, int id, bool checked) { SetControlChecked(control(dialog, id), checked); }
 
-bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const {
-  auto* button = qobject_cast<QAbstractButton*>(control(dialog, id));
-  return button && button->isChecked();
-}
+bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const { return ControlChecked(control(dialog, id)); }
 
 void QtPlatform::checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
   for (int id = firstId; id <= lastId; ++id) checkDlgButton(dialog, id, id == checkId);
@@ -145,6 +143,19 @@ bool QtPlatform::isDlgItemEnabled(HWND dialog, int id) const {
 void QtPlatform::setDlgItemFocus(HWND dialog, int id) {
   if (QWidget* w = control(dialog, id)) w->setFocus();
 }
+
+int QtPlatform::getDlgItemFocus(HWND dialog) const {
+  const Entry* e = entry(dialog);
+  const QWidget* focus = QApplication::focusWidget();
+  if (!e || !focus) return 0;
+  for (const auto& [id, handle] : e->controls)
+    if (widget(handle) == focus) return id;
+  return 0;
+}
+
+void QtPlatform::setDlgButtonPushed(HWND dialog, int id, bool pushed) { SetButtonPushed(control(dialog, id), pushed); }
+
+bool QtPlatform::isDlgButtonPushed(HWND dialog, int id) const { return ButtonPushed(control(dialog, id)); }
 
 void QtPlatform::clickDlgItem(HWND dialog, int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(control(dialog, id)); button && button->isEnabled()) button->click();

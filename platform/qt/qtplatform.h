@@ -71,6 +71,9 @@ class QtPlatform : public QObject, public Platform {
   void enableDlgItem(HWND dialog, int id, bool enabled) override;
   bool isDlgItemEnabled(HWND dialog, int id) const override;
   void setDlgItemFocus(HWND dialog, int id) override;
+  int getDlgItemFocus(HWND dialog) const override;
+  void setDlgButtonPushed(HWND dialog, int id, bool pushed) override;
+  bool isDlgButtonPushed(HWND dialog, int id) const override;
   void clickDlgItem(HWND dialog, int id) override;
   void listResetContent(HWND dialog, int id) override;
   int listAddString(HWND dialog, int id, const std::string& text) override;

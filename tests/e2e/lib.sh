@@ -8,17 +8,22 @@ export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
 
+# The server picks a free display itself (-displayfd), so runs started side
+# by side never share one.
 start_x() {
-  local display
-  for display in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ] && continue
-    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=:$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    kill $XVFB_PID 2>/dev/null || true
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=:$(tr -d '[:space:]' <"$WORK/display")
+      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+      break
+    fi
+    sleep 0.1
   done
   echo "no X server could be started" >&2
+  cat "$WORK/xvfb.log" >&2
   return 1
 }
 
@@ -88,6 +93,20 @@ pixel_of() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# File Save As from the keyboard, under a typed name.
+save_as() {
+  local main=$1 name=$2 chooser
+  focus "$main"
+  xdotool key --window "$main" F10
+  sleep 0.4
+  xdotool key a
+  chooser=$(wait_window "Save File As...")
+  focus "$chooser"
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+  wait_gone "Save File As..."
+}
 
 # File Exit from the keyboard; the program must end with exit code 0.
 exit_by_menu() {

@@ -10,15 +10,7 @@ start_quorda data.txt
 accept_first_run
 
 main=$(wait_window "Quorda - data.txt")
-focus "$main"
-xdotool key --window "$main" F10
-sleep 0.4
-xdotool key a
-chooser=$(wait_window "Save File As...")
-focus "$chooser"
-xdotool type --delay 20 copy
-xdotool key Return
-wait_gone "Save File As..."
+save_as "$main" copy
 wait_window "Quorda - copy.TXT" >/dev/null
 [ "$(tr -d '\r' <"$WORK/copy.TXT")" = "$(printf '%s\n' '1.000000E+00 2.000000E+00' '3.000000E+00 4.000000E+00' '5.000000E+00 6.000000E+00')" ] ||
   fail "copy.TXT holds: $(cat "$WORK/copy.TXT")"

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "platform/qt/qtplatform.h"
 #include "tests/platform/dialogscript.h"
 
 namespace {
@@ -107,6 +110,36 @@ TEST_P(EachPlatform, RaisesTheNoticesOfEachStep) {
     const std::unique_ptr<Hands> hands = GetParam().make();
     EXPECT_EQ(RunDialogScript(*hands, c.templateName, c.script, c.links), c.expected) << c.what;
   }
+}
+
+// The Function Generator template: function buttons 301 and 302, fields 383 and 384.
+TEST_P(EachPlatform, KeepsAPushedLookAndTellsTheFocusedControl) {
+  const std::unique_ptr<Hands> hands = GetParam().make();
+  Platform& p = hands->platform();
+  const DialogLog log = RunDialogScript(*hands, "FunctBox", [&](Hands&, HWND d, DialogLog& out) {
+    auto look = [&](const char* when) {
+      out.push_back(std::string(when) + " " + std::to_string(p.isDlgButtonPushed(d, 301)) + std::to_string(p.isDlgButtonPushed(d, 302)) +
+                    std::to_string(p.isDlgButtonChecked(d, 301)));
+    };
+    look("at first");
+    p.setDlgButtonPushed(d, 301, true);
+    look("pushed");
+    p.clickDlgItem(d, 301);
+    look("clicked");
+    p.setDlgButtonPushed(d, 301, false);
+    p.clickDlgItem(d, 301);
+    look("released and clicked");
+    // The focus is the keyboard's: a box that a user types into is the active window.
+    if (auto* qt = dynamic_cast<QtPlatform*>(&p)) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(qt->topLevel(d)));
+    }
+    p.setDlgItemFocus(d, 383);
+    out.push_back("focus " + std::to_string(p.getDlgItemFocus(d)));
+    p.setDlgItemFocus(d, 384);
+    out.push_back("focus " + std::to_string(p.getDlgItemFocus(d)));
+  });
+  EXPECT_EQ(log, (DialogLog{"at first 000", "pushed 100", "notice 301 clicked ' '", "clicked 100", "notice 301 clicked ' '",
+                            "released and clicked 000", "focus 383", "focus 384", "result 2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, EachPlatform,
