@@ -579,3 +579,5 @@ bool QtPlatform::winHelp(HWND, const std::string& helpFile, unsigned command, un
 FileDialogResult QtPlatform::fileDialog(HWND owner, const FileDialogRequest& request) {
   return RunFileDialog(*this, owner, request, [this](HWND o, const std::string& name, DLGPROC proc) { return buildDialog(o, name, std::move(proc), false); });
 }
+
+void QtPlatform::showFilter(HWND extras, int filter) { ShowChooserFilter(widget(extras), filter); }

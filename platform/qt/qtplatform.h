@@ -83,6 +83,7 @@ class QtPlatform : public QObject, public Platform {
   void killTimer(HWND window, int id) override;
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;  // platform/qt/filedialog.cpp
+  void showFilter(HWND extras, int filter) override;
 
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;

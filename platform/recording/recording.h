@@ -35,6 +35,7 @@ class RecordingPlatform : public Platform {
   std::vector<RecordedDraw> drawing;
   std::map<int, int> timers;  // running timers: id -> milliseconds
   std::vector<FileDialogRequest> fileDialogs;  // every file chooser asked for, in order
+  std::vector<int> shownFilters;               // every filter the open chooser was told to show
   HCURSOR cursor = CursorShape::Arrow;
   bool mouse = true;
   std::map<int, bool> keysDown;
@@ -113,6 +114,7 @@ class RecordingPlatform : public Platform {
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
+  void showFilter(HWND, int filter) override { shownFilters.push_back(filter); }
 
   // Records kept for tests to read.
   struct Control {

@@ -45,7 +45,8 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     if (!chooser) return FileDialogResult{};
     EXPECT_EQ(chooser->windowTitle(), "Save File As...");
     EXPECT_TRUE(chooser->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(chooser->nameFilters().value(0), "*.TXT *.txt");
+    EXPECT_EQ(chooser->nameFilters().value(0), "Text tables (*.TXT *.txt *.csv *.tsv)");
+    EXPECT_EQ(chooser->selectedNameFilter(), "Text tables (*.TXT *.txt *.csv *.tsv)");
     QRadioButton* wav = RadioNamed(chooser, "WAV Sound File");
     shown = wav && wav->isVisible() && chooser->isAncestorOf(wav);
     EXPECT_TRUE(qt.isDlgButtonChecked(extras, 112));  // the graph's two columns
@@ -53,14 +54,15 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     if (buttons && buttons->button(QDialogButtonBox::Help)) buttons->button(QDialogButtonBox::Help)->click();
     EXPECT_EQ(qt.helpViewer()->shownContext(), request.helpContext);
     if (wav) wav->click();  // as the user clicks it
+    EXPECT_EQ(chooser->selectedNameFilter(), "WAV sound files (*.wav *.WAV)");
     return FileDialogResult{true, dir + "/sound"};
   };
   EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 1);
   EXPECT_TRUE(shown);
-  const std::string bytes = ReadText(dir + "/sound.TXT");
+  const std::string bytes = ReadText(dir + "/sound.wav");
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
-  EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - sound.TXT");
+  EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - sound.wav");
 }
 
 TEST_F(FileChooserOnQt, OpenTakesTheScriptedFile) {
