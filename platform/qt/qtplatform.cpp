@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -144,7 +146,17 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int,
 
 }  // namespace
 
+// Every size drawn at build time, so that the title bar, the task list and
+// the About box each take the one that fits.
+QIcon ProgramIcon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("quorda.png")}, QDir::Files, QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addFile(sizes.next());
+  return icon;
+}
+
 QtPlatform::QtPlatform() : help(std::make_unique<HelpViewer>()) {
+  QApplication::setWindowIcon(ProgramIcon());
   setPlatform(this);
   qApp->installEventFilter(this);
 }
