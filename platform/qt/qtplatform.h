@@ -88,6 +88,7 @@ class QtPlatform : public QObject, public Platform {
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
   QWidget* topLevel(HWND window) const;  // the main window's frame, a dialog, a popup
+  QWidget* mainFrame() const;            // the main window's frame, or none
   QAction* menuAction(HWND window, int id) const;
   HelpViewer* helpViewer() const { return help.get(); }
   // The handle of the dialog made last from this template, or 0.
