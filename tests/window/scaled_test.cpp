@@ -2,19 +2,10 @@
 // more at 2): the backing image has the screen's device pixel ratio, a point
 // covers that many times the device pixels in each direction that it covers
 // unscaled, and a line of width 1 is that many device pixels thick.
-#include <QApplication>
-#include <QTest>
-#include <gtest/gtest.h>
-
 #include "core/commands.h"
-#include "platform/messages.h"
 #include "platform/qt/imagedc.h"
-#include "tests/support/program_qt.h"
+#include "tests/support/plot_window.h"
 #include "view/draw.h"
-#include "window/program.h"
-#include "window/refresh.h"
-#include "window/viewcommands.h"
-#include "window/wndproc.h"
 
 namespace {
 
@@ -29,28 +20,12 @@ QRect ExtentOf(const QImage& image, QPoint centre, int reach, QRgb colour) {
   return found;
 }
 
-class ScaledPlot : public ::testing::Test {
+class ScaledPlot : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    hwnd = CreateMainWindow(prog, "");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt.topLevel(hwnd)));
-    QApplication::processEvents();
-    prog.axisrect = Rects(0, 100, 0, 100);
-    LayoutPlot(prog);
-  }
-  void command(WPARAM id) { os().sendMessage(hwnd, WM_COMMAND, id, 0); }
-  QPoint pixelOf(const Points& data) const {
-    const Points s = Point2Screen(data, prog.plotView());
-    return QPoint(PixelTrunc(s.x), PixelTrunc(s.y));
-  }
   QRgb colourOf(const ColorRefs& c) const {
     const COLORREF rgb = static_cast<COLORREF>(static_cast<unsigned long>(c));
     return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
   }
-
-  ProgramQtPlatform qt;
-  Program prog;
-  HWND hwnd = 0;
 };
 
 TEST_F(ScaledPlot, TheBackingImageIsAtTheScreensResolution) {
