@@ -19,7 +19,7 @@ struct DocumentState {
   std::string szFileName;      // the name chosen last in a chooser, or given on the command line
   std::string szRealFileName;  // the current document's name; empty while untitled
   std::string szFileSpec = kStartPattern;  // the pattern both choosers list
-  std::string szDefExt = ".TXT";     // appended to a name without a period
+  std::string szDefExt = ".TXT";     // tried on an open name without a period; after a typed pattern also given to a saved one
   std::uint16_t wStatus = 0;   // the save chooser's name: 1 an existing file, 0 created new
   std::string of;              // the full path of the file last located
   std::string realPath;        // the full path of the current document: Save writes here

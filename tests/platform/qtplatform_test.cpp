@@ -210,7 +210,10 @@ TEST_F(CommandRecorder, MessageBoxesStandCentredOnTheMainWindow) {
   frame->move(frame->pos() + QPoint(37, 23));
   QTest::qWait(50);
   const QPoint centre = frame->frameGeometry().center();
-  for (HWND owner : {hwnd, HWND(0)}) {
+  const HWND dialog = qt.createDialog(hwnd, "AboutBox", [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return 0; });
+  qt.topLevel(dialog)->move(frame->frameGeometry().topLeft());
+  QTest::qWait(50);
+  for (HWND owner : {hwnd, HWND(0), dialog}) {
     QPoint shown(-1, -1);
     QTimer::singleShot(0, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
