@@ -16,6 +16,7 @@ std::string CommandLine(int argc, char** argv) { return argc > 1 ? std::string(a
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorda");
+  QApplication::setDesktopFileName("org.quorda.Quorda");  // the launcher that stands for this window
   // Data files are written and read with a decimal point whatever the
   // user's language; Qt has just set the numeric locale from the environment.
   std::setlocale(LC_NUMERIC, "C");

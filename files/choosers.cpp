@@ -21,6 +21,7 @@ FileDialogRequest ChooserRequest(bool save, const std::string& helpFile, const s
   request.save = save;
   request.title = save ? "Save File As..." : "Open File";
   request.pattern = pattern;
+  request.filters = ChooserFilters(pattern);
   request.defaultExtension = defExt;
   request.directory = DirectoryPart(lastPath);
   request.helpContext = helpContext;
@@ -49,7 +50,7 @@ int SaveNameStatus(const std::string& path) {
 
 // The save chooser's answer as the name to write; false when the chooser
 // is to ask again, in the folder chosen or listing every name.
-bool TakeSaveName(const std::string& typed, const std::string& szDefExt, FileDialogRequest& request,
+bool TakeSaveName(const std::string& typed, const std::string& defExt, FileDialogRequest& request,
                   std::uint16_t& wStatus, std::string& szFileName, std::string& of) {
   request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
   if (IsDirectory(typed)) return false;
@@ -58,7 +59,7 @@ bool TakeSaveName(const std::string& typed, const std::string& szDefExt, FileDia
     request.pattern = "*.*";
     return false;
   }
-  const std::string path = WithDefaultExtension(typed, szDefExt);
+  const std::string path = WithDefaultExtension(typed, defExt);
   const int status = SaveNameStatus(path);
   if (status < 0) {
     messageBoxes().messageBeep(0);
@@ -85,9 +86,18 @@ SaveDlgState InitialSaveState(const DataType& frmt) {
   return s;
 }
 
+// The place of a kind's files among ChooserFilters.
+int FilterOfKind(int format) {
+  if (format == 103) return 1;
+  return format <= 102 ? 2 : 0;
+}
+
+// The chooser's filter follows the kind, so that the folder shows the
+// files of the kind about to be written.
 void ShowSaveButtons(HWND hDlg, const SaveDlgState& s) {
   dialogs().checkRadioButton(hDlg, kKindFirst, kKindLast, s.shownKind);
   dialogs().checkRadioButton(hDlg, kColsFirst, kColsLast, s.shownCols);
+  fileChooser().showFilter(hDlg, FilterOfKind(s.format));
 }
 
 void ClickSampledKind(SaveDlgState& s, int id) {
@@ -149,6 +159,7 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
     if (HasWildcards(FileNamePart(answer.path))) {
       // A typed pattern lists those names from now on.
       szFileSpec = request.pattern = FileNamePart(answer.path);
+      request.filters = ChooserFilters(szFileSpec);
       szDefExt = request.defaultExtension = DefaultExtensionOf(szFileSpec);
       continue;
     }
@@ -170,8 +181,22 @@ int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const st
   for (;;) {
     const FileDialogResult answer = fileChooser().fileDialog(hwnd, request);
     if (!answer.accepted) return 0;
-    if (TakeSaveName(answer.path, szDefExt, request, wStatus, szFileName, of)) return 1;
+    // The kind is the one the extras gave the graph on this OK.
+    const std::string defExt = szFileSpec == kStartPattern ? KindExtension(graph.getformat()) : szDefExt;
+    if (TakeSaveName(answer.path, defExt, request, wStatus, szFileName, of)) return 1;
   }
+}
+
+std::string KindExtension(const DataType& frmt) {
+  if (frmt.IsWAV()) return ".wav";
+  return frmt.IsSig() ? ".sig" : ".txt";
+}
+
+std::vector<std::string> ChooserFilters(const std::string& pattern) {
+  const std::string lower = LowerCase(pattern);
+  const std::string names = lower == pattern ? pattern : pattern + " " + lower;
+  return {pattern == kStartPattern ? "Text tables (" + names + " *.csv *.tsv)" : names,
+          "WAV sound files (*.wav *.WAV)", "SIG files (*.sig *.SIG)", "All files (*)"};
 }
 
 void ExtractFormat(const DataType& frmt, int* format, int* numcols) {

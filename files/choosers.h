@@ -4,17 +4,22 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/graph.h"
 #include "platform/types.h"
+
+// Until the user types another pattern, a saved name without extension
+// takes its kind's extension.
+inline constexpr const char* kStartPattern = "*.TXT";
 
 // The names the open and save flow keeps for the whole run. Paths use '/';
 // a "name" is the file-name part shown in the caption.
 struct DocumentState {
   std::string szFileName;      // the name chosen last in a chooser, or given on the command line
   std::string szRealFileName;  // the current document's name; empty while untitled
-  std::string szFileSpec = "*.TXT";  // the pattern both choosers list
-  std::string szDefExt = ".TXT";     // appended to a name without a period
+  std::string szFileSpec = kStartPattern;  // the pattern both choosers list
+  std::string szDefExt = ".TXT";     // tried on an open name without a period; after a typed pattern also given to a saved one
   std::uint16_t wStatus = 0;   // the save chooser's name: 1 an existing file, 0 created new
   std::string of;              // the full path of the file last located
   std::string realPath;        // the full path of the current document: Save writes here
@@ -26,6 +31,13 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
                   std::string& szFileName, std::string& of);
 int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
                   std::string& szFileName, std::string& of);
+
+// The lower-case extension of the kind a DataType writes: ".wav", ".sig",
+// or ".txt" for a text table.
+std::string KindExtension(const DataType& frmt);
+// What the choosers offer: the pattern's names in either case, WAV files,
+// SIG files, everything.
+std::vector<std::string> ChooserFilters(const std::string& pattern);
 
 // The save chooser's kind and column buttons.
 struct SaveDlgState {

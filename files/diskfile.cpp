@@ -72,6 +72,11 @@ std::string DirectoryPart(const std::string& path) {
 
 bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
+std::string LowerCase(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
 std::string DefaultExtensionOf(const std::string& pattern) {
   const std::string ext = pattern.size() > 1 ? pattern.substr(1, 4) : std::string();
   return HasWildcards(ext) ? std::string() : ext;
@@ -98,9 +103,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 std::string LocateForReading(const std::string& path, const std::string& szDefExt) {
-  std::string lower = szDefExt;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const std::string& candidate : {path, path + szDefExt, path + lower})
+  for (const std::string& candidate : {path, path + szDefExt, path + LowerCase(szDefExt)})
     if (IsRegularFile(candidate)) return candidate;
   return {};
 }

@@ -11,6 +11,7 @@
 std::string FileNamePart(const std::string& path);
 std::string DirectoryPart(const std::string& path);
 bool HasWildcards(const std::string& name);
+std::string LowerCase(std::string name);
 // The pattern without its first character, at most 4 characters; none when
 // that still holds a wildcard.
 std::string DefaultExtensionOf(const std::string& pattern);

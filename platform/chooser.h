@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -14,6 +15,9 @@ struct FileDialogRequest {
   bool save = false;
   std::string title;
   std::string pattern;           // the names listed, e.g. "*.TXT"
+  // The filters offered, as "Label (*.a *.b)" or "*.a *.b"; the first is
+  // shown at the start.
+  std::vector<std::string> filters;
   std::string defaultExtension;  // e.g. ".TXT"
   std::string directory;         // where the chooser starts; empty for the working directory
   std::string extrasTemplate;    // empty for none
@@ -31,6 +35,9 @@ class FileChooserService {
  public:
   virtual ~FileChooserService() = default;
   virtual FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) = 0;
+  // Shows another of the request's filters in the open chooser that holds
+  // these extras.
+  virtual void showFilter(HWND extras, int filter) = 0;
 
   // Answers the chooser instead of a person; the extras dialog (0 when the
   // request has none) is live while it runs, so the script may click its

@@ -12,6 +12,7 @@ struct MenuItem {
   bool grayed = false;
   bool separator = false;
   std::vector<MenuItem> items;   // a popup's items
+  bool radio = false;            // one of an exclusive choice: radio items next to each other form one
   bool isPopup() const { return !items.empty(); }
 };
 

@@ -6,8 +6,9 @@
 namespace {
 
 MenuItem Item(const char* text, int id) { return MenuItem{text, id, false, false, false, {}}; }
-MenuItem Checked(const char* text, int id) { return MenuItem{text, id, true, false, false, {}}; }
 MenuItem Grayed(const char* text, int id) { return MenuItem{text, id, false, true, false, {}}; }
+// One of an exclusive choice, shown as a radio item; none of them may be checked.
+MenuItem Radio(const char* text, int id, bool checked = false) { return MenuItem{text, id, checked, false, false, {}, true}; }
 MenuItem Separator() { return MenuItem{"", 0, false, false, true, {}}; }
 MenuItem Popup(const char* text, std::vector<MenuItem> items) { return MenuItem{text, 0, false, false, false, std::move(items)}; }
 
@@ -70,15 +71,15 @@ MenuItem UtilityPopup() {
 
 MenuItem ModePopup() {
   return Popup("&Mode", {
-      Checked("&Insert mode\tAlt+I", IDM_INSERTMODE),
-      Item("&Edit mode\tAlt+E", IDM_EDITMODE),
-      Item("&Line mode\tAlt+L", IDM_LINEMODE),
+      Radio("&Insert mode\tAlt+I", IDM_INSERTMODE, true),
+      Radio("&Edit mode\tAlt+E", IDM_EDITMODE),
+      Radio("&Line mode\tAlt+L", IDM_LINEMODE),
       Separator(),
-      Item("&Degrees", IDM_DEGREES),
-      Item("&Radians", IDM_RADIANS),
+      Radio("&Degrees", IDM_DEGREES),
+      Radio("&Radians", IDM_RADIANS),
       Separator(),
-      Popup("Plot Type", {Item("Rectangular", IDM_RECTPLOT), Item("Polar", IDM_POLARPLOT)}),
-      Popup("Data Type", {Item("Rectangular", IDM_RECTDATA), Item("Polar", IDM_POLARDATA)}),
+      Popup("Plot Type", {Radio("Rectangular", IDM_RECTPLOT), Radio("Polar", IDM_POLARPLOT)}),
+      Popup("Data Type", {Radio("Rectangular", IDM_RECTDATA), Radio("Polar", IDM_POLARDATA)}),
   });
 }
 
@@ -99,8 +100,8 @@ MenuItem SetupPopup() {
   return Popup("&Setup", {
       Item("&Colors...", IDM_COLORS),
       Item("&Sound Device...", IDM_SOUNDDEVICE),
-      Popup("&Point Size", {Item("1", IDM_POINTSIZE1), Item("3", IDM_POINTSIZE3), Item("5", IDM_POINTSIZE5), Item("7", IDM_POINTSIZE7)}),
-      Popup("&Line Width", {Item("1", IDM_LINEWIDTH1), Item("2", IDM_LINEWIDTH2), Item("3", IDM_LINEWIDTH3), Item("4", IDM_LINEWIDTH4)}),
+      Popup("&Point Size", {Radio("1", IDM_POINTSIZE1), Radio("3", IDM_POINTSIZE3), Radio("5", IDM_POINTSIZE5), Radio("7", IDM_POINTSIZE7)}),
+      Popup("&Line Width", {Radio("1", IDM_LINEWIDTH1), Radio("2", IDM_LINEWIDTH2), Radio("3", IDM_LINEWIDTH3), Radio("4", IDM_LINEWIDTH4)}),
       Separator(),
       Item("Save Settings", IDM_SAVESETTINGS),
   });

@@ -51,7 +51,7 @@ bool DecodeColor(const ColorChoices& choices, int object, DecodedColor& out) {
   return true;
 }
 
-std::vector<std::string> RGBFileEntries(const Strings& text) {
+std::vector<std::string> RGBFileEntries(const Strings& text, bool skipComments) {
   const std::string bytes(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(text.size()));
   std::vector<std::string> entries;
   for (std::size_t start = 0; start < bytes.size();) {
@@ -60,7 +60,7 @@ std::vector<std::string> RGBFileEntries(const Strings& text) {
     line = line.substr(0, line.find('\r'));
     if (line.empty()) break;
     std::replace(line.begin(), line.end(), '\t', ' ');
-    entries.push_back(line);
+    if (!skipComments || line[0] != '!') entries.push_back(line);
     start = end + 1;
   }
   return entries;

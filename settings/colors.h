@@ -52,4 +52,6 @@ bool DecodeColor(const ColorChoices& choices, int object, DecodedColor& out);
 
 // The entries of a colour file: one a line, each cut at its first carriage
 // return or line feed, tabs turned into blanks; the first empty line ends them.
-std::vector<std::string> RGBFileEntries(const Strings& text);
+// The system's X11 colour list has the same lines, and comment lines
+// starting with "!", which `skipComments` leaves out.
+std::vector<std::string> RGBFileEntries(const Strings& text, bool skipComments = false);

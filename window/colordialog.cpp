@@ -50,15 +50,25 @@ void showColour(Program& prog, ColorDlgState& s, HWND hDlg) {
   dialogs().enableDlgItem(hDlg, kRGBField, rgb);
 }
 
-void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
+// The user's own colour file wins; without one the system's X11 colour
+// names serve, and only when neither is there is the user's file reported.
+bool readColourList(Program& prog, HWND hDlg, std::vector<std::string>& entries) {
   const std::string path = SettingsFilePath(prog.szRGBFileName);
   Strings text;
-  if (!ReadNamedFile(prog.hwnd, path, path, text)) {
+  const bool system = !IsRegularFile(path) && ReadWholeFile(prog.szSystemRGBFileName, text) == ReadOutcome::Read;
+  if (!system && !ReadNamedFile(prog.hwnd, path, path, text)) {
     OkMessageBox(hDlg, "Error accessing color data file:  '%s'", path.c_str());
-    return;
+    return false;
   }
+  entries = RGBFileEntries(text, system);
+  return true;
+}
+
+void loadColourFile(Program& prog, ColorDlgState& s, HWND hDlg) {
+  std::vector<std::string> entries;
+  if (!readColourList(prog, hDlg, entries)) return;
   dialogs().listResetContent(hDlg, kRGBField);
-  for (const std::string& entry : RGBFileEntries(text)) dialogs().listAddString(hDlg, kRGBField, entry);
+  for (const std::string& entry : entries) dialogs().listAddString(hDlg, kRGBField, entry);
   // Clearing the list, and on some desktops filling it, replaces the text.
   writeField(s, hDlg, currentText(prog, s));
   s.rgbFileRead = true;

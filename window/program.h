@@ -71,6 +71,7 @@ struct Program {
   std::string szHelpFileName = "quorda.hlp";
   std::string szINIFileName = "quorda.ini";
   std::string szRGBFileName = "quorda.rgb";
+  std::string szSystemRGBFileName = "/usr/share/X11/rgb.txt";  // the colour names offered when there is no szRGBFileName
   DocumentState doc;  // the current document's name and path, the choosers' pattern
 
   // The four axis-limit edit boxes; while one is open the plot is not painted.

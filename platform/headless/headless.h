@@ -99,6 +99,7 @@ class HeadlessPlatform : public Platform {
   // The chooser is answered by fileDialogScript, with the extras dialog
   // live while it runs; without a script it is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
+  void showFilter(HWND, int) override {}
 
   // The clipboard: the bytes of each format it holds, or the size of the
   // client area copied as a bitmap (0 x 0 for none). A busy clipboard, held

@@ -95,7 +95,7 @@ QWidget* MakeCombo(const ControlTemplate& c, QWidget* parent, const std::functio
 QWidget* MakeStatic(const ControlTemplate& c, QWidget* parent) {
   auto* label = new QLabel(parent);
   if (c.kind == ControlKind::Icon) {
-    label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    label->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), label->devicePixelRatioF()));
   } else {
     label->setText(Text(c));
     label->setWordWrap(true);

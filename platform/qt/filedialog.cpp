@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/messages.h"
 #include "platform/qt/qtplatform.h"
@@ -46,12 +48,22 @@ class Chooser : public QFileDialog {
   HWND extras;
 };
 
-// The program's pattern first, matched in either case as names on this
-// system come in both; then everything.
-QStringList NameFilters(const std::string& pattern) {
-  const QString given = QString::fromStdString(pattern);
-  const QString lower = given.toLower();
-  return {lower == given ? given : given + ' ' + lower, QStringLiteral("All files (*)")};
+QStringList NameFilters(const FileDialogRequest& request) {
+  QStringList filters;
+  for (const std::string& filter : request.filters) filters << QString::fromStdString(filter);
+  return filters;
+}
+
+// The name column takes what the size, type and date columns leave over,
+// and those show their whole texts.
+void ShowWholeColumns(Chooser& chooser) {
+  chooser.resize(chooser.sizeHint().expandedTo(QSize(820, 520)));
+  auto* view = chooser.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 void Configure(Chooser& chooser, const FileDialogRequest& request) {
@@ -60,8 +72,9 @@ void Configure(Chooser& chooser, const FileDialogRequest& request) {
   chooser.setFileMode(QFileDialog::AnyFile);              // the program checks existence itself
   chooser.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setWindowTitle(QString::fromStdString(request.title));
-  chooser.setNameFilters(NameFilters(request.pattern));
+  chooser.setNameFilters(NameFilters(request));
   chooser.setDirectory(request.directory.empty() ? QDir::currentPath() : FromPath(request.directory));
+  ShowWholeColumns(chooser);
 }
 
 void AddHelpButton(Chooser& chooser, QtPlatform& platform, HWND owner, const FileDialogRequest& request) {
@@ -113,4 +126,14 @@ FileDialogResult RunFileDialog(QtPlatform& platform, HWND owner, const FileDialo
   if (result.accepted) result.path = ToPath(chooser.selectedFiles().first());
   if (extras) platform.destroyWindow(extras);  // while the chooser still holds the extras' widgets
   return result;
+}
+
+void ShowChooserFilter(QWidget* extras, int filter) {
+  for (QWidget* w = extras; w; w = w->parentWidget()) {
+    if (auto* chooser = qobject_cast<QFileDialog*>(w)) {
+      const QStringList filters = chooser->nameFilters();
+      if (filter >= 0 && filter < filters.size()) chooser->selectNameFilter(filters[filter]);
+      return;
+    }
+  }
 }

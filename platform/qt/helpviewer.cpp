@@ -1,6 +1,7 @@
 #include "platform/qt/helpviewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +32,13 @@ QListWidgetItem* TopicItem(const HelpTopic& topic) {
 
 }  // namespace
 
+// Installed, the help file is in the program's share folder; in a build
+// folder it lies beside the program.
 std::string ResolveHelpPath(const std::string& helpFile) {
-  const QString besideProgram = QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(helpFile);
-  if (QFileInfo::exists(besideProgram)) return besideProgram.toStdString();
+  const QString name = QString::fromStdString(helpFile);
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  for (const QString& path : {programFolder + "/../share/quorda/" + name, programFolder + "/" + name})
+    if (QFileInfo::exists(path)) return QDir::cleanPath(path).toStdString();
   return helpFile;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/imagedc.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
@@ -14,7 +16,7 @@ class ImageDC : public DeviceContext {
   // so its pixels stay where they are.
   explicit ImageDC(QImage& image)
       : image(image), painter(&image), bits(image.bits()), stride(image.bytesPerLine()), width(image.width()),
-        height(image.height()) {
+        height(image.height()), ratio(image.devicePixelRatio()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
     applyBrush();
@@ -34,16 +36,24 @@ class ImageDC : public DeviceContext {
   HBRUSH currentBrush() const override { return brush; }
 
   // Written straight into the image: a full graph is tens of thousands of
-  // single pixels, far too many to send through the painter one by one.
+  // single pixels, far too many to send through the painter one by one. On
+  // a screen of higher resolution a pixel is the block of device pixels it
+  // covers.
   void setPixel(int x, int y, COLORREF color) override {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] =
-        qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    if (x < 0 || y < 0) return;
+    const QRgb rgb = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    if (!scaled()) {
+      if (x < width && y < height) pixelRow(y)[x] = rgb;
+      return;
+    }
+    const int right = std::min(devicePixel(x + 1), width), bottom = std::min(devicePixel(y + 1), height);
+    for (int row = devicePixel(y); row < bottom; ++row)
+      for (int column = devicePixel(x); column < right; ++column) pixelRow(row)[column] = rgb;
   }
   void moveTo(int x, int y) override { position = QPoint(x, y); }
   void lineTo(int x, int y) override {
     const QPoint to(x, y);
-    if (hasVisiblePen()) painter.drawLine(position, to);
+    if (hasVisiblePen()) painter.drawLine(QPointF(position) + strokeCentre(), QPointF(to) + strokeCentre());
     position = to;
   }
   void ellipse(int left, int top, int right, int bottom) override { painter.drawEllipse(shapeRect(left, top, right, bottom)); }
@@ -51,12 +61,20 @@ class ImageDC : public DeviceContext {
 
  private:
   bool hasVisiblePen() const { return pen && pen->style == PenStyle::Solid; }
+  bool scaled() const { return ratio != 1.0; }
+  QRgb* pixelRow(int row) const { return reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(row) * stride); }
+  int devicePixel(int x) const { return static_cast<int>(std::floor(x * ratio)); }
+
+  // At one device pixel a pixel, a line through pixel x lights pixel x. A
+  // scaled stroke is as many device pixels wide as a pixel is, and runs
+  // through the middle of the pixel's block, so that lines meet the points.
+  QPointF strokeCentre() const { return scaled() ? QPointF(0.5, 0.5) : QPointF(); }
 
   // The box's right and bottom edges are outside the shape; an outline is
   // drawn on the box's inner edge, a fill alone covers the whole box.
   QRectF shapeRect(int left, int top, int right, int bottom) const {
-    const int inset = hasVisiblePen() ? 1 : 0;
-    return QRectF(left, top, right - left - inset, bottom - top - inset);
+    if (!hasVisiblePen()) return QRectF(left, top, right - left, bottom - top);
+    return QRectF(left, top, right - left - 1, bottom - top - 1).translated(strokeCentre());
   }
 
   void applyPen() {
@@ -65,7 +83,8 @@ class ImageDC : public DeviceContext {
       return;
     }
     QPen qpen(ToQColor(pen->color));
-    qpen.setWidth(pen->width <= 1 ? 0 : pen->width);  // width 0 is Qt's one-pixel cosmetic pen
+    // Width 0 is Qt's cosmetic pen of one device pixel, whatever the scale.
+    qpen.setWidth(pen->width <= 1 && !scaled() ? 0 : std::max(pen->width, 1));
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(qpen);
@@ -80,6 +99,7 @@ class ImageDC : public DeviceContext {
   HPEN pen;
   HBRUSH brush;
   QPoint position;
+  qreal ratio;  // device pixels to a pixel
 };
 
 }  // namespace

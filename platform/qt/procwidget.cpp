@@ -16,11 +16,18 @@ ProcWidget::ProcWidget(QtPlatform& platform, HWND handle, QWidget* parent)
 
 void ProcWidget::eraseBackground() { backing().fill(ToQColor(background)); }
 
+// At the screen's resolution, so that a scaled screen shows sharp points
+// and lines; the program draws in pixels all the same.
+QImage ProcWidget::blankImage(QSize pixels) const {
+  const qreal ratio = devicePixelRatioF();
+  QImage blank(pixels.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+  blank.setDevicePixelRatio(ratio);
+  blank.fill(ToQColor(background));
+  return blank;
+}
+
 QImage& ProcWidget::backing() {
-  if (image.isNull()) {
-    image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(ToQColor(background));
-  }
+  if (image.isNull()) image = blankImage(size());
   return image;
 }
 
@@ -31,9 +38,7 @@ void ProcWidget::paintEvent(QPaintEvent*) {
 }
 
 void ProcWidget::resizeEvent(QResizeEvent* event) {
-  QImage resized(event->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  resized.fill(ToQColor(background));
-  image = resized;
+  image = blankImage(event->size());
   platform.sendMessage(handle, WM_SIZE, 0, MAKELONG(width(), height()));
   invalid = true;
   update();

@@ -33,6 +33,7 @@ class ProcWidget : public QWidget {
 
  private:
   void sendMouse(UINT msg, QMouseEvent* event);
+  QImage blankImage(QSize pixels) const;
   QtPlatform& platform;
   HWND handle;
 };

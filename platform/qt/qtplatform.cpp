@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -97,6 +100,23 @@ QMessageBox::Icon IconOf(unsigned style) {
   }
 }
 
+// A message box stands centred on the main window, whoever owns it; the
+// centre is taken once the box has its final size, just before it shows.
+class CentredBox : public QMessageBox {
+ public:
+  CentredBox(Icon icon, const QString& caption, const QString& text, QWidget* owner, QWidget* centre)
+      : QMessageBox(icon, caption, text, NoButton, owner), centre(centre) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (centre) move(centre->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+
+ private:
+  QPointer<QWidget> centre;
+};
+
 struct BoxButton {
   QMessageBox::StandardButton button;
   int answer;
@@ -118,7 +138,7 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int,
 
 QAction* MakeAction(const MenuItem& item, QObject* owner, const std::function<void(int)>& command) {
   auto* action = new QAction(FromUtf8(item.text), owner);
-  action->setCheckable(item.checked);
+  action->setCheckable(item.checked || item.radio);
   action->setChecked(item.checked);
   action->setEnabled(!item.grayed);
   action->setData(item.id);
@@ -129,13 +149,21 @@ QAction* MakeAction(const MenuItem& item, QObject* owner, const std::function<vo
 
 void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions, QObject* owner,
                   const std::function<void(int)>& command) {
+  QActionGroup* choice = nullptr;  // the radio items met last, one after another
   for (const MenuItem& item : items) {
+    if (!item.radio) choice = nullptr;
     if (item.separator) {
       menu->addSeparator();
     } else if (item.isPopup()) {
       AddMenuItems(menu->addMenu(FromUtf8(item.text)), item.items, actions, owner, command);
     } else {
       QAction* action = MakeAction(item, owner, command);
+      if (item.radio) {
+        // Optional: the program may leave every item of a choice unchecked.
+        if (!choice) choice = new QActionGroup(owner);
+        choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        choice->addAction(action);
+      }
       menu->addAction(action);
       actions[item.id] = action;
     }
@@ -144,7 +172,25 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int,
 
 }  // namespace
 
+// Every size drawn at build time, so that the title bar, the task list and
+// the About box each take the one that fits.
+QIcon ProgramIcon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("quorda.png")}, QDir::Files, QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addFile(sizes.next());
+  return icon;
+}
+
+// Below this the four axis labels (a dozen characters each, as limits
+// usually print, and the three more a label button is wide) pile onto each
+// other and onto the data.
+QSize MinimumClientSize() {
+  const QFontMetrics metrics(QApplication::font());
+  return {56 * metrics.averageCharWidth(), 14 * metrics.height()};
+}
+
 QtPlatform::QtPlatform() : help(std::make_unique<HelpViewer>()) {
+  QApplication::setWindowIcon(ProgramIcon());
   setPlatform(this);
   qApp->installEventFilter(this);
 }
@@ -187,6 +233,12 @@ QWidget* QtPlatform::widget(HWND window) const {
   return e ? e->widget.data() : nullptr;
 }
 
+QWidget* QtPlatform::mainFrame() const {
+  for (const auto& [handle, e] : windows)
+    if (e->kind == Entry::Main && e->frame) return e->frame;
+  return nullptr;
+}
+
 QWidget* QtPlatform::topLevel(HWND window) const {
   const Entry* e = entry(window);
   if (!e) return nullptr;
@@ -195,7 +247,8 @@ QWidget* QtPlatform::topLevel(HWND window) const {
 
 int QtPlatform::messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
   if (messageBoxScript) return messageBoxScript(MessageBoxRequest{owner, text, caption, style});
-  QMessageBox box(IconOf(style), FromUtf8(caption), FromUtf8(text), QMessageBox::NoButton, topLevel(owner));
+  QWidget* main = mainFrame();
+  CentredBox box(IconOf(style), FromUtf8(caption), FromUtf8(text), topLevel(owner) ? topLevel(owner) : main, main);
   const std::vector<BoxButton> buttons = ButtonsOf(style);
   for (const BoxButton& b : buttons) box.addButton(b.button);
   const std::size_t defaultIndex = (style & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
@@ -234,6 +287,10 @@ HWND QtPlatform::createMainWindow(const std::string& title, const std::string& m
   addWindow(true, client, frame, std::move(proc), 0);
   buildMenu(handle, menuName);
   frame->resize(800, 600);
+  client->setMinimumSize(MinimumClientSize());
+  // Placed before it shows, so that the boxes of start-up already stand
+  // where the window will be.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) frame->move(screen->availableGeometry().center() - frame->rect().center());
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, handle](QSessionManager& manager) {
     if (manager.allowsInteraction() && sendMessage(handle, WM_QUERYENDSESSION, 0, 0) == 0) manager.cancel();
     manager.release();
@@ -579,3 +636,5 @@ bool QtPlatform::winHelp(HWND, const std::string& helpFile, unsigned command, un
 FileDialogResult QtPlatform::fileDialog(HWND owner, const FileDialogRequest& request) {
   return RunFileDialog(*this, owner, request, [this](HWND o, const std::string& name, DLGPROC proc) { return buildDialog(o, name, std::move(proc), false); });
 }
+
+void QtPlatform::showFilter(HWND extras, int filter) { ShowChooserFilter(widget(extras), filter); }

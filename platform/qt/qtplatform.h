@@ -86,6 +86,7 @@ class QtPlatform : public QObject, public Platform {
   void killTimer(HWND window, int id) override;
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;  // platform/qt/filedialog.cpp
+  void showFilter(HWND extras, int filter) override;
 
   // platform/qt/qtclipboard.cpp
   bool setClipboardData(ClipFormat format, std::span<const unsigned char> bytes) override;
@@ -96,6 +97,7 @@ class QtPlatform : public QObject, public Platform {
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
   QWidget* topLevel(HWND window) const;  // the main window's frame, a dialog, a popup
+  QWidget* mainFrame() const;            // the main window's frame, or none
   QAction* menuAction(HWND window, int id) const;
   HelpViewer* helpViewer() const { return help.get(); }
   // The handle of the dialog made last from this template, or 0.

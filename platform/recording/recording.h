@@ -31,6 +31,7 @@ class RecordingPlatform : public HeadlessPlatform {
   std::vector<HelpRequest> help;
   std::vector<RecordedDraw> drawing;
   std::vector<FileDialogRequest> fileDialogs;  // every file chooser asked for, in order
+  std::vector<int> shownFilters;               // every filter the open chooser was told to show
 
   // Answers for message boxes, taken in order; when empty, a box is answered
   // with its first button (OK or Yes).
@@ -43,4 +44,5 @@ class RecordingPlatform : public HeadlessPlatform {
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
+  void showFilter(HWND, int filter) override { shownFilters.push_back(filter); }
 };

@@ -81,9 +81,9 @@ focus "$chooser"
 xdotool type --delay 20 pasted
 xdotool key Return
 wait_gone "Save File As..."
-wait_window "Quorda - pasted.TXT" >/dev/null
-saved=$(tr -d '\r' <"$WORK/pasted.TXT")
-[ "$(wc -l <<<"$saved")" -eq $((3 + 2 + 16 + 4)) ] || fail "pasted.TXT holds $(wc -l <<<"$saved") lines: $saved"
+wait_window "Quorda - pasted.txt" >/dev/null
+saved=$(tr -d '\r' <"$WORK/pasted.txt")
+[ "$(wc -l <<<"$saved")" -eq $((3 + 2 + 16 + 4)) ] || fail "pasted.txt holds $(wc -l <<<"$saved") lines: $saved"
 [ "$(sed -n 4,5p <<<"$saved")" = "$(printf '%s\n' '1.000000E+01 2.000000E+01' '3.000000E+01 4.000000E+01')" ] || fail "pasted text: $saved"
 # The drawing's polyline (0,0) (100,50) (200,0) and ellipse centre (50,80) in
 # its 200 x 100 window; rows grow downward, data y upward.

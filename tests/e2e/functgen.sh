@@ -25,9 +25,9 @@ xdotool key Return
 wait_gone "Function Generator"
 
 save_as "$main" sine
-wait_window "Quorda - sine.TXT" >/dev/null
+wait_window "Quorda - sine.txt" >/dev/null
 
-python3 - "$WORK/sine.TXT" <<'PY' || fail "sine.TXT does not hold one sine cycle: $(head -c 400 "$WORK/sine.TXT")"
+python3 - "$WORK/sine.txt" <<'PY' || fail "sine.txt does not hold one sine cycle: $(head -c 400 "$WORK/sine.txt")"
 import math, struct, sys
 f32 = lambda v: struct.unpack('f', struct.pack('f', v))[0]
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real binary on a real X server: a data file named on the command line
 # opens at start-up and names the window; Save As writes the graph under a
-# typed name, with the default extension, and the window takes that name;
+# typed name, with the lower-case extension of its kind, and the window takes that name;
 # Open finds a typed name without its extension.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -11,9 +11,9 @@ accept_first_run
 
 main=$(wait_window "Quorda - data.txt")
 save_as "$main" copy
-wait_window "Quorda - copy.TXT" >/dev/null
-[ "$(tr -d '\r' <"$WORK/copy.TXT")" = "$(printf '%s\n' '1.000000E+00 2.000000E+00' '3.000000E+00 4.000000E+00' '5.000000E+00 6.000000E+00')" ] ||
-  fail "copy.TXT holds: $(cat "$WORK/copy.TXT")"
+wait_window "Quorda - copy.txt" >/dev/null
+[ "$(tr -d '\r' <"$WORK/copy.txt")" = "$(printf '%s\n' '1.000000E+00 2.000000E+00' '3.000000E+00 4.000000E+00' '5.000000E+00 6.000000E+00')" ] ||
+  fail "copy.txt holds: $(cat "$WORK/copy.txt")"
 
 focus "$main"
 xdotool key --window "$main" F10

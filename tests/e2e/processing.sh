@@ -52,12 +52,12 @@ focus "$chooser"
 xdotool type --delay 20 smoothed
 xdotool key Return
 wait_gone "Save File As..."
-wait_window "Quorda - smoothed.TXT" >/dev/null
+wait_window "Quorda - smoothed.txt" >/dev/null
 
 # The midpoints of the spline with zero end slopes through the four points,
 # solved exactly in fractions (the method of tests/process/spline_reference.py):
 # 525/352, 499/352 and -7/22.
-python3 - "$WORK/smoothed.TXT" <<'PY' || fail "smoothed.TXT holds: $(cat "$WORK/smoothed.TXT")"
+python3 - "$WORK/smoothed.txt" <<'PY' || fail "smoothed.txt holds: $(cat "$WORK/smoothed.txt")"
 import sys
 expected = [(0, 0), (0.5, 1.4914772727), (1, 3), (1.5, 1.4176136364), (2, -1), (3, -0.3181818182), (4, 2)]
 rows = [tuple(float(v) for v in line.split()) for line in open(sys.argv[1]) if line.strip()]

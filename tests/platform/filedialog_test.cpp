@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,7 +48,8 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     if (!chooser) return FileDialogResult{};
     EXPECT_EQ(chooser->windowTitle(), "Save File As...");
     EXPECT_TRUE(chooser->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(chooser->nameFilters().value(0), "*.TXT *.txt");
+    EXPECT_EQ(chooser->nameFilters().value(0), "Text tables (*.TXT *.txt *.csv *.tsv)");
+    EXPECT_EQ(chooser->selectedNameFilter(), "Text tables (*.TXT *.txt *.csv *.tsv)");
     QRadioButton* wav = RadioNamed(chooser, "WAV Sound File");
     shown = wav && wav->isVisible() && chooser->isAncestorOf(wav);
     EXPECT_TRUE(qt.isDlgButtonChecked(extras, 112));  // the graph's two columns
@@ -53,14 +57,45 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     if (buttons && buttons->button(QDialogButtonBox::Help)) buttons->button(QDialogButtonBox::Help)->click();
     EXPECT_EQ(qt.helpViewer()->shownContext(), request.helpContext);
     if (wav) wav->click();  // as the user clicks it
+    EXPECT_EQ(chooser->selectedNameFilter(), "WAV sound files (*.wav *.WAV)");
     return FileDialogResult{true, dir + "/sound"};
   };
   EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 1);
   EXPECT_TRUE(shown);
-  const std::string bytes = ReadText(dir + "/sound.TXT");
+  const std::string bytes = ReadText(dir + "/sound.wav");
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
-  EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - sound.TXT");
+  EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - sound.wav");
+}
+
+// The size, type and date columns show their whole texts; the name
+// column takes the rest.
+TEST_F(FileChooserOnQt, TheDetailColumnsAreNotCut) {
+  WriteText(dir + "/a file with a rather long name of its own.txt", "1 2\n");
+  WriteText(dir + "/b.TXT", std::string(5000, '1'));
+  prog.doc.of = dir + "/b.TXT";  // the chooser opens in the folder of the file last located
+  bool checked = false;
+  qt.fileDialogScript = [&](const FileDialogRequest&, HWND) {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* view = chooser ? chooser->findChild<QTreeView*>("treeView") : nullptr;
+    if (!view) return FileDialogResult{};
+    chooser->setViewMode(QFileDialog::Detail);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }));
+    QApplication::processEvents();
+    const QModelIndex root = view->rootIndex();
+    for (int column = 1; column < view->header()->count(); ++column) {
+      if (view->isColumnHidden(column)) continue;
+      for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString text = view->model()->index(row, column, root).data().toString();
+        EXPECT_LT(view->fontMetrics().horizontalAdvance(text), view->columnWidth(column)) << text.toStdString();
+        checked = true;
+      }
+    }
+    EXPECT_GT(view->columnWidth(0), view->columnWidth(1));
+    return FileDialogResult{};
+  };
+  qt.sendMessage(hwnd, WM_COMMAND, 2, 0);
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(FileChooserOnQt, OpenTakesTheScriptedFile) {

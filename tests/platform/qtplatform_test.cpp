@@ -1,17 +1,21 @@
 // The real platform, offscreen: menus and keys reach the window procedure,
 // dialogs built from templates notify their procedures, the help viewer
 // shows topics by number.
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "core/commands.h"
 #include "platform/messages.h"
 #include "platform/qt/helpviewer.h"
 #include "resources/resources.h"
@@ -103,6 +107,30 @@ TEST_F(CommandRecorder, MenuBarCarriesTheWholeMenuWithHelpAtTheRightEnd) {
   EXPECT_EQ(commands, std::vector<WPARAM>{47});
 }
 
+// The exclusive choices are radio items, one group a choice; the program
+// still decides what is checked, and may leave a whole choice unchecked.
+TEST_F(CommandRecorder, ExclusiveChoicesAreRadioGroupsThatMayBeLeftEmpty) {
+  const std::vector<std::vector<int>> groups = {
+      {IDM_INSERTMODE, IDM_EDITMODE, IDM_LINEMODE}, {IDM_DEGREES, IDM_RADIANS}, {IDM_RECTPLOT, IDM_POLARPLOT},
+      {IDM_RECTDATA, IDM_POLARDATA},
+      {IDM_POINTSIZE1, IDM_POINTSIZE3, IDM_POINTSIZE5, IDM_POINTSIZE7},
+      {IDM_LINEWIDTH1, IDM_LINEWIDTH2, IDM_LINEWIDTH3, IDM_LINEWIDTH4}};
+  for (const std::vector<int>& ids : groups) {
+    QActionGroup* group = qt.menuAction(hwnd, ids[0])->actionGroup();
+    ASSERT_NE(group, nullptr) << ids[0];
+    EXPECT_TRUE(group->isExclusive()) << ids[0];
+    QList<QAction*> members;
+    for (int id : ids) members << qt.menuAction(hwnd, id);
+    EXPECT_EQ(group->actions(), members) << ids[0];
+    for (int id : ids) qt.checkMenuItem(hwnd, id, false);
+    for (int id : ids) EXPECT_FALSE(qt.isMenuItemChecked(hwnd, id)) << id;
+    qt.checkMenuItem(hwnd, ids.back(), true);
+    EXPECT_TRUE(qt.isMenuItemChecked(hwnd, ids.back()));
+  }
+  EXPECT_EQ(qt.menuAction(hwnd, IDM_AUTOSORT)->actionGroup(), nullptr);  // a toggle stays a check mark
+  EXPECT_EQ(qt.menuAction(hwnd, IDM_COM1)->actionGroup(), nullptr);
+}
+
 TEST_F(CommandRecorder, F10OpensTheMenuBarFromTheKeyboard) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -173,6 +201,40 @@ TEST_F(DialogTest, ModelessDialogStaysUpAndItsControlsAnswerByNumber) {
   qt.clickDlgItem(dialog, IDOK);
   EXPECT_EQ(log.commands.size(), 1u);
   EXPECT_FALSE(qt.widget(dialog)->isVisible());
+}
+
+// A box stands centred on the main window, owned by it, by a dialog, or
+// by nothing; the window keeps the size below which its labels pile up.
+TEST_F(CommandRecorder, MessageBoxesStandCentredOnTheMainWindow) {
+  QWidget* frame = qt.topLevel(hwnd);
+  frame->move(frame->pos() + QPoint(37, 23));
+  QTest::qWait(50);
+  const QPoint centre = frame->frameGeometry().center();
+  const HWND dialog = qt.createDialog(hwnd, "AboutBox", [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return 0; });
+  qt.topLevel(dialog)->move(frame->frameGeometry().topLeft());
+  QTest::qWait(50);
+  for (HWND owner : {hwnd, HWND(0), dialog}) {
+    QPoint shown(-1, -1);
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->frameGeometry().center();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    EXPECT_EQ(qt.messageBox(owner, "A text long enough to widen the box", "Quorda", MB_OK), IDOK);
+    EXPECT_LE((shown - centre).manhattanLength(), 2) << "owner " << owner;
+  }
+}
+
+TEST_F(CommandRecorder, TheWindowKeepsAMinimumSize) {
+  QWidget* frame = qt.topLevel(hwnd);
+  frame->resize(50, 40);
+  QTest::qWait(50);
+  int cx = 0, cy = 0;
+  qt.clientSize(hwnd, cx, cy);
+  const QFontMetrics metrics(QApplication::font());
+  EXPECT_GE(cx, 56 * metrics.averageCharWidth());
+  EXPECT_GE(cy, 14 * metrics.height());
 }
 
 TEST(PopupWindowTest, APopupIsCreatedOwnedAndAsksItsProcedureBeforeClosing) {

@@ -33,6 +33,14 @@ TEST(RGBFileEntriesTest, OneEntryALineUpToTheFirstEmptyLine) {
   for (const EntriesCase& t : cases) EXPECT_EQ(RGBFileEntries(BufferOf(t.text)), t.entries) << t.text;
 }
 
+// The X11 list's comment lines start with "!"; a user's file has none, so
+// there such a line is an entry like any other.
+TEST(RGBFileEntriesTest, TheSystemListLeavesOutItsCommentLines) {
+  const std::string text = "! $Xorg: rgb.txt $\n255 250 250\t\tsnow\n  0   0 128\t\tnavy blue!\n!\n";
+  EXPECT_EQ(RGBFileEntries(BufferOf(text), true), (std::vector<std::string>{"255 250 250  snow", "  0   0 128  navy blue!"}));
+  EXPECT_EQ(RGBFileEntries(BufferOf(text)).size(), 4u);
+}
+
 // The dialog on the recording platform; each test scripts what the user does.
 class ColorDialogTest : public SettingsTest {
  protected:
@@ -155,8 +163,26 @@ TEST_F(ColorDialogTest, AnRGBTextSurvivesChoosingAnotherObject) {
   EXPECT_EQ(static_cast<COLORREF>(prog.tools.RGBEdit), 0x0000FFu);
 }
 
+// Without a colour file of the user's the system's X11 colour names are
+// offered; the user's own file wins over them.
+TEST_F(ColorDialogTest, WithoutAColourFileTheSystemColourNamesAreOffered) {
+  WriteText("x11.txt", "! a comment\n255 250 250\t\tsnow\n  0   0 128\t\tnavy\n");
+  prog.szSystemRGBFileName = "x11.txt";
+  open([&](HWND d) {
+    click(d, 198);
+    EXPECT_EQ(list(d), (std::vector<std::string>{"255 250 250  snow", "  0   0 128  navy"}));
+  });
+  EXPECT_TRUE(rec.boxes.empty());
+  WriteText("quorda.rgb", "1 2 3 mine\n");
+  open([&](HWND d) {
+    click(d, 198);
+    EXPECT_EQ(list(d), std::vector<std::string>{"1 2 3 mine"});
+  });
+}
+
 TEST_F(ColorDialogTest, AMissingColourFileIsReportedAndTheFieldStillTakesText) {
   const std::string path = scratch.configFile("quorda.rgb").string();
+  prog.szSystemRGBFileName = (scratch.root / "no-rgb.txt").string();  // the system has no colour names either
   open([&](HWND d) {
     click(d, 198);
     EXPECT_TRUE(list(d).empty());

@@ -80,6 +80,7 @@ TEST_F(OpenFlowTest, ATypedPatternBecomesThePatternForTheRun) {
   command(2);
   ASSERT_EQ(rec.fileDialogs.size(), 2u);
   EXPECT_EQ(rec.fileDialogs[1].pattern, "*.DAT");
+  EXPECT_EQ(rec.fileDialogs[1].filters.front(), "*.DAT *.dat");
   EXPECT_EQ(prog.doc.szFileSpec, "*.DAT");
   EXPECT_EQ(prog.doc.szDefExt, ".DAT");
   ExpectPoints(prog.graph, kTwoRows);  // "sound" found as sound.DAT
@@ -239,15 +240,54 @@ TEST_F(OpenFlowTest, SaveOnAnUntitledGraphRunsSaveAs) {
   EXPECT_EQ(PointsInFile(path("out.txt")).size(), 3u);
 }
 
-TEST_F(OpenFlowTest, SaveAsAppendsTheDefaultExtensionToANameWithoutPeriod) {
+// A name typed without extension takes the lower-case extension of the
+// kind written; one with a period is taken as it stands.
+TEST_F(OpenFlowTest, SaveAsGivesANameWithoutPeriodItsKindsExtension) {
+  struct Case {
+    const char* typed;
+    std::vector<int> clicks;
+    const char* written;
+  };
+  const std::vector<Case> cases = {
+      {"plain", {}, "plain.txt"},
+      {"comma", {105}, "comma.txt"},
+      {"sound", {103}, "sound.wav"},
+      {"store", {101}, "store.sig"},
+      {"freq", {102}, "freq.sig"},
+      {"dotted.dat", {103}, "dotted.dat"},
+  };
+  for (const Case& c : cases) {
+    fill({{1, 2, 0}, {2, 3, 0}});
+    prog.graph.setformat(DefaultDataType());
+    chooser = {Pick(path(c.typed), c.clicks)};
+    EXPECT_EQ(command(12), 1) << c.typed;
+    EXPECT_TRUE(std::filesystem::exists(path(c.written))) << c.typed;
+    EXPECT_EQ(caption(), std::string("Quorda - ") + c.written);
+  }
+  EXPECT_EQ(filesInDir(), (std::vector<std::string>{"comma.txt", "dotted.dat", "freq.sig", "plain.txt", "sound.wav", "store.sig"}));
+}
+
+// After a pattern typed in the open chooser, its extension is the one a
+// saved name gets, whatever the kind.
+TEST_F(OpenFlowTest, AfterATypedPatternSaveAsAppendsThePatternsExtension) {
+  chooser = {Pick(path("*.DAT"))};
+  command(2);
+  fill({{0, 1, 0}, {1, 2, 0}, {2, 3, 0}});
+  chooser = {Pick(path("plain"), {103})};
+  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"plain.DAT"});
+}
+
+// The save chooser's filter shows the files of the kind about to be
+// written: text tables, WAV, SIG.
+TEST_F(OpenFlowTest, TheSaveChoosersFilterFollowsTheKind) {
   fill({{1, 2, 0}});
-  chooser = {Pick(path("plain")), Pick(path("dotted.dat"))};
+  chooser = {Pick(path("out.txt"), {103, 104, 101, 111, 102, 105})};
   EXPECT_EQ(command(12), 1);
-  EXPECT_TRUE(std::filesystem::exists(path("plain.TXT")));
-  EXPECT_EQ(caption(), "Quorda - plain.TXT");
-  EXPECT_EQ(command(12), 1);
-  EXPECT_TRUE(std::filesystem::exists(path("dotted.dat")));
-  EXPECT_EQ(filesInDir(), (std::vector<std::string>{"dotted.dat", "plain.TXT"}));
+  EXPECT_EQ(rec.shownFilters, (std::vector<int>{0, 1, 0, 2, 2, 2, 0}));
+  ASSERT_EQ(rec.fileDialogs.size(), 1u);
+  EXPECT_EQ(rec.fileDialogs[0].filters,
+            (std::vector<std::string>{"Text tables (*.TXT *.txt *.csv *.tsv)", "WAV sound files (*.wav *.WAV)", "SIG files (*.sig *.SIG)", "All files (*)"}));
 }
 
 TEST_F(OpenFlowTest, SaveAsToAnExistingFileAsksAndNoWritesNothing) {

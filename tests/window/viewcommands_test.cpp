@@ -10,6 +10,7 @@
 
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
+#include "tests/support/plot_window.h"
 #include "tests/support/program_qt.h"
 #include "view/calcgrid.h"
 #include "window/program.h"
@@ -120,20 +121,8 @@ TEST_F(ViewCommandTest, EachCommandIsRememberedForSaveSettings) {
 }
 
 // The real window, to read what the commands do to the pixels.
-class ViewPixelTest : public ::testing::Test {
+class ViewPixelTest : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    hwnd = CreateMainWindow(prog, "");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt.topLevel(hwnd)));
-    QApplication::processEvents();
-    prog.axisrect = Rects(0, 100, 0, 100);
-    LayoutPlot(prog);
-  }
-  void command(WPARAM id) { os().sendMessage(hwnd, WM_COMMAND, id, 0); }
-  QPoint pixelOf(const Points& data) const {
-    const Points s = Point2Screen(data, prog.plotView());
-    return QPoint(PixelTrunc(s.x), PixelTrunc(s.y));
-  }
   bool isBackground(QPoint p) const {
     return qt.clientImage(hwnd).pixel(p) == qRgb(0, 0, 0);
   }
@@ -150,10 +139,6 @@ class ViewPixelTest : public ::testing::Test {
     for (int k = -6; k <= 6; ++k) n += !isBackground(on + k * across);
     return n;
   }
-
-  ProgramQtPlatform qt;
-  Program prog;
-  HWND hwnd = 0;
 };
 
 TEST_F(ViewPixelTest, PointSizeSetsThePatternOfEveryPoint) {
