@@ -15,6 +15,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       ResampBoxTemplate(),
       FileSaveTemplate(),
       ColorBoxTemplate(),
+      PlayBoxTemplate(),
   };
   return dialogs;
 }

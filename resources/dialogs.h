@@ -10,3 +10,4 @@ DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
 DialogTemplate ColorBoxTemplate();
 DialogTemplate FileSaveTemplate();
+DialogTemplate PlayBoxTemplate();

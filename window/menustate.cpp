@@ -1,6 +1,7 @@
 // Graying and checking the menu each time it opens.
 #include "core/commands.h"
 #include "platform/menus.h"
+#include "platform/waveout.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -48,10 +49,10 @@ void TypeItems(Program& prog) {
 }
 
 // Paste needs something pasteable on the clipboard, Play a sound device;
-// until the program can ask for either, both stay gray.
+// until the program can ask the clipboard, Paste stays gray.
 void DeviceItems(Program& prog) {
   Enable(prog, IDM_PASTE, false);
-  Enable(prog, IDM_PLAYSOUND, false);
+  Enable(prog, IDM_PLAYSOUND, waveOut().waveOutGetNumDevs() > 0);
   Enable(prog, IDM_SOUNDDEVICE, true);
 }
 

@@ -18,6 +18,7 @@ void RaiseEditNotices(const std::function<void(int code)>& notify);
 bool TakesText(const QWidget* control);  // an edit, or a combo box's edit
 void SetControlText(QWidget* control, const QString& text);
 QString ControlText(const QWidget* control);
+void LimitControlText(QWidget* control, int characters);  // what typing may give
 void SetControlChecked(QWidget* control, bool checked);
 
 void ListReset(QWidget* control);

@@ -315,9 +315,14 @@ void RecordingPlatform::typeKeys(HWND dialog, int id, const std::string& keys) {
   for (const char key : keys) {
     Control* c = control(dialog, id);
     if (!c || !c->enabled || !TakesText(*c)) return;
+    if (c->limit > 0 && c->text.size() >= static_cast<std::size_t>(c->limit)) continue;
     c->text += key;
     raiseEditNotices(dialog, id, getDlgItem(dialog, id));
   }
+}
+
+void RecordingPlatform::limitDlgItemText(HWND dialog, int id, int characters) {
+  if (Control* c = control(dialog, id)) c->limit = characters;
 }
 
 std::string RecordingPlatform::getDlgItemText(HWND dialog, int id) const {

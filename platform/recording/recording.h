@@ -94,6 +94,7 @@ class RecordingPlatform : public Platform {
   HWND getDlgItem(HWND dialog, int id) const override;
   void setDlgItemText(HWND dialog, int id, const std::string& text) override;
   std::string getDlgItemText(HWND dialog, int id) const override;
+  void limitDlgItemText(HWND dialog, int id, int characters) override;
   void checkDlgButton(HWND dialog, int id, bool checked) override;
   bool isDlgButtonChecked(HWND dialog, int id) const override;
   void checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) override;
@@ -114,6 +115,51 @@ class RecordingPlatform : public Platform {
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
 
+  // Wave output: the devices a test sets up, and what the program did with them.
+  struct WaveDevice {
+    WaveOutCaps caps;
+    MMRESULT capsResult = MMSYSERR_NOERROR;  // what reading the capabilities gives
+  };
+  std::vector<WaveDevice> waveDevices;
+  int waveDeviceQueries = 0;             // calls that read the device list
+  std::deque<MMRESULT> waveOpenResults;  // taken in order by the open calls (queries too); 0 lets the device answer
+  MMRESULT prepareResult = MMSYSERR_NOERROR, writeResult = MMSYSERR_NOERROR, unprepareResult = MMSYSERR_NOERROR;
+  struct WaveOpen {
+    unsigned device = 0;
+    PcmWaveFormat format;
+    HWND callback = 0;
+    unsigned flags = 0;
+    MMRESULT result = MMSYSERR_NOERROR;
+  };
+  std::vector<WaveOpen> waveOpens;
+  struct WaveWrite {
+    HWAVEOUT device = 0;
+    std::vector<unsigned char> bytes;       // the buffer as written
+    std::vector<unsigned char> bytesAtEnd;  // the buffer as the device last read it
+    std::uint32_t flags = 0, loops = 0;
+  };
+  std::vector<WaveWrite> waveWrites;
+  std::vector<HWAVEOUT> waveCloses;
+  struct OpenWave {
+    unsigned device = 0;
+    HWND callback = 0;
+    WaveHdr* playing = nullptr;
+    std::size_t write = 0;  // its entry in waveWrites
+  };
+  std::map<HWAVEOUT, OpenWave> openWaves;
+  // The device has played the buffer `reps` times: it posts the done notice
+  // (dispatchPosted delivers it).
+  void finishWavePlayback(HWAVEOUT device);
+
+  unsigned waveOutGetNumDevs() override;
+  MMRESULT waveOutGetDevCaps(unsigned device, WaveOutCaps& caps) override;
+  MMRESULT waveOutOpen(HWAVEOUT* handle, unsigned device, const PcmWaveFormat& format, HWND callback, unsigned flags) override;
+  MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutWrite(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutReset(HWAVEOUT device) override;
+  MMRESULT waveOutClose(HWAVEOUT device) override;
+
   // Records kept for tests to read.
   struct Control {
     ControlKind kind = ControlKind::Static;
@@ -123,6 +169,7 @@ class RecordingPlatform : public Platform {
     bool enabled = true;
     std::vector<std::string> entries;
     int cursel = -1;
+    int limit = 0;  // the most characters typing may give; 0 for no limit
   };
   struct Window {
     HWND parent = 0;
@@ -161,7 +208,9 @@ class RecordingPlatform : public Platform {
     LPARAM lParam;
   };
   HWND nextHandle = 1;
+  HWAVEOUT nextWave = 1;
   std::deque<Posted> posted;
+  void stopWave(OpenWave& open);
   HWND makeDialog(HWND owner, const std::string& templateName, DLGPROC proc);
   void notify(HWND parent, int id, HWND control, int code);
   void raiseEditNotices(HWND parent, int id, HWND edit);
