@@ -18,6 +18,8 @@ class DialogService {
   // key a user types into it does.
   virtual void setDlgItemText(HWND dialog, int id, const std::string& text) = 0;
   virtual std::string getDlgItemText(HWND dialog, int id) const = 0;
+  // The most characters a user may type into an edit.
+  virtual void limitDlgItemText(HWND dialog, int id, int characters) = 0;
   virtual void checkDlgButton(HWND dialog, int id, bool checked) = 0;
   virtual bool isDlgButtonChecked(HWND dialog, int id) const = 0;
   virtual void checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) = 0;

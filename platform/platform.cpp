@@ -23,3 +23,4 @@ HelpService& helpEngine() { return os(); }
 FileChooserService& fileChooser() { return os(); }
 DrawingService& drawing() { return os(); }
 ClipboardService& clipboard() { return os(); }
+WaveOutService& waveOut() { return os(); }

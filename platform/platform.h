@@ -1,8 +1,8 @@
 // The services the program asks of its desktop, one narrow interface each,
 // so that a room includes only the services it uses. platform/qt provides
 // the real implementation of them all, platform/recording a recording one
-// for tests and benchmarks. The clipboard, the serial port, wave output and
-// the metafile context join here as services of their own.
+// for tests and benchmarks. The clipboard, the serial port and the metafile
+// context join here as services of their own.
 #pragma once
 #include "platform/boxes.h"
 #include "platform/chooser.h"
@@ -14,6 +14,7 @@
 #include "platform/menus.h"
 #include "platform/templates.h"
 #include "platform/timers.h"
+#include "platform/waveout.h"
 #include "platform/windows.h"
 
 class Platform : public MessageBoxService,
@@ -25,7 +26,8 @@ class Platform : public MessageBoxService,
                  public HelpService,
                  public FileChooserService,
                  public DrawingService,
-                 public ClipboardService {
+                 public ClipboardService,
+                 public WaveOutService {
  public:
   ~Platform() override = default;
 

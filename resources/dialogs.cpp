@@ -19,6 +19,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       FunctBoxTemplate(),
       TableBoxTemplate(),
       FindBoxTemplate(),
+      PlayBoxTemplate(),
   };
   return dialogs;
 }

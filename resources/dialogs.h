@@ -21,3 +21,4 @@ DialogTemplate FileSaveTemplate();
 DialogTemplate FunctBoxTemplate();
 DialogTemplate TableBoxTemplate();
 DialogTemplate FindBoxTemplate();
+DialogTemplate PlayBoxTemplate();

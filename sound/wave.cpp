@@ -11,6 +11,8 @@
 #include "core/graph.h"
 #include "core/messagebox.h"
 #include "platform/messages.h"
+#include "platform/waveout.h"
+#include "sound/playback.h"
 
 namespace {
 
@@ -214,4 +216,31 @@ std::optional<PcmWaveFormat> Wave::setpcmwaveformat(int chan, std::int32_t rate,
 
 PcmWaveFormat Wave::getpcmwaveformat() const {
   return PcmWaveFormat{getwaveformat(), static_cast<std::uint16_t>(bitspersample)};
+}
+
+int Wave::play(HWAVEOUT hWaveOut, WaveBlock& block) const {
+  if (numpoints == 0 || numchannels < 1 || bitspersample < 8 || reps < 1) return 1;
+  const auto* first = bytesize == 2 ? reinterpret_cast<const unsigned char*>(array2.data())
+                                    : reinterpret_cast<const unsigned char*>(array1.data());
+  block.samples.assign(first, first + bytecount());
+  WaveHdr& hdr = block.hdr;
+  hdr = WaveHdr{};
+  hdr.lpData = block.samples.data();
+  hdr.dwBufferLength = static_cast<std::uint32_t>(numpoints * numchannels * bitspersample / 8);
+  hdr.dwFlags = WHDR_BEGINLOOP | WHDR_ENDLOOP;
+  hdr.dwLoops = static_cast<std::uint32_t>(reps);
+  if (const MMRESULT r = waveOut().waveOutPrepareHeader(hWaveOut, hdr)) {
+    ReportDeviceFailure(0, r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle during sound header preparation"},
+                            {MMSYSERR_NOMEM, "Internal Error: not enough memory or handle locked during sound header preparation"},
+                            {MMSYSERR_ERROR, "Error: error when preparing sound output device; unknown error"}});
+    return 0;
+  }
+  if (const MMRESULT r = waveOut().waveOutWrite(hWaveOut, hdr)) {
+    ReportDeviceFailure(0, r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle"},
+                            {WAVERR_UNPREPARED, "Internal Error: sound device header not prepared"},
+                            {MMSYSERR_ERROR, "Error: error when writing to sound output device; unknown error"}});
+    return 0;
+  }
+  block.device = hWaveOut;
+  return 1;
 }

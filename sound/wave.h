@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/waveout.h"
 
 class Graph;
 class Points;
@@ -30,19 +31,13 @@ class Sample {
 using Squek = Sample<std::uint8_t>;   // 8-bit, unsigned: 128 is silence
 using Squeek = Sample<std::int16_t>;  // 16-bit, signed: 0 is silence
 
-// The multimedia format records handed to the sound device and written into
-// WAV files, field for field.
-struct WaveFormat {
-  std::uint16_t wFormatTag = 1;  // 1: PCM
-  std::uint16_t nChannels = 1;
-  std::uint32_t nSamplesPerSec = 11025;
-  std::uint32_t nAvgBytesPerSec = 11025;
-  std::uint16_t nBlockAlign = 1;
-};
-
-struct PcmWaveFormat {
-  WaveFormat wf;
-  std::uint16_t wBitsPerSample = 8;
+// The buffer header handed to the sound device, in a block of its own that
+// also holds the samples it points at: the device reads them while the
+// program goes on, rebuilds `wave` or changes its format.
+struct WaveBlock {
+  WaveHdr hdr;
+  std::vector<unsigned char> samples;
+  HWAVEOUT device = 0;  // the device the header was written to
 };
 
 class Wave {
@@ -81,6 +76,14 @@ class Wave {
   int getdevnum() const { return devnum; }
   void setreps(std::int32_t i) { reps = i < 1 ? 1 : i; }
   std::int32_t getreps() const { return reps; }
+
+  // The bytes of the samples in use, as the device takes them.
+  std::size_t bytecount() const { return static_cast<std::size_t>(numpoints) * static_cast<std::size_t>(bytesize); }
+  // Hands the samples, copied into the block, to the open device as one
+  // buffer looped `reps` times. 1 when the buffer was written or there was
+  // nothing to play (the header is then not in the device's queue), 0 after
+  // a message when preparing or writing failed.
+  int play(HWAVEOUT hWaveOut, WaveBlock& block) const;
 
  private:
   template <class Sample>

@@ -18,6 +18,7 @@
 #include "window/scaledialog.h"
 #include "window/settingscommands.h"
 #include "window/smoothcommands.h"
+#include "window/soundcommands.h"
 #include "window/viewcommands.h"
 #include "window/wndproc.h"
 
@@ -35,6 +36,7 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_NEW: return newroutine(prog);
     case IDM_OPEN: return openroutine(prog, 1);
     case IDM_SAVE: return saveroutine(prog);
+    case IDM_PLAYSOUND: return playroutine(prog);
     case IDM_EXIT: return SendClose(prog);
     case IDM_DELETEKEY: case IDM_CLEAR: return deleteroutine(prog);
     case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: case IDM_UNDO: return 0;
@@ -58,6 +60,7 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_FUNCTBOX: return OnFunctBoxToggle(prog);
     case IDM_CALCBOX: return OnAbout(prog, "CalcBox");
     case IDM_COLORS: return colorsCommand(prog);
+    case IDM_SOUNDDEVICE: return soundDeviceCommand(prog);
     case IDM_POINTSIZE1: case IDM_POINTSIZE3: case IDM_POINTSIZE5: case IDM_POINTSIZE7: return pointSizeCommand(prog, command);
     case IDM_LINEWIDTH1: case IDM_LINEWIDTH2: case IDM_LINEWIDTH3: case IDM_LINEWIDTH4: return lineWidthCommand(prog, command);
     case IDM_COPYBITMAP: return copyBitmapCommand(prog);

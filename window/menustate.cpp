@@ -1,6 +1,7 @@
 // Graying and checking the menu each time it opens.
 #include "core/commands.h"
 #include "platform/menus.h"
+#include "platform/waveout.h"
 #include "window/clipboardcommands.h"
 #include "window/wndproc.h"
 
@@ -40,19 +41,18 @@ void AngleItems(Program& prog) {
 }
 
 void TypeItems(Program& prog) {
-  Check(prog, IDM_RECTPLOT, prog.wPlot == 54);
-  Check(prog, IDM_POLARPLOT, prog.wPlot == 55);
-  Check(prog, IDM_RECTDATA, prog.wData == 56);
-  Check(prog, IDM_POLARDATA, prog.wData == 57);
-  Enable(prog, IDM_RECT2POLAR, prog.wData == 56);
-  Enable(prog, IDM_POLAR2RECT, prog.wData == 57);
+  Check(prog, IDM_RECTPLOT, prog.wPlot == kRectPlot);
+  Check(prog, IDM_POLARPLOT, prog.wPlot == kPolarPlot);
+  Check(prog, IDM_RECTDATA, prog.wData == kRectData);
+  Check(prog, IDM_POLARDATA, prog.wData == kPolarData);
+  Enable(prog, IDM_RECT2POLAR, prog.wData == kRectData);
+  Enable(prog, IDM_POLAR2RECT, prog.wData == kPolarData);
 }
 
-// Paste needs something pasteable on the clipboard, Play a sound device;
-// until the program can ask for a sound device, Play stays gray.
+// Paste needs something pasteable on the clipboard, Play a sound device.
 void DeviceItems(Program& prog) {
   Enable(prog, IDM_PASTE, ClipboardPasteable());
-  Enable(prog, IDM_PLAYSOUND, false);
+  Enable(prog, IDM_PLAYSOUND, waveOut().waveOutGetNumDevs() > 0);
   Enable(prog, IDM_SOUNDDEVICE, true);
 }
 

@@ -18,6 +18,7 @@
 #include "view/mapping.h"
 #include "view/plotview.h"
 #include "view/tools.h"
+#include "window/sounddialog.h"
 
 struct FunctGenState;  // window/generatordialog.h
 
@@ -32,6 +33,12 @@ struct Program {
   Wave wave;  // sound buffer and playback format
   Inis ini;   // all settings
   ColorState colors;  // the accepted colour choices
+
+  // Sound output: the device playing, the block that holds its header and
+  // samples until the device is closed, and the sound dialog's choices.
+  HWAVEOUT hWaveOut = 0;
+  std::unique_ptr<WaveBlock> hWaveHdr;
+  PlayDlgState playDlg;
 
   // View.
   DrawingTools tools;

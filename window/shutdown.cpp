@@ -6,6 +6,7 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "window/soundcommands.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -24,6 +25,7 @@ void ReleaseTools(Program& prog) {
 
 LRESULT OnClose(Program& prog) {
   if (MayDiscard(prog)) {
+    StopPlayback(prog);
     prog.sTextBuf.empty();
     ReleaseTools(prog);
     helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
@@ -35,7 +37,12 @@ LRESULT OnClose(Program& prog) {
   return 0;
 }
 
-LRESULT OnQueryEndSession(Program& prog) { return MayDiscard(prog) ? 1 : 0; }
+// A session that may end takes the program with it: its sound stops first.
+LRESULT OnQueryEndSession(Program& prog) {
+  if (!MayDiscard(prog)) return 0;
+  StopPlayback(prog);
+  return 1;
+}
 
 LRESULT OnDestroy(Program&) {
   windowing().postQuitMessage(0);

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "window/mouse.h"
+#include "window/soundcommands.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_COPY: DoCommand(prog, IDM_COPY, 0); return 0;
     case WM_PASTE: DoCommand(prog, IDM_PASTE, 0); return 0;
     case WM_UNDO: DoCommand(prog, IDM_UNDO, 0); return 0;
+    case MM_WOM_DONE: return OnWaveDone(prog, wParam);
+    case MM_WOM_CLOSE: return OnWaveClose(prog, wParam);
     case WM_CLOSE: return OnClose(prog);
     case WM_QUERYENDSESSION: return OnQueryEndSession(prog);
     case WM_DESTROY: return OnDestroy(prog);

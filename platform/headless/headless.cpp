@@ -288,6 +288,7 @@ void HeadlessPlatform::typeKeys(HWND dialog, int id, const std::string& keys) {
   for (const char key : keys) {
     Control* c = control(dialog, id);
     if (!c || !c->enabled || !TakesText(*c)) return;
+    if (c->limit > 0 && c->text.size() >= static_cast<std::size_t>(c->limit)) continue;
     c->text += key;
     raiseEditNotices(dialog, id, getDlgItem(dialog, id));
   }
@@ -321,6 +322,10 @@ bool HeadlessPlatform::isDlgItemEnabled(HWND dialog, int id) const {
 }
 
 void HeadlessPlatform::setDlgItemFocus(HWND dialog, int id) { focus = getDlgItem(dialog, id); }
+
+void HeadlessPlatform::limitDlgItemText(HWND dialog, int id, int characters) {
+  if (Control* c = control(dialog, id)) c->limit = characters;
+}
 
 int HeadlessPlatform::getDlgItemFocus(HWND dialog) const {
   const Window* w = window(dialog);

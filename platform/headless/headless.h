@@ -82,6 +82,7 @@ class HeadlessPlatform : public Platform {
   void enableDlgItem(HWND dialog, int id, bool enabled) override;
   bool isDlgItemEnabled(HWND dialog, int id) const override;
   void setDlgItemFocus(HWND dialog, int id) override;
+  void limitDlgItemText(HWND dialog, int id, int characters) override;
   int getDlgItemFocus(HWND dialog) const override;
   void setDlgButtonPushed(HWND dialog, int id, bool pushed) override;
   bool isDlgButtonPushed(HWND dialog, int id) const override;
@@ -100,6 +101,16 @@ class HeadlessPlatform : public Platform {
   // live while it runs; without a script it is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
   void showFilter(HWND, int) override {}
+
+  // No sound device is here.
+  unsigned waveOutGetNumDevs() override { return 0; }
+  MMRESULT waveOutGetDevCaps(unsigned, WaveOutCaps&) override { return MMSYSERR_BADDEVICEID; }
+  MMRESULT waveOutOpen(HWAVEOUT*, unsigned, const PcmWaveFormat&, HWND, unsigned) override { return MMSYSERR_BADDEVICEID; }
+  MMRESULT waveOutPrepareHeader(HWAVEOUT, WaveHdr&) override { return MMSYSERR_INVALHANDLE; }
+  MMRESULT waveOutUnprepareHeader(HWAVEOUT, WaveHdr&) override { return MMSYSERR_INVALHANDLE; }
+  MMRESULT waveOutWrite(HWAVEOUT, WaveHdr&) override { return MMSYSERR_INVALHANDLE; }
+  MMRESULT waveOutReset(HWAVEOUT) override { return MMSYSERR_INVALHANDLE; }
+  MMRESULT waveOutClose(HWAVEOUT) override { return MMSYSERR_INVALHANDLE; }
 
   // The clipboard: the bytes of each format it holds, or the size of the
   // client area copied as a bitmap (0 x 0 for none). A busy clipboard, held
@@ -122,6 +133,7 @@ class HeadlessPlatform : public Platform {
     bool pushed = false;
     std::vector<std::string> entries;
     int cursel = -1;
+    int limit = 0;  // the most characters typing may give; 0 for no limit
   };
   struct Window {
     HWND parent = 0;

@@ -174,6 +174,11 @@ void SetControlText(QWidget* control, const QString& text) {
   else if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text);
 }
 
+void LimitControlText(QWidget* control, int characters) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setMaxLength(characters);
+  else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) combo->lineEdit()->setMaxLength(characters);
+}
+
 QString ControlText(const QWidget* control) {
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();

@@ -18,6 +18,7 @@ void RaiseEditNotices(const std::function<void(int code)>& notify);
 bool TakesText(const QWidget* control);  // an edit, or a combo box's edit
 void SetControlText(QWidget* control, const QString& text);
 QString ControlText(const QWidget* control);
+void LimitControlText(QWidget* control, int characters);  // what typing may give
 void SetControlChecked(QWidget* control, bool checked);
 // A push button's pushed look: a push button that can be pushed is shown
 // sunk while pushed, and a click leaves that to the program.

@@ -123,6 +123,8 @@ void QtPlatform::setDlgItemText(HWND dialog, int id, const std::string& text) {
 
 std::string QtPlatform::getDlgItemText(HWND dialog, int id) const { return ControlText(control(dialog, id)).toStdString(); }
 
+void QtPlatform::limitDlgItemText(HWND dialog, int id, int characters) { LimitControlText(control(dialog, id), characters); }
+
 void QtPlatform::checkDlgButton(HWND dialog, int id, bool checked) { SetControlChecked(control(dialog, id), checked); }
 
 bool QtPlatform::isDlgButtonChecked(HWND dialog, int id) const { return ControlChecked(control(dialog, id)); }

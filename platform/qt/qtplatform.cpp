@@ -27,6 +27,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/procwidget.h"
 #include "platform/qt/qtentry.h"
+#include "platform/qt/qtwaveout.h"
 
 
 

@@ -16,6 +16,7 @@ class QAction;
 class QTimer;
 class HelpViewer;
 class ProcWidget;
+class QtWaveOut;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -65,6 +66,7 @@ class QtPlatform : public QObject, public Platform {
   HWND getDlgItem(HWND dialog, int id) const override;
   void setDlgItemText(HWND dialog, int id, const std::string& text) override;
   std::string getDlgItemText(HWND dialog, int id) const override;
+  void limitDlgItemText(HWND dialog, int id, int characters) override;
   void checkDlgButton(HWND dialog, int id, bool checked) override;
   bool isDlgButtonChecked(HWND dialog, int id) const override;
   void checkRadioButton(HWND dialog, int firstId, int lastId, int checkId) override;
@@ -93,6 +95,16 @@ class QtPlatform : public QObject, public Platform {
   bool setClipboardBitmap(HWND window) override;
   bool isClipboardFormatAvailable(ClipFormat format) const override;
   std::optional<ClipBytes> getClipboardData(ClipFormat format) const override;
+
+  // platform/qt/qtwaveout.cpp
+  unsigned waveOutGetNumDevs() override;
+  MMRESULT waveOutGetDevCaps(unsigned device, WaveOutCaps& caps) override;
+  MMRESULT waveOutOpen(HWAVEOUT* handle, unsigned device, const PcmWaveFormat& format, HWND callback, unsigned flags) override;
+  MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutWrite(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutReset(HWAVEOUT device) override;
+  MMRESULT waveOutClose(HWAVEOUT device) override;
 
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
@@ -124,6 +136,7 @@ class QtPlatform : public QObject, public Platform {
   bool helpKeyInMenu(QKeyEvent* key);
   bool menuBarKey(QKeyEvent* key);
   HWND buildDialog(HWND owner, const std::string& templateName, DLGPROC proc, bool modal);
+  QtWaveOut& waveOutput();  // made at the first call, so that start-up lists no devices
 
   std::map<HWND, std::unique_ptr<Entry>> windows;
   HWND nextHandle = 1;
@@ -133,4 +146,5 @@ class QtPlatform : public QObject, public Platform {
   bool altAlone = false;
   std::unique_ptr<HelpViewer> help;
   std::map<std::pair<HWND, int>, QTimer*> timers;
+  std::unique_ptr<QtWaveOut> sound;
 };

@@ -4,7 +4,9 @@
 // so that unit tests can drive the program's message flow and read back what
 // a user would have seen.
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,4 +47,53 @@ class RecordingPlatform : public HeadlessPlatform {
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
   void showFilter(HWND, int filter) override { shownFilters.push_back(filter); }
+
+  // Wave output: the devices a test sets up, and what the program did with them.
+  struct WaveDevice {
+    WaveOutCaps caps;
+    MMRESULT capsResult = MMSYSERR_NOERROR;  // what reading the capabilities gives
+  };
+  std::vector<WaveDevice> waveDevices;
+  int waveDeviceQueries = 0;             // calls that read the device list
+  std::deque<MMRESULT> waveOpenResults;  // taken in order by the open calls (queries too); 0 lets the device answer
+  MMRESULT prepareResult = MMSYSERR_NOERROR, writeResult = MMSYSERR_NOERROR, unprepareResult = MMSYSERR_NOERROR;
+  struct WaveOpen {
+    unsigned device = 0;
+    PcmWaveFormat format;
+    HWND callback = 0;
+    unsigned flags = 0;
+    MMRESULT result = MMSYSERR_NOERROR;
+  };
+  std::vector<WaveOpen> waveOpens;
+  struct WaveWrite {
+    HWAVEOUT device = 0;
+    std::vector<unsigned char> bytes;       // the buffer as written
+    std::vector<unsigned char> bytesAtEnd;  // the buffer as the device last read it
+    std::uint32_t flags = 0, loops = 0;
+  };
+  std::vector<WaveWrite> waveWrites;
+  std::vector<HWAVEOUT> waveCloses;
+  struct OpenWave {
+    unsigned device = 0;
+    HWND callback = 0;
+    WaveHdr* playing = nullptr;
+    std::size_t write = 0;  // its entry in waveWrites
+  };
+  std::map<HWAVEOUT, OpenWave> openWaves;
+  // The device has played the buffer `reps` times: it posts the done notice
+  // (dispatchPosted delivers it).
+  void finishWavePlayback(HWAVEOUT device);
+
+  unsigned waveOutGetNumDevs() override;
+  MMRESULT waveOutGetDevCaps(unsigned device, WaveOutCaps& caps) override;
+  MMRESULT waveOutOpen(HWAVEOUT* handle, unsigned device, const PcmWaveFormat& format, HWND callback, unsigned flags) override;
+  MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutWrite(HWAVEOUT device, WaveHdr& header) override;
+  MMRESULT waveOutReset(HWAVEOUT device) override;
+  MMRESULT waveOutClose(HWAVEOUT device) override;
+
+ private:
+  HWAVEOUT nextWave = 1;
+  void stopWave(OpenWave& open);
 };
