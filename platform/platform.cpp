@@ -22,3 +22,4 @@ TimerService& timers() { return os(); }
 HelpService& helpEngine() { return os(); }
 FileChooserService& fileChooser() { return os(); }
 DrawingService& drawing() { return os(); }
+SerialService& serialPorts() { return os(); }

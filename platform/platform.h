@@ -11,6 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/help.h"
 #include "platform/menus.h"
+#include "platform/serial.h"
 #include "platform/templates.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
@@ -23,7 +24,8 @@ class Platform : public MessageBoxService,
                  public TimerService,
                  public HelpService,
                  public FileChooserService,
-                 public DrawingService {
+                 public DrawingService,
+                 public SerialService {
  public:
   ~Platform() override = default;
 

@@ -147,8 +147,15 @@ std::string RecordingPlatform::getWindowText(HWND window) const {
 LRESULT RecordingPlatform::sendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto it = windows.find(window);
   if (it == windows.end()) return 0;
-  if (it->second.dlgproc) return it->second.dlgproc(window, msg, wParam, lParam);
-  if (it->second.proc) return it->second.proc(window, msg, wParam, lParam);
+  // A procedure may destroy its own window: it runs on a copy.
+  if (it->second.dlgproc) {
+    const DLGPROC proc = it->second.dlgproc;
+    return proc(window, msg, wParam, lParam);
+  }
+  if (it->second.proc) {
+    const WNDPROC proc = it->second.proc;
+    return proc(window, msg, wParam, lParam);
+  }
   return 0;
 }
 
@@ -424,4 +431,104 @@ FileDialogResult RecordingPlatform::fileDialog(HWND owner, const FileDialogReque
   if (result.accepted && extras) sendMessage(extras, WM_COMMAND, IDOK, 0);
   if (extras) windows.erase(extras);
   return result;
+}
+
+void RecordingPlatform::showCursor(bool show) {
+  cursorShown = show;
+  cursorShows.push_back(show);
+}
+
+HWND RecordingPlatform::createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) {
+  if (!isWindow(parent)) return 0;
+  const HWND h = createChild(parent, "edit", text, id, x, y, cx, cy);
+  windows[h].style = style;
+  sendMessage(parent, WM_CTLCOLOR, 0, MAKELONG(h, CTLCOLOR_EDIT));
+  return h;
+}
+
+void RecordingPlatform::setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) {
+  auto it = windows.find(control);
+  if (it == windows.end()) return;
+  it->second.colored = true;
+  it->second.textColor = text;
+  it->second.textBackground = textBackground;
+  it->second.controlBackground = background;
+}
+
+void RecordingPlatform::typeInto(HWND edit, const std::string& keys) {
+  for (const char key : keys) {
+    auto it = windows.find(edit);
+    if (it == windows.end()) return;
+    it->second.text += key;
+    raiseEditNotices(it->second.parent, it->second.id, edit);
+  }
+}
+
+void RecordingPlatform::stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) {
+  stretchCopies.push_back({from, source, to, target});
+}
+
+bool RecordingPlatform::setTimer(HWND, int id, int milliseconds) {
+  if (timersUnavailable.count(id)) return false;
+  timers[id] = milliseconds;
+  return true;
+}
+
+RecordedPort* RecordingPlatform::openPort(int id) {
+  if (id < 0 || id >= static_cast<int>(ports.size()) || !ports[static_cast<std::size_t>(id)].open) return nullptr;
+  return &ports[static_cast<std::size_t>(id)];
+}
+
+int RecordingPlatform::openComm(const std::string& name, int, int) {
+  const int number = CommPortNumber(name);
+  if (number == 0) return IE_BADID;
+  RecordedPort& port = ports[static_cast<std::size_t>(number - 1)];
+  if (port.openError) return port.openError;
+  if (port.open) return IE_OPEN;
+  port.open = true;
+  return number - 1;
+}
+
+int RecordingPlatform::setCommState(int id, const CommSettings& settings) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->refusesSettings) return -1;
+  port->settings = settings;
+  return 0;
+}
+
+int RecordingPlatform::flushComm(int id, int queue) {
+  RecordedPort* port = openPort(id);
+  if (!port) return -1;
+  if (queue == 1) port->input.clear();
+  return 0;
+}
+
+int RecordingPlatform::transmitCommChar(int id, char byte) { return writeComm(id, &byte, 1) == 1 ? 0 : -1; }
+
+int RecordingPlatform::writeComm(int id, const void* bytes, int count) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->failed) return -1;
+  port->sent.append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
+  return count;
+}
+
+int RecordingPlatform::readComm(int id, void* bytes, int count) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->failed) return -1;
+  auto* out = static_cast<std::uint8_t*>(bytes);
+  int n = 0;
+  for (; n < count && !port->input.empty(); ++n) {
+    out[n] = port->input.front();
+    port->input.pop_front();
+  }
+  return n;
+}
+
+int RecordingPlatform::closeComm(int id) {
+  RecordedPort* port = openPort(id);
+  if (!port) return -1;
+  port->open = false;
+  port->failed = false;
+  port->input.clear();
+  return 0;
 }

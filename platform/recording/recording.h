@@ -3,8 +3,11 @@
 // beep, cursor change, timer and help request, so that unit tests can drive
 // the program's message flow and read back what a user would have seen.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,25 @@ struct RecordedDraw {
   int a = 0, b = 0, c = 0, d = 0;
   COLORREF color = 0;  // the pixel's colour, or the pen's
   int width = 0;       // the pen's width (0 for a null pen)
+};
+
+struct StretchCopy {
+  HWND from = 0;
+  RECT source;
+  HWND to = 0;
+  RECT target;
+};
+
+// A serial port that exists only here: the test fills its input, reads
+// what the program sent, and may make it refuse to open or fail.
+struct RecordedPort {
+  int openError = 0;  // what openComm answers instead of opening, when set
+  bool open = false;
+  bool failed = false;  // reads report a failed device
+  bool refusesSettings = false;
+  CommSettings settings;
+  std::deque<std::uint8_t> input;
+  std::string sent;  // everything written or transmitted, in order
 };
 
 struct HelpRequest {
@@ -34,6 +56,12 @@ class RecordingPlatform : public Platform {
   std::vector<HelpRequest> help;
   std::vector<RecordedDraw> drawing;
   std::map<int, int> timers;  // running timers: id -> milliseconds
+  std::set<int> timersUnavailable;  // ids setTimer refuses
+  std::vector<StretchCopy> stretchCopies;
+  std::map<HWND, std::vector<MenuItem>> contextMenus;
+  std::array<RecordedPort, 4> ports;  // COM1 ... COM4
+  bool cursorShown = true;
+  std::vector<bool> cursorShows;  // every showCursor, in order
   std::vector<FileDialogRequest> fileDialogs;  // every file chooser asked for, in order
   HCURSOR cursor = CursorShape::Arrow;
   bool mouse = true;
@@ -48,6 +76,8 @@ class RecordingPlatform : public Platform {
   void dispatchPosted();
   // A user's typing into a dialog's edit, one key at a time, at the end of its text.
   void typeKeys(HWND dialog, int id, const std::string& keys);
+  // A user's typing into a child edit of a window, one key at a time.
+  void typeInto(HWND edit, const std::string& keys);
   // A user's pick from a list or a combo box's list: the entry becomes
   // current, a combo box shows it, and the procedure hears of the change.
   void chooseListEntry(HWND dialog, int id, int index);
@@ -56,11 +86,14 @@ class RecordingPlatform : public Platform {
   void messageBeep(unsigned type) override { beeps.push_back(type); }
   HCURSOR setCursor(HCURSOR c) override;
   bool mousePresent() const override { return mouse; }
+  void showCursor(bool show) override;
   bool isKeyDown(int virtualKey) const override;
 
   HWND createMainWindow(const std::string& title, const std::string& menuName, WNDPROC proc) override;
   HWND createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) override;
   HWND createChild(HWND parent, const std::string& className, const std::string& text, int id, int x, int y, int cx, int cy) override;
+  HWND createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) override;
+  void setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) override;
   void destroyWindow(HWND window) override;
   bool isWindow(HWND window) const override { return windows.count(window) > 0; }
   void showWindow(HWND window) override;
@@ -81,12 +114,14 @@ class RecordingPlatform : public Platform {
   void endPaint(HWND window) override;
   std::unique_ptr<DeviceContext> getDC(HWND window) override;
   void setBackground(HWND window, COLORREF color) override;
+  void stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) override;
 
   void checkMenuItem(HWND window, int id, bool checked) override;
   void enableMenuItem(HWND window, int id, bool enabled) override;
   bool isMenuItemChecked(HWND window, int id) const override;
   bool isMenuItemEnabled(HWND window, int id) const override;
   void setAccelerators(HWND window, const std::string& tableName, bool translate) override;
+  void setContextMenu(HWND window, const std::vector<MenuItem>& items) override { contextMenus[window] = items; }
 
   int dialogBox(HWND owner, const std::string& templateName, DLGPROC proc) override;
   HWND createDialog(HWND owner, const std::string& templateName, DLGPROC proc) override;
@@ -108,9 +143,18 @@ class RecordingPlatform : public Platform {
   void listSetCurSel(HWND dialog, int id, int index) override;
   std::string listGetText(HWND dialog, int id, int index) const override;
 
-  void setTimer(HWND, int id, int milliseconds) override { timers[id] = milliseconds; }
+  bool setTimer(HWND, int id, int milliseconds) override;
   void killTimer(HWND, int id) override { timers.erase(id); }
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
+
+  int openComm(const std::string& name, int inQueue, int outQueue) override;
+  int setCommState(int id, const CommSettings& settings) override;
+  int flushComm(int id, int queue) override;
+  int transmitCommChar(int id, char byte) override;
+  int writeComm(int id, const void* bytes, int count) override;
+  int readComm(int id, void* bytes, int count) override;
+  int closeComm(int id) override;
+
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
 
@@ -141,6 +185,9 @@ class RecordingPlatform : public Platform {
     COLORREF background = 0;
     std::map<int, bool> menuChecked, menuEnabled;
     std::string accelerators;
+    unsigned style = 0;  // an edit's styles
+    bool colored = false;  // setControlColors was called
+    COLORREF textColor = 0, textBackground = 0, controlBackground = 0;
   };
   std::map<HWND, Window> windows;
   HWND focus = 0;
@@ -165,4 +212,5 @@ class RecordingPlatform : public Platform {
   HWND makeDialog(HWND owner, const std::string& templateName, DLGPROC proc);
   void notify(HWND parent, int id, HWND control, int code);
   void raiseEditNotices(HWND parent, int id, HWND edit);
+  RecordedPort* openPort(int id);
 };
