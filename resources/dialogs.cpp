@@ -15,6 +15,8 @@ const std::vector<DialogTemplate>& AllDialogs() {
       ResampBoxTemplate(),
       FileSaveTemplate(),
       ColorBoxTemplate(),
+      PosBoxTemplate(),
+      AxesBoxTemplate(),
   };
   return dialogs;
 }

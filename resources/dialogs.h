@@ -10,3 +10,5 @@ DialogTemplate CalcBoxTemplate();
 DialogTemplate ResampBoxTemplate();
 DialogTemplate ColorBoxTemplate();
 DialogTemplate FileSaveTemplate();
+DialogTemplate PosBoxTemplate();
+DialogTemplate AxesBoxTemplate();

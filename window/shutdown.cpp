@@ -6,6 +6,7 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "window/interaction.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -25,6 +26,7 @@ void ReleaseTools(Program& prog) {
 LRESULT OnClose(Program& prog) {
   if (MayDiscard(prog)) {
     prog.sTextBuf.empty();
+    DisconnectTablet(prog);
     ReleaseTools(prog);
     helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
     windowing().destroyWindow(prog.hwnd);

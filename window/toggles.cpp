@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "window/interaction.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
 
@@ -25,6 +26,7 @@ struct Box {
   int menuId;
   CloseBy close;
   void (*record)(Inis&, int);
+  HWND (*open)(Program&);  // makes the box; nullptr while it has no window yet
 };
 
 // Flag and handle of a box stay equal; the setting follows the flag.
@@ -32,6 +34,7 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
   int& on = prog.*box.flag;
   on = !on;
   HWND& handle = prog.*box.handle;
+  if (on && box.open && !box.open(prog)) on = 0;
   if (!on && handle) {
     if (box.close == CloseBy::Message) windowing().sendMessage(handle, WM_CLOSE, 0, 0);
     else windowing().destroyWindow(handle);
@@ -45,17 +48,17 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
 
 LRESULT OnZoomToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, IDM_ZOOMBOX, CloseBy::Message,
-                          [](Inis& ini, int on) { ini.setzoombox(on); }});
+                          [](Inis& ini, int on) { ini.setzoombox(on); }, OpenZoomBox});
 }
 
 LRESULT OnPosBoxToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, IDM_POSBOX, CloseBy::Destroying,
-                          [](Inis& ini, int on) { ini.setposbox(on); }});
+                          [](Inis& ini, int on) { ini.setposbox(on); }, OpenPositionBox});
 }
 
 LRESULT OnFunctBoxToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, IDM_FUNCTBOX, CloseBy::Destroying,
-                          [](Inis& ini, int on) { ini.setfunctgen(on); }});
+                          [](Inis& ini, int on) { ini.setfunctgen(on); }, nullptr});
 }
 
 LRESULT OnAutosortToggle(Program& prog) {
