@@ -16,8 +16,13 @@ ChildEdit::ChildEdit(const QString& text, unsigned style, std::function<void()> 
   document()->setDocumentMargin(0);
   if (style & ES_CENTER) document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   setText(text);
+  // Text typed into an emptied box would lose the cells' colour.
   connect(this, &QTextEdit::textChanged, this, [this] {
-    if (!settingText && this->changed) this->changed();
+    if (settingText) return;
+    settingText = true;
+    paintTextCells();
+    settingText = false;
+    if (this->changed) this->changed();
   });
 }
 
@@ -40,8 +45,6 @@ void ChildEdit::setColors(const QColor& text, const QColor& textBackground, cons
   settingText = false;
 }
 
-// Characters typed later take the format of the ones before them, and of
-// the current format when the box is empty.
 void ChildEdit::paintTextCells() {
   if (!cells.isValid()) return;
   QTextCharFormat format;

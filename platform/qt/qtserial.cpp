@@ -86,7 +86,10 @@ int QtPlatform::readComm(int id, void* bytes, int count) {
   if (!p) return -1;
   while (p->bytesAvailable() < count && p->waitForReadyRead(0)) {
   }
-  if (p->error() == QSerialPort::ResourceError || !p->isOpen()) return -1;
+  // A device gone (a pseudo-terminal's other end closed, an adapter pulled
+  // out) reads as an error, not as silence.
+  const QSerialPort::SerialPortError error = p->error();
+  if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError || !p->isOpen()) return -1;
   p->clearError();  // a poll that found nothing counts as a timeout
   return static_cast<int>(p->read(static_cast<char*>(bytes), count));
 }
