@@ -3,7 +3,9 @@
 // with unit vectors along the axes, the answer being origin + (a, b).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "interact/tabletgeometry.h"
 
@@ -153,7 +155,11 @@ const Frame kFrames[] = {
     {"opposite horizontal axes leave the point", Line(0, 0, 10, 0), Line(10, 5, 0, 5), P(3, 4), P(3, 4)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Frames, DeRhombize, ::testing::ValuesIn(kFrames));
+INSTANTIATE_TEST_SUITE_P(Frames, DeRhombize, ::testing::ValuesIn(kFrames), [](const auto& info) {
+  std::string name;
+  for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
 
 TEST(Calibration, TakesASoundFrameAndRefusesParallelOrFlatOnes) {
   const Points xmin = P(1000, 1000), xmax = P(9000, 1000), ymin = P(1000, 1000), ymax = P(1000, 7000);
