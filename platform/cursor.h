@@ -11,6 +11,8 @@ class CursorService {
   // Returns the shape in effect before.
   virtual HCURSOR setCursor(HCURSOR cursor) = 0;
   virtual bool mousePresent() const = 0;
+  // Hides the mouse cursor over the program's windows, or shows it again.
+  virtual void showCursor(bool show) = 0;
 };
 
 CursorService& cursors();

@@ -2,7 +2,9 @@
 // resources, with check and gray states.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/templates.h"
 #include "platform/types.h"
 
 class MenuService {
@@ -15,6 +17,10 @@ class MenuService {
   // Keys are translated through this table while translation is on.
   virtual void setAccelerators(HWND window, const std::string& tableName, bool translate) = 0;
   virtual bool isKeyDown(int virtualKey) const = 0;
+  // The menu a right click on a popup window opens; choosing an item sends
+  // the window WM_SYSCOMMAND with the item's number. (X11 window managers
+  // own the window menu, so a program cannot add to it.)
+  virtual void setContextMenu(HWND window, const std::vector<MenuItem>& items) = 0;
 };
 
 MenuService& menus();

@@ -22,6 +22,7 @@ constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
@@ -47,6 +48,12 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
+
+// Edit control styles.
+constexpr unsigned ES_CENTER = 0x0001;
+constexpr unsigned ES_MULTILINE = 0x0004;
+constexpr unsigned ES_AUTOVSCROLL = 0x0040;
+constexpr unsigned ES_AUTOHSCROLL = 0x0080;
 
 // WM_ENTERIDLE sources.
 constexpr WPARAM MSGF_DIALOGBOX = 0;

@@ -5,7 +5,8 @@
 class TimerService {
  public:
   virtual ~TimerService() = default;
-  virtual void setTimer(HWND window, int id, int milliseconds) = 0;
+  // false when no timer could be made.
+  virtual bool setTimer(HWND window, int id, int milliseconds) = 0;
   virtual void killTimer(HWND window, int id) = 0;
 };
 

@@ -17,6 +17,14 @@ class WindowService {
   virtual HWND createMainWindow(const std::string& title, const std::string& menuName, WNDPROC proc) = 0;
   virtual HWND createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) = 0;
   virtual HWND createChild(HWND parent, const std::string& className, const std::string& text, int id, int x, int y, int cx, int cy) = 0;
+  // A child edit without a border, with the edit styles of platform/messages.h
+  // (ES_...). Multi-line, it takes Enter as a line break in its text. Each
+  // change a user types raises EN_UPDATE and then EN_CHANGE to the parent.
+  // The parent is sent WM_CTLCOLOR (lParam: the edit, CTLCOLOR_EDIT) and may
+  // answer with setControlColors.
+  virtual HWND createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) = 0;
+  // A child control's colours: its text, the cells behind the text, the rest.
+  virtual void setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) = 0;
   virtual void destroyWindow(HWND window) = 0;
   virtual bool isWindow(HWND window) const = 0;
   virtual void showWindow(HWND window) = 0;

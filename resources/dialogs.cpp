@@ -20,6 +20,8 @@ const std::vector<DialogTemplate>& AllDialogs() {
       TableBoxTemplate(),
       FindBoxTemplate(),
       PlayBoxTemplate(),
+      PosBoxTemplate(),
+      AxesBoxTemplate(),
   };
   return dialogs;
 }

@@ -22,3 +22,5 @@ DialogTemplate FunctBoxTemplate();
 DialogTemplate TableBoxTemplate();
 DialogTemplate FindBoxTemplate();
 DialogTemplate PlayBoxTemplate();
+DialogTemplate PosBoxTemplate();
+DialogTemplate AxesBoxTemplate();

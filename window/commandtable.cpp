@@ -12,6 +12,7 @@
 #include "window/calccommands.h"
 #include "window/colordialog.h"
 #include "window/filecommands.h"
+#include "window/interaction.h"
 #include "window/processcommands.h"
 #include "window/refresh.h"
 #include "window/resampledialog.h"
@@ -78,6 +79,13 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_RECT2POLAR: case IDM_POLAR2RECT: return polarConversionCommand(prog, command);
     case IDM_RAD2DEG: case IDM_DEG2RAD: return deg2radroutine(prog, command);
     case IDM_SCALETO: return scaleToCommand(prog);
+    case IDM_CURSORNEXT: case IDM_CURSORPREV: case IDM_CURSORHOME: case IDM_CURSOREND: case IDM_CURSORPAGEUP: case IDM_CURSORPAGEDOWN:
+    case IDM_EXTENDNEXT: case IDM_EXTENDPREV: case IDM_EXTENDHOME: case IDM_EXTENDEND: case IDM_EXTENDPAGEUP: case IDM_EXTENDPAGEDOWN:
+    case IDM_CTRLNEXT: case IDM_CTRLPREV: case IDM_CTRLHOME: case IDM_CTRLEND: case IDM_CTRLPAGEUP: case IDM_CTRLPAGEDOWN:
+      return cursorroutine(prog, command);
+    case IDM_LABELXMIN: case IDM_LABELXMAX: case IDM_LABELYMIN: case IDM_LABELYMAX: return labelClickCommand(prog, command, lParam);
+    case IDM_EDITXMIN: case IDM_EDITXMAX: case IDM_EDITYMIN: case IDM_EDITYMAX: return labelEditNotice(prog, command, lParam);
+    case IDM_COM1: case IDM_COM2: case IDM_COM3: case IDM_COM4: return commPortCommand(prog, command);
     default: return 0;
   }
 }

@@ -10,6 +10,9 @@
 #include "core/points.h"
 #include "files/choosers.h"
 #include "files/strings.h"
+#include "interact/posbox.h"
+#include "interact/tablet.h"
+#include "interact/zoom.h"
 #include "platform/cursor.h"
 #include "settings/colors.h"
 #include "settings/inis.h"
@@ -83,7 +86,12 @@ struct Program {
 
   // The four axis-limit edit boxes; while one is open the plot is not painted.
   std::array<HWND, 4> hwndBtnEdit{};
+  Rects editrect;  // the size of the box laid out last
   bool labelEditOpen() const { return hwndBtnEdit[0] || hwndBtnEdit[1] || hwndBtnEdit[2] || hwndBtnEdit[3]; }
+
+  PositionBoxState posbox;
+  ZoomState zoom;
+  TabletState tablet;
 
   PlotView plotView() const { return PlotView{tools, axisrect, screenrect, wPlot, wData, degree, hwnd}; }
 };

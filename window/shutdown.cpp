@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "window/soundcommands.h"
+#include "window/interaction.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -27,6 +28,7 @@ LRESULT OnClose(Program& prog) {
   if (MayDiscard(prog)) {
     StopPlayback(prog);
     prog.sTextBuf.empty();
+    DisconnectTablet(prog);
     ReleaseTools(prog);
     helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_QUIT, 0);
     windowing().destroyWindow(prog.hwnd);

@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "process/sort.h"
 #include "window/generatordialog.h"
+#include "window/interaction.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
 
@@ -34,12 +35,12 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
   int& on = prog.*box.flag;
   on = !on;
   HWND& handle = prog.*box.handle;
+  if (on && box.open && !(handle = box.open(prog))) on = 0;
   if (!on && handle) {
     if (box.close == CloseBy::Message) windowing().sendMessage(handle, WM_CLOSE, 0, 0);
     else windowing().destroyWindow(handle);
   }
   if (!on) handle = 0;
-  if (on && box.open) handle = box.open(prog);
   box.record(prog.ini, on);
   return Checked(prog, box.menuId, on);
 }
@@ -48,12 +49,12 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
 
 LRESULT OnZoomToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, IDM_ZOOMBOX, CloseBy::Message,
-                          [](Inis& ini, int on) { ini.setzoombox(on); }});
+                          [](Inis& ini, int on) { ini.setzoombox(on); }, OpenZoomBox});
 }
 
 LRESULT OnPosBoxToggle(Program& prog) {
   return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, IDM_POSBOX, CloseBy::Destroying,
-                          [](Inis& ini, int on) { ini.setposbox(on); }});
+                          [](Inis& ini, int on) { ini.setposbox(on); }, OpenPositionBox});
 }
 
 LRESULT OnFunctBoxToggle(Program& prog) {

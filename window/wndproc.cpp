@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "window/interaction.h"
 #include "window/mouse.h"
 #include "window/soundcommands.h"
 
@@ -47,6 +48,8 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITMENU: OnInitMenu(prog); return 0;
     case WM_ENTERIDLE: return OnEnterIdle(prog, wParam);
     case WM_COMMAND: return OnCommandMessage(prog, wParam, lParam);
+    case WM_CTLCOLOR: return OnCtlColor(prog, lParam);
+    case WM_TIMER: return OnTabletTimer(prog, wParam);
     case WM_LBUTTONDOWN: return OnLeftButtonDown(prog, wParam, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
     case WM_LBUTTONUP: return OnLeftButtonUp(prog);

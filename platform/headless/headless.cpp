@@ -436,3 +436,35 @@ std::optional<ClipBytes> HeadlessPlatform::getClipboardData(ClipFormat format) c
   if (clipboardBusy || it == clipboardFormats.end()) return std::nullopt;
   return it->second;
 }
+
+bool HeadlessPlatform::setTimer(HWND, int id, int milliseconds) {
+  if (timersUnavailable.count(id)) return false;
+  timers[id] = milliseconds;
+  return true;
+}
+
+HWND HeadlessPlatform::createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) {
+  if (!isWindow(parent)) return 0;
+  const HWND h = createChild(parent, "edit", text, id, x, y, cx, cy);
+  windows[h].style = style;
+  sendMessage(parent, WM_CTLCOLOR, 0, MAKELONG(h, CTLCOLOR_EDIT));
+  return h;
+}
+
+void HeadlessPlatform::setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) {
+  auto it = windows.find(control);
+  if (it == windows.end()) return;
+  it->second.colored = true;
+  it->second.textColor = text;
+  it->second.textBackground = textBackground;
+  it->second.controlBackground = background;
+}
+
+void HeadlessPlatform::typeInto(HWND edit, const std::string& keys) {
+  for (const char key : keys) {
+    auto it = windows.find(edit);
+    if (it == windows.end()) return;
+    it->second.text += key;
+    raiseEditNotices(it->second.parent, it->second.id, edit);
+  }
+}

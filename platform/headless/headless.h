@@ -6,6 +6,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ class HeadlessPlatform : public Platform {
   int messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) override;
   void messageBeep(unsigned) override {}
   HCURSOR setCursor(HCURSOR c) override;
+  bool cursorShown = true;
+  void showCursor(bool show) override { cursorShown = show; }
+  HWND createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) override;
+  void setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) override;
+  // No screen here: there is nothing to copy.
+  void stretchCopy(HWND, const RECT&, HWND, const RECT&) override {}
+  std::map<HWND, std::vector<MenuItem>> contextMenus;
+  void setContextMenu(HWND window, const std::vector<MenuItem>& items) override { contextMenus[window] = items; }
+  // A user's typing into a child edit of a window, one key at a time.
+  void typeInto(HWND edit, const std::string& keys);
+
+  // No serial port is here.
+  int openComm(const std::string&, int, int) override { return IE_HARDWARE; }
+  int setCommState(int, const CommSettings&) override { return -1; }
+  int flushComm(int, int) override { return -1; }
+  int transmitCommChar(int, char) override { return -1; }
+  int writeComm(int, const void*, int) override { return -1; }
+  int readComm(int, void*, int) override { return -1; }
+  int closeComm(int) override { return -1; }
   bool mousePresent() const override { return mouse; }
   bool isKeyDown(int virtualKey) const override;
 
@@ -94,7 +114,8 @@ class HeadlessPlatform : public Platform {
   void listSetCurSel(HWND dialog, int id, int index) override;
   std::string listGetText(HWND dialog, int id, int index) const override;
 
-  void setTimer(HWND, int id, int milliseconds) override { timers[id] = milliseconds; }
+  std::set<int> timersUnavailable;  // ids setTimer refuses
+  bool setTimer(HWND, int id, int milliseconds) override;
   void killTimer(HWND, int id) override { timers.erase(id); }
   bool winHelp(HWND, const std::string&, unsigned, unsigned long) override { return false; }
   // The chooser is answered by fileDialogScript, with the extras dialog
@@ -152,6 +173,9 @@ class HeadlessPlatform : public Platform {
     COLORREF background = 0;
     std::map<int, bool> menuChecked, menuEnabled;
     std::string accelerators;
+    unsigned style = 0;  // an edit's styles
+    bool colored = false;  // setControlColors was called
+    COLORREF textColor = 0, textBackground = 0, controlBackground = 0;
   };
   std::map<HWND, Window> windows;
   HWND focus = 0;

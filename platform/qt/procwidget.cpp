@@ -1,5 +1,6 @@
 #include "platform/qt/procwidget.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,3 +78,5 @@ void ProcWidget::mouseMoveEvent(QMouseEvent* event) { sendMouse(WM_MOUSEMOVE, ev
 // A second press arriving fast is still a press: the editing code counts
 // presses, not double clicks.
 void ProcWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ProcWidget::contextMenuEvent(QContextMenuEvent* event) { platform.showContextMenu(handle, event->globalPos()); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qtplatform.h"
 
@@ -21,6 +22,7 @@ struct QtPlatform::Entry {
   std::string templateName;
   std::map<int, HWND> controls;      // a dialog's controls by number
   std::map<int, QAction*> actions;   // a main window's menu items by command
+  std::vector<MenuItem> contextMenu; // a popup window's right-click menu
   bool ended = false;
   int result = 0;
 };

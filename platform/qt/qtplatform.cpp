@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 
 #include "platform/messages.h"
+#include "platform/qt/childedit.h"
 #include "platform/qt/dialogbuilder.h"
 #include "platform/qt/filedialog.h"
 #include "platform/qt/helpviewer.h"
@@ -263,6 +265,16 @@ int QtPlatform::messageBox(HWND owner, const std::string& text, const std::strin
 
 void QtPlatform::messageBeep(unsigned) { QApplication::beep(); }
 
+void QtPlatform::showCursor(bool show) {
+  for (auto& [handle, e] : windows) {
+    if (e->kind == Entry::Child || e->kind == Entry::Control) continue;
+    QWidget* w = e->frame ? e->frame.data() : e->widget.data();
+    if (!w) continue;
+    if (show) w->unsetCursor();
+    else w->setCursor(Qt::BlankCursor);
+  }
+}
+
 HCURSOR QtPlatform::setCursor(HCURSOR cursor) {
   const HCURSOR previous = QApplication::overrideCursor() ? CursorShape::Wait : CursorShape::Arrow;
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -351,15 +363,33 @@ HWND QtPlatform::createChild(HWND parent, const std::string& className, const st
     });
     child = button;
   }
-  child->setGeometry(x, y, cx, cy);
+  return addChild(child, parent, id, QRect(x, y, cx, cy));
+}
+
+HWND QtPlatform::addChild(QWidget* child, HWND parent, int id, const QRect& place) {
+  child->setGeometry(place);
   child->show();
   Entry e;
   e.kind = Entry::Child;
   e.widget = child;
   e.parent = parent;
   e.id = id;
-  add(std::move(e));
+  return add(std::move(e));
+}
+
+HWND QtPlatform::createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) {
+  QWidget* parentWidget = widget(parent);
+  if (!parentWidget) return 0;
+  const HWND handle = nextHandle;
+  auto* edit = new ChildEdit(FromUtf8(text), style, [this, parent, id, handle] { SendEditNotices(*this, parent, id, handle); },
+                             parentWidget);
+  addChild(edit, parent, id, QRect(x, y, cx, cy));
+  sendMessage(parent, WM_CTLCOLOR, 0, MAKELONG(handle, CTLCOLOR_EDIT));
   return handle;
+}
+
+void QtPlatform::setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) {
+  if (auto* edit = qobject_cast<ChildEdit*>(widget(control))) edit->setColors(ToQColor(text), ToQColor(textBackground), ToQColor(background));
 }
 
 void QtPlatform::forget(HWND window) {
@@ -403,6 +433,9 @@ void QtPlatform::setWindowText(HWND window, const std::string& text) {
   else if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data())) {
     edit->setText(FromUtf8(text));
     SendEditNotices(*this, e->parent, e->id, window);
+  } else if (auto* childEdit = qobject_cast<ChildEdit*>(e->widget.data())) {
+    childEdit->setText(FromUtf8(text));
+    SendEditNotices(*this, e->parent, e->id, window);
   }
 }
 
@@ -413,6 +446,7 @@ std::string QtPlatform::getWindowText(HWND window) const {
     return topLevel(window)->windowTitle().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(e->widget.data())) return button->text().toStdString();
   if (auto* edit = qobject_cast<QLineEdit*>(e->widget.data())) return edit->text().toStdString();
+  if (auto* edit = qobject_cast<ChildEdit*>(e->widget.data())) return edit->text().toStdString();
   return {};
 }
 
@@ -510,6 +544,28 @@ void QtPlatform::setBackground(HWND window, COLORREF color) {
   if (auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr) client->background = color;
 }
 
+ProcWidget* QtPlatform::procWidget(HWND window) const {
+  const Entry* e = entry(window);
+  return e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
+}
+
+// Drawn through a piece of the source's size, so that what lies outside the
+// source window comes out in its background, not stretched edge pixels.
+void QtPlatform::stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) {
+  ProcWidget* src = procWidget(from);
+  ProcWidget* dst = procWidget(to);
+  if (!src || !dst) return;
+  QImage piece(QSize(std::max(1, source.right - source.left), std::max(1, source.bottom - source.top)), QImage::Format_RGB32);
+  piece.fill(ToQColor(src->background));
+  {
+    QPainter painter(&piece);
+    painter.drawImage(QPoint(-source.left, -source.top), src->backing());
+  }
+  QPainter painter(&dst->backing());
+  painter.drawImage(QRect(target.left, target.top, target.right - target.left, target.bottom - target.top), piece);
+  dst->update();
+}
+
 QImage QtPlatform::clientImage(HWND window) const {
   const Entry* e = entry(window);
   auto* client = e ? qobject_cast<ProcWidget*>(e->widget.data()) : nullptr;
@@ -547,6 +603,20 @@ bool QtPlatform::isMenuItemEnabled(HWND window, int id) const {
 void QtPlatform::setAccelerators(HWND window, const std::string& tableName, bool translate) {
   acceleratorWindow = translate ? window : 0;
   acceleratorTable = tableName;
+}
+
+void QtPlatform::setContextMenu(HWND window, const std::vector<MenuItem>& items) {
+  if (Entry* e = entry(window)) e->contextMenu = items;
+}
+
+void QtPlatform::showContextMenu(HWND window, const QPoint& at) {
+  Entry* e = entry(window);
+  if (!e || e->contextMenu.empty()) return;
+  QMenu menu(e->widget);
+  std::map<int, QAction*> actions;
+  AddMenuItems(&menu, e->contextMenu, actions, &menu,
+               [this, window](int id) { sendMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(id), 0); });
+  menu.exec(at);
 }
 
 bool QtPlatform::translateAccelerator(QKeyEvent* key, bool execute) {
@@ -613,13 +683,15 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void QtPlatform::setTimer(HWND window, int id, int milliseconds) {
+// A QTimer can always be made.
+bool QtPlatform::setTimer(HWND window, int id, int milliseconds) {
   killTimer(window, id);
   auto* timer = new QTimer(this);
   timer->setInterval(milliseconds);
   QObject::connect(timer, &QTimer::timeout, this, [this, window, id] { sendMessage(window, WM_TIMER, static_cast<WPARAM>(id), 0); });
   timer->start();
   timers[{window, id}] = timer;
+  return true;
 }
 
 void QtPlatform::killTimer(HWND window, int id) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 class QAction;
+class QSerialPort;
 class QTimer;
 class HelpViewer;
 class ProcWidget;
@@ -28,11 +29,14 @@ class QtPlatform : public QObject, public Platform {
   void messageBeep(unsigned type) override;
   HCURSOR setCursor(HCURSOR cursor) override;
   bool mousePresent() const override { return true; }
+  void showCursor(bool show) override;
   bool isKeyDown(int virtualKey) const override;
 
   HWND createMainWindow(const std::string& title, const std::string& menuName, WNDPROC proc) override;
   HWND createPopupWindow(HWND owner, const std::string& title, int x, int y, int cx, int cy, WNDPROC proc) override;
   HWND createChild(HWND parent, const std::string& className, const std::string& text, int id, int x, int y, int cx, int cy) override;
+  HWND createEdit(HWND parent, const std::string& text, int id, int x, int y, int cx, int cy, unsigned style) override;
+  void setControlColors(HWND control, COLORREF text, COLORREF textBackground, COLORREF background) override;
   void destroyWindow(HWND window) override;
   bool isWindow(HWND window) const override;
   void showWindow(HWND window) override;
@@ -53,12 +57,14 @@ class QtPlatform : public QObject, public Platform {
   void endPaint(HWND window) override;
   std::unique_ptr<DeviceContext> getDC(HWND window) override;
   void setBackground(HWND window, COLORREF color) override;
+  void stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) override;
 
   void checkMenuItem(HWND window, int id, bool checked) override;
   void enableMenuItem(HWND window, int id, bool enabled) override;
   bool isMenuItemChecked(HWND window, int id) const override;
   bool isMenuItemEnabled(HWND window, int id) const override;
   void setAccelerators(HWND window, const std::string& tableName, bool translate) override;
+  void setContextMenu(HWND window, const std::vector<MenuItem>& items) override;
 
   int dialogBox(HWND owner, const std::string& templateName, DLGPROC proc) override;
   HWND createDialog(HWND owner, const std::string& templateName, DLGPROC proc) override;
@@ -84,7 +90,7 @@ class QtPlatform : public QObject, public Platform {
   void listSetCurSel(HWND dialog, int id, int index) override;
   std::string listGetText(HWND dialog, int id, int index) const override;
 
-  void setTimer(HWND window, int id, int milliseconds) override;
+  bool setTimer(HWND window, int id, int milliseconds) override;
   void killTimer(HWND window, int id) override;
   bool winHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data) override;
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;  // platform/qt/filedialog.cpp
@@ -106,6 +112,15 @@ class QtPlatform : public QObject, public Platform {
   MMRESULT waveOutReset(HWAVEOUT device) override;
   MMRESULT waveOutClose(HWAVEOUT device) override;
 
+  // The serial ports, on Qt SerialPort (platform/qt/qtserial.cpp).
+  int openComm(const std::string& name, int inQueue, int outQueue) override;
+  int setCommState(int id, const CommSettings& settings) override;
+  int flushComm(int id, int queue) override;
+  int transmitCommChar(int id, char byte) override;
+  int writeComm(int id, const void* bytes, int count) override;
+  int readComm(int id, void* bytes, int count) override;
+  int closeComm(int id) override;
+
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
   QWidget* topLevel(HWND window) const;  // the main window's frame, a dialog, a popup
@@ -125,6 +140,7 @@ class QtPlatform : public QObject, public Platform {
   struct Entry;
   HWND add(Entry entry);
   // A window with a procedure: the main window, or a popup owned by another.
+  HWND addChild(QWidget* child, HWND parent, int id, const QRect& place);
   HWND addWindow(bool main, QWidget* client, QWidget* frame, WNDPROC proc, HWND owner);
   Entry* entry(HWND window);
   const Entry* entry(HWND window) const;
@@ -137,6 +153,9 @@ class QtPlatform : public QObject, public Platform {
   bool menuBarKey(QKeyEvent* key);
   HWND buildDialog(HWND owner, const std::string& templateName, DLGPROC proc, bool modal);
   QtWaveOut& waveOutput();  // made at the first call, so that start-up lists no devices
+  ProcWidget* procWidget(HWND window) const;
+  void showContextMenu(HWND window, const QPoint& at);
+  QSerialPort* port(int id) const;
 
   std::map<HWND, std::unique_ptr<Entry>> windows;
   HWND nextHandle = 1;
@@ -147,4 +166,5 @@ class QtPlatform : public QObject, public Platform {
   std::unique_ptr<HelpViewer> help;
   std::map<std::pair<HWND, int>, QTimer*> timers;
   std::unique_ptr<QtWaveOut> sound;
+  std::map<int, QSerialPort*> ports;  // open ports by identifier
 };

@@ -60,3 +60,71 @@ FileDialogResult RecordingPlatform::fileDialog(HWND owner, const FileDialogReque
   fileDialogs.back().extrasProc = nullptr;  // it may not outlive this chooser
   return HeadlessPlatform::fileDialog(owner, request);
 }
+
+void RecordingPlatform::showCursor(bool show) {
+  cursorShown = show;
+  cursorShows.push_back(show);
+}
+
+void RecordingPlatform::stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) {
+  stretchCopies.push_back({from, source, to, target});
+}
+
+RecordedPort* RecordingPlatform::openPort(int id) {
+  if (id < 0 || id >= static_cast<int>(ports.size()) || !ports[static_cast<std::size_t>(id)].open) return nullptr;
+  return &ports[static_cast<std::size_t>(id)];
+}
+
+int RecordingPlatform::openComm(const std::string& name, int, int) {
+  const int number = CommPortNumber(name);
+  if (number == 0) return IE_BADID;
+  RecordedPort& port = ports[static_cast<std::size_t>(number - 1)];
+  if (port.openError) return port.openError;
+  if (port.open) return IE_OPEN;
+  port.open = true;
+  return number - 1;
+}
+
+int RecordingPlatform::setCommState(int id, const CommSettings& settings) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->refusesSettings) return -1;
+  port->settings = settings;
+  return 0;
+}
+
+int RecordingPlatform::flushComm(int id, int queue) {
+  RecordedPort* port = openPort(id);
+  if (!port) return -1;
+  if (queue == 1) port->input.clear();
+  return 0;
+}
+
+int RecordingPlatform::transmitCommChar(int id, char byte) { return writeComm(id, &byte, 1) == 1 ? 0 : -1; }
+
+int RecordingPlatform::writeComm(int id, const void* bytes, int count) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->failed) return -1;
+  port->sent.append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
+  return count;
+}
+
+int RecordingPlatform::readComm(int id, void* bytes, int count) {
+  RecordedPort* port = openPort(id);
+  if (!port || port->failed) return -1;
+  auto* out = static_cast<std::uint8_t*>(bytes);
+  int n = 0;
+  for (; n < count && !port->input.empty(); ++n) {
+    out[n] = port->input.front();
+    port->input.pop_front();
+  }
+  return n;
+}
+
+int RecordingPlatform::closeComm(int id) {
+  RecordedPort* port = openPort(id);
+  if (!port) return -1;
+  port->open = false;
+  port->failed = false;
+  port->input.clear();
+  return 0;
+}

@@ -4,6 +4,7 @@
 // so that unit tests can drive the program's message flow and read back what
 // a user would have seen.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -25,6 +26,25 @@ struct HelpRequest {
   unsigned long data = 0;
 };
 
+struct StretchCopy {
+  HWND from = 0;
+  RECT source;
+  HWND to = 0;
+  RECT target;
+};
+
+// A serial port that exists only here: the test fills its input, reads
+// what the program sent, and may make it refuse to open or fail.
+struct RecordedPort {
+  int openError = 0;  // what openComm answers instead of opening, when set
+  bool open = false;
+  bool failed = false;  // reads report a failed device
+  bool refusesSettings = false;
+  CommSettings settings;
+  std::deque<std::uint8_t> input;
+  std::string sent;  // everything written or transmitted, in order
+};
+
 class RecordingPlatform : public HeadlessPlatform {
  public:
   // What the program showed or asked for.
@@ -34,6 +54,9 @@ class RecordingPlatform : public HeadlessPlatform {
   std::vector<RecordedDraw> drawing;
   std::vector<FileDialogRequest> fileDialogs;  // every file chooser asked for, in order
   std::vector<int> shownFilters;               // every filter the open chooser was told to show
+  std::vector<StretchCopy> stretchCopies;
+  std::array<RecordedPort, 4> ports;  // COM1 ... COM4
+  std::vector<bool> cursorShows;  // every showCursor, in order
 
   // Answers for message boxes, taken in order; when empty, a box is answered
   // with its first button (OK or Yes).
@@ -47,6 +70,16 @@ class RecordingPlatform : public HeadlessPlatform {
   // Without a fileDialogScript the chooser is cancelled.
   FileDialogResult fileDialog(HWND owner, const FileDialogRequest& request) override;
   void showFilter(HWND, int filter) override { shownFilters.push_back(filter); }
+  void showCursor(bool show) override;
+  void stretchCopy(HWND from, const RECT& source, HWND to, const RECT& target) override;
+
+  int openComm(const std::string& name, int inQueue, int outQueue) override;
+  int setCommState(int id, const CommSettings& settings) override;
+  int flushComm(int id, int queue) override;
+  int transmitCommChar(int id, char byte) override;
+  int writeComm(int id, const void* bytes, int count) override;
+  int readComm(int id, void* bytes, int count) override;
+  int closeComm(int id) override;
 
   // Wave output: the devices a test sets up, and what the program did with them.
   struct WaveDevice {
@@ -95,5 +128,6 @@ class RecordingPlatform : public HeadlessPlatform {
 
  private:
   HWAVEOUT nextWave = 1;
+  RecordedPort* openPort(int id);
   void stopWave(OpenWave& open);
 };

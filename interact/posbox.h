@@ -1,0 +1,23 @@
+// The position box's state and its reading of typed coordinates.
+#pragma once
+#include <string>
+
+#include "core/points.h"
+
+// The position box's dialog controls.
+constexpr int kPosAssign = 142;
+constexpr int kPosRestore = 143;
+constexpr int kPosXField = 144;
+constexpr int kPosYField = 145;
+constexpr int kPosXLabel = 146;
+constexpr int kPosYLabel = 147;
+
+struct PositionBoxState {
+  Points point;  // the coordinates shown
+  Points oldpt;  // the current point as it was when it became current
+  float x = 0, y = 0;  // the last coordinates typed
+};
+
+// Reads a coordinate from the first 19 characters of a field as "%E" reads
+// a number; leaves the value alone and returns false when none is there.
+bool ReadCoordinate(const std::string& field, float& value);
