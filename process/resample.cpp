@@ -1,7 +1,9 @@
 #include "process/resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/messagebox.h"
 #include "platform/messages.h"
@@ -27,6 +29,13 @@ double slopeOf(double from, double to, float dx) {
 double asFloatWhenItFits(double v) {
   const auto f = static_cast<float>(v);
   return std::isfinite(f) ? f : v;
+}
+
+// A magnitude near the float limit may swing a component past it; such a
+// component is held at the limit, never written as an infinity.
+float heldInFloatRange(double v) {
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -limit, limit));
 }
 
 // A zero value has phase 0, whatever the signs of its zeros.
@@ -57,8 +66,7 @@ class Segment {
                               static_cast<float>(u * mult2 + prev.z), 0);
     const double mag = asFloatWhenItFits(u * mult + m1);
     const auto pha = static_cast<float>(u * mult2 + p1);
-    return Points(static_cast<float>(x), static_cast<float>(mag * std::cos(pha)),
-                  static_cast<float>(mag * std::sin(pha)), 0);
+    return Points(static_cast<float>(x), heldInFloatRange(mag * std::cos(pha)), heldInFloatRange(mag * std::sin(pha)), 0);
   }
 
  private:
