@@ -161,7 +161,10 @@ std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc) {
   const std::string line(reinterpret_cast<const char*>(bytes) + start, static_cast<std::size_t>(end - start));
   const std::size_t equals = line.find('=');
   *loc = start + 1 + (equals == std::string::npos ? 0 : static_cast<std::int32_t>(equals) + 1);
-  return equals == std::string::npos ? std::string() : line.substr(equals + 1);
+  if (equals == std::string::npos) return {};
+  // A value is text: it ends at a zero byte, as saving it would end it.
+  const std::string value = line.substr(equals + 1);
+  return value.substr(0, value.find('\0'));
 }
 
 void SetDefaults(Inis& ini, Strings& sBuff) {

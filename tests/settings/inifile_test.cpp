@@ -51,6 +51,7 @@ TEST(GetINIvalueTest, FindsTheFirstUncommentedValue) {
       {"SOUNDDRIVER=DEGREES AUDIO CARD\r\nDEGREES=TRUE\r\n", "DEGREES", "TRUE", 41},
       {"SOUNDDRIVER=MODE=EDIT\r\nMODE=line\r\n", "MODE", "line", 29},
       {"XMODE=edit\nMODE=line\n", "MODE", "line", 17},
+      {std::string("MODE=ed\0it\r\n", 12), "MODE", "ed", 6},
   };
   for (const ValueCase& t : cases) {
     Strings text = BufferOf(t.text);
