@@ -11,6 +11,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils xdotool xclip imagemagick
   libwmf-bin socat sox fonts-dejavu-core python3 gawk
+  clang libclang-rt-14-dev
 )
 
 missing=()
