@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t numpts = -1, ds = -1;
   if (!IsWav(text, init, delta, numpts, ds, 0)) return 0;
   FUZZ_REQUIRE(init == 0 && delta > 0 && delta <= 1);
-  FUZZ_REQUIRE(numpts >= 0 && ds >= 44);  // the "fmt " chunk comes first
+  FUZZ_REQUIRE(numpts >= 0 && ds >= 20);  // behind RIFF, its size, WAVE and a chunk header
   Strings buffer = BufferOf(BytesOf(data, size));
   Graph g;
   FUZZ_REQUIRE(Wave2Graph(buffer, g, 0) == 1);
