@@ -50,8 +50,9 @@ class Strings {
   static const unsigned char* Word(int value);
   static const unsigned char* LongWord(std::int32_t i);
 
-  // WAV image of a sample buffer (files/wav.cpp).
-  void writewaveheader(Wave& wave);
+  // WAV image of a sample buffer (files/wav.cpp). The header gives its
+  // length, 44, or 0 when the buffer cannot be sized for it.
+  std::int32_t writewaveheader(Wave& wave);
   Strings& operator=(Wave& wave);
 
  private:

@@ -47,8 +47,8 @@ void appendLine(Strings& sTxtBuff, const char* format, float value) {
 // graph's format becomes the kind's SIG format with its new first x and step.
 int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
   const float deltaxmin = sortedStep(grph);
-  if (!(deltaxmin > 0)) return 0;
-  Resample(grph, deltaxmin, owner);
+  // A refused resample would leave a uniform-step header over data that are not.
+  if (!(deltaxmin > 0) || !Resample(grph, deltaxmin, owner)) return 0;
   const DataType own = grph.getformat();
   const float first = grph.getpoint(0).x;
   grph.setformat(DetermineFormat(DataType(own.dtype, first, deltaxmin, ""), own, ' '));

@@ -31,6 +31,10 @@ const unsigned char* at(TextBytes text, Offset p) { return text.data() + p; }
 
 void tell(HWND owner, const char* text, unsigned icon) { MessageBoxBeep(owner, text, szAppName, icon); }
 
+void notAllFields() {
+  tell(0, "Error:  did not find all of the required data fields in the WAV data", MB_ICONINFORMATION);
+}
+
 struct WavFormat {
   float delta = 1;
 };
@@ -72,15 +76,17 @@ int IsRiff(TextBytes text, std::int32_t& ds) {
   return 1;
 }
 
-// The RIFF size is taken as the end of the file counted from the first
-// byte; where it reaches past the bytes given, their end is the end.
+// The RIFF size counts the bytes behind its own field, so the file ends 8
+// bytes behind the "RIFF" tag plus that size; where that reaches past the
+// bytes given, their end is the end of the walk.
 int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds, HWND owner) {
   std::int32_t riff = 0;
   if (!IsRiff(text, riff)) return 0;
   Offset p = riff;
   if (!holds(text, p, 4)) return 0;
   const Offset filesize = GetNextDWord(at(text, p));
-  const Offset end = std::min<Offset>(filesize, static_cast<Offset>(text.size()));
+  const Offset riffEnd = p + 4 + filesize;
+  const Offset end = std::min<Offset>(riffEnd, static_cast<Offset>(text.size()));
   p += 4;
   if (p >= end || !tagIs(text, p, "WAVE")) return 0;
   p += 4;
@@ -89,7 +95,7 @@ int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::
   Offset data = 0;
   while (!(haveFormat && haveData)) {
     if (p >= end || !holds(text, p, 4)) {
-      tell(0, "Error:  did not find all of the required data fields in the WAV data", MB_ICONINFORMATION);
+      notAllFields();
       return 0;
     }
     const Offset tag = p;
@@ -106,6 +112,11 @@ int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::
       p += 16;
       haveFormat = true;
     } else if (tagIs(text, tag, "DATA")) {
+      // Samples that would start at the file's end are no samples at all.
+      if (p >= riffEnd) {
+        notAllFields();
+        return 0;
+      }
       numpts = static_cast<std::int32_t>(std::min<std::uint32_t>(blksize, INT32_MAX));
       data = p;
       haveData = true;
@@ -160,10 +171,10 @@ std::int32_t dataSize(const Wave& thewave) {
 
 }  // namespace
 
-void Strings::writewaveheader(Wave& thewave) {
+std::int32_t Strings::writewaveheader(Wave& thewave) {
   const std::int32_t datasize = dataSize(thewave);
   const PcmWaveFormat pcm = thewave.getpcmwaveformat();
-  if (!Resize(44)) return;
+  if (!Resize(44)) return 0;
   const auto put = [this](const unsigned char* bytes, std::int32_t n) { strncat(*this, bytes, n); };
   const auto tag = [&put](const char* name) { put(reinterpret_cast<const unsigned char*>(name), 4); };
   strcpy(*this, "RIFF");
@@ -179,6 +190,7 @@ void Strings::writewaveheader(Wave& thewave) {
   put(Word(pcm.wBitsPerSample), 2);
   tag("data");
   put(LongWord(datasize), 4);
+  return size();
 }
 
 namespace {
@@ -211,8 +223,7 @@ std::vector<unsigned char> sampleBytes(const Wave& thewave, std::int32_t maxbyte
 // still names the full size) and the whole samples that fit.
 Strings& Strings::operator=(Wave& thewave) {
   empty();
-  writewaveheader(thewave);
-  const std::int32_t k = size();
+  const std::int32_t k = writewaveheader(thewave);
   if (k == 0) return *this;
   const std::int32_t datasize = dataSize(thewave);
   Resize(k + datasize);

@@ -1,7 +1,9 @@
 #include "process/resample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/messagebox.h"
 #include "platform/messages.h"
@@ -9,12 +11,39 @@
 
 namespace {
 
-float magnitudeOf(const Points& p) { return std::sqrt(std::fabs(p.y * p.y + p.z * p.z)); }
+// The float quantity as the segments have always computed it, or where a
+// float intermediate overflows (a square above 3.4e38, a difference of two
+// large values), the same quantity in double; so finite inputs keep their
+// results to the bit and large ones never give inf - inf or 0 × inf.
+double magnitudeOf(const Points& p) {
+  const float m = std::sqrt(std::fabs(p.y * p.y + p.z * p.z));
+  return std::isfinite(m) ? m : std::hypot(static_cast<double>(p.y), static_cast<double>(p.z));
+}
+
+double slopeOf(double from, double to, float dx) {
+  const float slope = (static_cast<float>(to) - static_cast<float>(from)) / dx;
+  return std::isfinite(slope) ? slope : (to - from) / dx;
+}
+
+// A value within the float range is used as the float it always was.
+double asFloatWhenItFits(double v) {
+  const auto f = static_cast<float>(v);
+  return std::isfinite(f) ? f : v;
+}
+
+// A magnitude near the float limit may swing a component past it; such a
+// component is held at the limit, never written as an infinity.
+float heldInFloatRange(double v) {
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -limit, limit));
+}
+
 // A zero value has phase 0, whatever the signs of its zeros.
 float phaseOf(const Points& p) { return (p.y == 0 && p.z == 0) ? 0.0f : std::atan2(p.z, p.y); }
 
 // Linear interpolation along one segment: of y and z, or for
-// frequency-store data of the magnitude and phase of (y, z).
+// frequency-store data of the magnitude and phase of (y, z). The segment's
+// first point is taken as it is.
 class Segment {
  public:
   Segment(const Points& prev, const Points& cur, bool frequencyStore) : prev(prev), polar(frequencyStore) {
@@ -22,27 +51,28 @@ class Segment {
     if (polar) {
       m1 = magnitudeOf(prev);
       p1 = phaseOf(prev);
-      mult = (magnitudeOf(cur) - m1) / dx;
-      mult2 = (phaseOf(cur) - p1) / dx;
+      mult = slopeOf(m1, magnitudeOf(cur), dx);
+      mult2 = slopeOf(p1, phaseOf(cur), dx);
     } else {
-      mult = (cur.y - prev.y) / dx;
-      mult2 = (cur.z - prev.z) / dx;
+      mult = slopeOf(prev.y, cur.y, dx);
+      mult2 = slopeOf(prev.z, cur.z, dx);
     }
   }
 
   Points at(double x) const {
     const double u = x - prev.x;
+    if (u == 0) return Points(prev.x, prev.y, prev.z, 0);
     if (!polar) return Points(static_cast<float>(x), static_cast<float>(u * mult + prev.y),
                               static_cast<float>(u * mult2 + prev.z), 0);
-    const auto mag = static_cast<float>(u * mult + m1);
+    const double mag = asFloatWhenItFits(u * mult + m1);
     const auto pha = static_cast<float>(u * mult2 + p1);
-    return Points(static_cast<float>(x), mag * std::cos(pha), mag * std::sin(pha), 0);
+    return Points(static_cast<float>(x), heldInFloatRange(mag * std::cos(pha)), heldInFloatRange(mag * std::sin(pha)), 0);
   }
 
  private:
   Points prev;
   bool polar;
-  float mult = 0, mult2 = 0, m1 = 0, p1 = 0;
+  double mult = 0, mult2 = 0, m1 = 0, p1 = 0;
 };
 
 enum class Walk { Done, StepTooFine, OutOfRoom };
@@ -102,15 +132,15 @@ void outOfMemory(HWND owner) {
 
 }  // namespace
 
-void Resample(Graph& grph, float delta, HWND owner) {
+int Resample(Graph& grph, float delta, HWND owner) {
   const std::int32_t n = grph.numelements();
-  if (n < 2 || delta == 0) return;
+  if (n < 2 || delta == 0) return 1;
   delta = std::fabs(delta);
   // The estimate only reserves room; it spans the data in either direction.
   const float estimate = std::trunc(std::fabs(grph.getpoint(n - 1).x - grph.getpoint(0).x) / delta + 1);
   if (!(estimate <= static_cast<float>(kResampleLimit))) {
     tooManyPoints(owner);
-    return;
+    return 0;
   }
   // A graph filled by appending never uses its last two slots, and the input's
   // last point may follow the estimated samples: with this room a sorted input
@@ -118,18 +148,19 @@ void Resample(Graph& grph, float delta, HWND owner) {
   Graph scratch;
   if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) {
     outOfMemory(owner);
-    return;
+    return 0;
   }
   scratch.setheader(grph);
   switch (walkSegments(grph, delta, scratch)) {
     case Walk::Done:
       grph = scratch;
-      return;
+      return 1;
     case Walk::StepTooFine:
       tooManyPoints(owner);
-      return;
+      return 0;
     case Walk::OutOfRoom:
       outOfMemory(owner);
-      return;
+      return 0;
   }
+  return 0;
 }

@@ -10,5 +10,5 @@ constexpr std::int32_t kResampleLimit = 1048495;
 // walked along the polyline in index order; y and z are interpolated
 // linearly (frequency-store data in magnitude and phase). A step of 0 or
 // fewer than two points change nothing; so does a refusal, which is told in
-// a message box owned by `owner`.
-void Resample(Graph& grph, float delta, HWND owner = 0);
+// a message box owned by `owner` and gives 0 (else 1).
+int Resample(Graph& grph, float delta, HWND owner = 0);

@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool xclip imagemagick
   libwmf-bin socat sox fonts-dejavu-core python3 gawk
   librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base
+  clang libclang-rt-14-dev
 )
 
 missing=()

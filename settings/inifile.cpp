@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "core/messagebox.h"
@@ -88,16 +89,27 @@ constexpr std::int32_t kLineLimit = 511;
 
 bool endsLine(unsigned char c) { return c == '\n' || c == '\r'; }
 
-// A semicolon between the start of the line and byte `at` comments it out.
-bool commentedOut(const unsigned char* bytes, std::int32_t at) {
-  for (std::int32_t i = at - 1; i >= 0 && !endsLine(bytes[i]); --i)
-    if (bytes[i] == ';') return true;
-  return false;
-}
-
 std::int32_t lineEnd(const unsigned char* bytes, std::int32_t from, std::int32_t size) {
   while (from < size && !endsLine(bytes[from])) ++from;
   return from;
+}
+
+// Only blanks stand between the start of its line and byte `at`.
+bool startsLine(std::string_view text, std::size_t at) {
+  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  return at == 0 || endsLine(static_cast<unsigned char>(text[at - 1]));
+}
+
+// The 0-based position of the first key `s` that starts a line (blanks
+// before it allowed), -1 when none does. A key word inside a value, or
+// behind a semicolon that comments the line out, is no key. Each
+// occurrence is looked at once, so many commented ones cost one walk.
+std::int32_t keyPosition(const Strings& sBuff, std::string_view s) {
+  const std::string_view text(reinterpret_cast<const char*>(sBuff.data()), static_cast<std::size_t>(sBuff.size()));
+  if (s.empty()) return -1;
+  for (std::size_t at = text.find(s); at != std::string_view::npos; at = text.find(s, at + 1))
+    if (startsLine(text, at)) return static_cast<std::int32_t>(at);
+  return -1;
 }
 
 int fileMessage(const char* format, const std::string& name) {
@@ -142,26 +154,17 @@ int ReadINIFile(const std::string& name, Strings& sBuff) {
 
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc) {
   *loc = 0;
-  unsigned char* bytes = sBuff.offset();
-  std::int32_t found = index(sBuff, s);
-  // Every commented occurrence is put out of the way, not only the first,
-  // so that a list of commented alternatives never takes effect.
-  const bool alterable = std::strlen(s) > 1 && s[1] != ' ';
-  while (found != 0 && alterable && commentedOut(bytes, found - 1)) {
-    bytes[found] = ' ';
-    found = index(sBuff, s);
-  }
-  if (found == 0) return {};
-  const std::int32_t start = found - 1;
+  const unsigned char* bytes = sBuff.offset();
+  const std::int32_t start = keyPosition(sBuff, s);
+  if (start < 0) return {};
   const std::int32_t end = std::min(lineEnd(bytes, start, sBuff.size()), start + kLineLimit);
   const std::string line(reinterpret_cast<const char*>(bytes) + start, static_cast<std::size_t>(end - start));
   const std::size_t equals = line.find('=');
-  if (equals == std::string::npos) {
-    *loc = found;
-    return {};
-  }
-  *loc = found + static_cast<std::int32_t>(equals) + 1;
-  return line.substr(equals + 1);
+  *loc = start + 1 + (equals == std::string::npos ? 0 : static_cast<std::int32_t>(equals) + 1);
+  if (equals == std::string::npos) return {};
+  // A value is text: it ends at a zero byte, as saving it would end it.
+  const std::string value = line.substr(equals + 1);
+  return value.substr(0, value.find('\0'));
 }
 
 void SetDefaults(Inis& ini, Strings& sBuff) {

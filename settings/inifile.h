@@ -26,11 +26,10 @@ int WriteINIFile(const std::string& name, Strings& sBuff);
 // Parses the settings text into `ini`: the sound driver from the text as it
 // stands, then every other key from the upper-cased text.
 void SetDefaults(Inis& ini, Strings& sBuff);
-// The value behind the first uncommented occurrence of key `s` (a comment is
-// a semicolon earlier on the line; note that the commented occurrences
-// before it are altered in `sBuff` so that they no longer match). `loc`
-// becomes the 1-based position of the value's first character (of the key
-// when its line has no "="), 0 when the key is absent.
+// The value behind the first key `s` that starts a line (blanks before it
+// allowed): a commented line, or a key word inside another key's value, is
+// passed over. `loc` becomes the 1-based position of the value's first
+// character (of the key when its line has no "="), 0 when the key is absent.
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
 // `sBuff` = the default text with every value replaced by the current setting.
 void ini2buff(const Inis& ini, Strings& sBuff);

@@ -130,8 +130,10 @@ void Inis::setplot(const std::string& text) { chooseWord(plot, kPlotChoices, tex
 void Inis::setdata(int i) { chooseNumber(data, kDataChoices, i); }
 void Inis::setdata(const std::string& text) { chooseWord(data, kDataChoices, text); }
 
+// Cut to the setting's length before the last trim, so that a saved name
+// reads back as the same name.
 void Inis::setsound(const std::string& text) {
-  const std::string name = trimmed(text);
+  const std::string name = trimmed(CutSettingText(trimmed(text)));
   if (name.empty()) return;
   sound.V(name);
   sound.C(name);

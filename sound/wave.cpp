@@ -38,24 +38,34 @@ SampleRange rangeOf(int bits) {
   return {1, 128, 255};
 }
 
-// Sample value = y × scale + offset.
+// Sample value = y × scale + offset, in double: a y range or an x step too
+// small for a float would make the scale or the slope infinite.
 struct Scaling {
-  float scale, offset;
+  double scale, offset;
 };
 
-Scaling scalingFor(float grphmin, float grphmax, const SampleRange& r) {
+Scaling scalingFor(double grphmin, double grphmax, const SampleRange& r) {
   const bool oneSign = (grphmax >= 0 && grphmin >= 0) || (grphmax <= 0 && grphmin <= 0);
   if (oneSign && grphmax != grphmin) {
-    const float scale = (r.wavemax - r.wavemin) / (grphmax - grphmin);
+    const double scale = (r.wavemax - r.wavemin) / (grphmax - grphmin);
     return {scale, r.wavemin - grphmin * scale};
   }
   if (grphmax == grphmin && grphmax != 0) {
-    const float scale = (r.wavemax - r.wavezero) / grphmax;
+    const double scale = (r.wavemax - r.wavezero) / grphmax;
     return {scale, -grphmin * scale};
   }
   if (grphmax == grphmin) return {0, r.wavezero};
   if (std::fabs(grphmax) >= std::fabs(grphmin)) return {(r.wavemax - r.wavezero) / grphmax, r.wavezero};
   return {(r.wavemin - r.wavezero) / grphmin, r.wavezero};
+}
+
+// What is still not finite (an infinite y, or infinity times zero) is the
+// wave's zero, so that no sample converts a NaN; the rest is held within
+// the float range before the sample clamps it into its own.
+float sampleValue(double value, const SampleRange& r) {
+  if (!std::isfinite(value)) return r.wavezero;
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -limit, limit));
 }
 
 // A count of samples, truncated toward zero; one too large for any buffer
@@ -156,7 +166,8 @@ int Wave::Resample(const Graph& grph, float delta) {
   }
   const float grphmax = grph.getpoint(grph.GMax(kY)).y;
   const float grphmin = grph.getpoint(grph.GMin(kY)).y;
-  const Scaling s = scalingFor(grphmin, grphmax, rangeOf(elementsize()));
+  const SampleRange range = rangeOf(elementsize());
+  const Scaling s = scalingFor(grphmin, grphmax, range);
   const auto scaled = [&s](const Points& p) { return p.y * s.scale + s.offset; };
 
   Points previous = grph.getpoint(0);
@@ -164,13 +175,13 @@ int Wave::Resample(const Graph& grph, float delta) {
   for (std::int32_t j = 1; j < grph.numelements(); ++j) {
     const Points current = grph.getpoint(j);
     if (current.x != previous.x) {
-      const float y0 = scaled(previous);
-      const float slope = (scaled(current) - y0) / (current.x - previous.x);
-      for (; current.x > x; x += delta) addpoint(static_cast<float>(y0 + slope * (x - previous.x)));
+      const double y0 = scaled(previous);
+      const double slope = (scaled(current) - y0) / (static_cast<double>(current.x) - previous.x);
+      for (; current.x > x; x += delta) addpoint(sampleValue(y0 + slope * (x - previous.x), range));
     }
     previous = current;
   }
-  if (previous.x + delta / 2 >= x) addpoint(scaled(previous));
+  if (previous.x + delta / 2 >= x) addpoint(sampleValue(scaled(previous), range));
   return 1;
 }
 

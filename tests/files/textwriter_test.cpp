@@ -103,6 +103,16 @@ TEST_F(TextWriterTest, SampledKindsNeedTwoDistinctX) {
   }
 }
 
+// Without the resample the header's step would not describe the data lines.
+TEST_F(TextWriterTest, ARefusedResampleWritesNoSig) {
+  for (const int kind : {4, 5}) {
+    rec.boxes.clear();
+    EXPECT_EQ(Write(Fill(g, DataType(kind, 0, 1, ""), {{0, 1, 0}, {1e-6f, 2, 0}, {1000, 3, 0}})), 0) << kind;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"There seem to be too many points using this resample size.\n"
+                                                    "Look for 2 points that are VERY close together."}) << kind;
+  }
+}
+
 TEST_F(TextWriterTest, WaveImageInThePlaybackFormatAndOneChannel) {
   for (const auto& [bits, channels] : {std::pair{8, 1}, std::pair{16, 1}, std::pair{8, 2}}) {
     playback.setpcmwaveformat(channels, 22050, bits, 0);

@@ -170,7 +170,7 @@ TEST_F(WavImageTest, HeaderAndSamplesInFileOrder) {
 TEST_F(WavImageTest, HeaderAloneIs44Bytes) {
   Wave w = Samples(10, 11025, 8);
   Strings image;
-  image.writewaveheader(w);
+  EXPECT_EQ(image.writewaveheader(w), 44);
   EXPECT_EQ(image.size(), 44);
   EXPECT_EQ(Contents(image).substr(40, 4), Le(10, 4));
 }
@@ -188,6 +188,39 @@ TEST_F(WavImageTest, ImagesWeWriteReadBackOnlyAtEightBits) {
   image = sixteen;
   EXPECT_EQ(Text2Graph(image, g, kMain), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kOnly8Bit});
+}
+
+// The RIFF size counts the bytes behind its own field, so a file of a few
+// samples ends 8 bytes after the offset it names.
+TEST_F(WavImageTest, ShortFilesReadBackAsWeAndSoxWriteThem) {
+  for (int n = 1; n <= 4; ++n) {
+    rec.boxes.clear();
+    Wave w = Samples(n, 11025, 8);
+    Strings image;
+    image = w;
+    Graph g;
+    ASSERT_EQ(Text2Graph(image, g, kMain), 1) << n << " samples";
+    ASSERT_EQ(g.numelements(), n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(g.getpoint(i).y, i * 2 - 128.0f);
+    EXPECT_TRUE(rec.boxes.empty()) << n << " samples";
+  }
+  // As sox 14.4 writes the unsigned 8-bit samples 0x10 0x80 0xF0 0x40 at
+  // 11025 per second, one to four of them: an odd data chunk gets a pad byte.
+  const std::string head = std::string("WAVEfmt ") + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(11025, 4) + Le(11025, 4) +
+                           Le(1, 2) + Le(8, 2) + "data";
+  const std::vector<std::pair<std::string, std::vector<float>>> sox = {
+      {"RIFF" + Le(38, 4) + head + Le(1, 4) + "\x10" + std::string(1, '\0'), {-112}},
+      {"RIFF" + Le(38, 4) + head + Le(2, 4) + "\x10\x80", {-112, 0}},
+      {"RIFF" + Le(40, 4) + head + Le(3, 4) + "\x10\x80\xF0" + std::string(1, '\0'), {-112, 0, 112}},
+      {"RIFF" + Le(40, 4) + head + Le(4, 4) + "\x10\x80\xF0\x40", {-112, 0, 112, -64}},
+  };
+  for (const auto& [bytes, ys] : sox) {
+    Strings file = BufferOf(bytes);
+    Graph g;
+    ASSERT_EQ(Text2Graph(file, g, kMain), 1) << ys.size() << " samples from sox";
+    ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(ys.size()));
+    for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(g.getpoint(static_cast<std::int32_t>(i)).y, ys[i]);
+  }
 }
 
 TEST_F(WavImageTest, ImageTooLargeKeepsTheHeaderWithTheFullSize) {

@@ -3,6 +3,7 @@
 // refusals; then command 67 through the main window.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "platform/messages.h"
@@ -65,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {P(0, -0.0f, -0.0f), P(2, 2, 0)},
                      1,
                      {P(0, 0, 0), P(1, 1, 0), P(2, 2, 0)},
+                     true},
+        ResampleCase{"SlopeBeyondTheFloatRange",
+                     {P(0, -3e38f), P(1, 3e38f)},
+                     0.5f,
+                     {P(0, -3e38f), P(0.5f, 0), P(1, 3e38f)}},
+        ResampleCase{"MagnitudeSquaredBeyondTheFloatRange",
+                     {P(0, 0x1p64f, 0), P(2, 0x1p66f, 0)},
+                     1,
+                     {P(0, 0x1p64f, 0), P(1, 0x2.8p64f, 0), P(2, 0x1p66f, 0)},
+                     true},
+        ResampleCase{"ComponentBeyondTheFloatRangeIsHeldAtTheLimit",
+                     {P(0, 3.3e38f, 1.2e38f), P(2, 3.3e38f, -1.2e38f)},
+                     1,
+                     {P(0, 3.3e38f, 1.2e38f), P(1, FLT_MAX, 0), P(2, 3.3e38f, -1.2e38f)},
                      true},
         ResampleCase{"ZeroStepChangesNothing", {P(0, 0), P(3, 3)}, 0, {P(0, 0), P(3, 3)}},
         ResampleCase{"OnePointChangesNothing", {P(4, 2)}, 1, {P(4, 2)}}),

@@ -44,6 +44,14 @@ TEST(GetINIvalueTest, FindsTheFirstUncommentedValue) {
       {"A=; B\nMODE=line\n", "MODE", "line", 12},
       {"LINESIZE=2\r\nLINECOLOR=RED\r\n", "LINECOLOR", "RED", 23},
       {"MODE=" + std::string(600, 'x'), "MODE", std::string(506, 'x'), 6},
+      // Keys stand at the start of a line, blanks before them allowed.
+      {"  MODE=edit\r\n", "MODE", "edit", 8},
+      {"\tMODE=edit\r\n", "MODE", "edit", 7},
+      {"=PLOTTYPE", "PLOTTYPE", "", 0},
+      {"SOUNDDRIVER=DEGREES AUDIO CARD\r\nDEGREES=TRUE\r\n", "DEGREES", "TRUE", 41},
+      {"SOUNDDRIVER=MODE=EDIT\r\nMODE=line\r\n", "MODE", "line", 29},
+      {"XMODE=edit\nMODE=line\n", "MODE", "line", 17},
+      {std::string("MODE=ed\0it\r\n", 12), "MODE", "ed", 6},
   };
   for (const ValueCase& t : cases) {
     Strings text = BufferOf(t.text);
@@ -53,11 +61,22 @@ TEST(GetINIvalueTest, FindsTheFirstUncommentedValue) {
   }
 }
 
-TEST(GetINIvalueTest, ACommentedKeyIsAlteredSoThatItNoLongerMatches) {
+TEST(GetINIvalueTest, ACommentedKeyIsSkippedAndTheTextStaysAsItIs) {
   Strings text = BufferOf("; MODE=edit\r\nMODE=line\r\n");
   std::int32_t loc = 0;
-  GetINIvalue(text, "MODE", &loc);
-  EXPECT_EQ(Contents(text), "; M DE=edit\r\nMODE=line\r\n");
+  EXPECT_EQ(GetINIvalue(text, "MODE", &loc), "line");
+  EXPECT_EQ(Contents(text), "; MODE=edit\r\nMODE=line\r\n");
+}
+
+// Many commented occurrences of a key are passed over in one walk; the
+// time it takes is measured in bench/settings_bench.cpp.
+TEST(GetINIvalueTest, ManyCommentedOccurrencesBeforeTheKey) {
+  std::string lines;
+  for (int i = 0; i < 10000; ++i) lines += ";MODE=edit\r\n";
+  Strings text = BufferOf(lines + "MODE=line\r\n");
+  std::int32_t loc = 0;
+  EXPECT_EQ(GetINIvalue(text, "MODE", &loc), "line");
+  EXPECT_EQ(loc, 10000 * 12 + 6);
 }
 
 struct ParseCase {
@@ -143,6 +162,22 @@ TEST(SaveTextTest, CurrentSettingsReplaceTheValues) {
   EXPECT_EQ(CrLfLines(Contents(saved)), expected);
 }
 
+// A device name holding a key word neither hides nor replaces that key.
+TEST(SaveTextTest, ADeviceNamedAfterAKeyIsSavedAndReadBack) {
+  Inis ini = Parsed("");
+  ini.setsound("Degrees Audio Card");
+  ini.setdeg(46);
+  Strings saved;
+  ini2buff(ini, saved);
+  std::vector<std::string> expected = SavedDefaultLines();
+  expected[11] = "SoundDriver=Degrees Audio Card";
+  expected[25] = "Degrees=FALSE";
+  EXPECT_EQ(CrLfLines(Contents(saved)), expected);
+  const Inis back = Parsed(Contents(saved));
+  EXPECT_EQ(back.getsound(), "Degrees Audio Card");
+  EXPECT_EQ(back.getdeg(), 46);
+}
+
 struct UpdateCase {
   std::string text;
   const char* key;
@@ -158,6 +193,9 @@ TEST(SaveTextTest, UpdateiniReplacesOneValue) {
       {"Mode=\r\n", "MODE", "edit", "Mode=edit\r\n"},
       {"X=1\r\n", "MODE", "edit", "X=1\r\n"},
       {"Mode insert\r\n", "MODE", "edit", "Mode insert\r\n"},
+      {"=PLOTTYPE", "PLOTTYPE", "polar", "=PLOTTYPE"},
+      {"SoundDriver=Degrees Audio Card\r\nDegrees=true\r\n", "DEGREES", "FALSE",
+       "SoundDriver=Degrees Audio Card\r\nDegrees=FALSE\r\n"},
   };
   for (const UpdateCase& t : cases) {
     Strings text = BufferOf(t.text);

@@ -164,6 +164,10 @@ TEST(InisTest, SoundDeviceIsTrimmedAndBlankNamesAreIgnored) {
   ini.setsound("   ");
   ini.setsound("");
   EXPECT_EQ(ini.getsound(), "Sound Blaster 16");
+  // A long name is cut to 79 characters and loses the blanks the cut leaves at its end.
+  ini.setsound(" " + std::string(78, 'x') + "  y");
+  EXPECT_EQ(ini.getsound(), std::string(78, 'x'));
+  EXPECT_EQ(ini.getCsound(), std::string(78, 'x'));
 }
 
 struct ColourCodeCase {

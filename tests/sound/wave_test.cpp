@@ -195,6 +195,29 @@ TEST_F(WaveTest, ConstantGraphs) {
   }
 }
 
+// Ranges and steps too small for a float scale or slope: every sample is
+// still the one the scaling gives, never a converted NaN.
+TEST_F(WaveTest, TinyRangesAndStepsGiveDefinedSamples) {
+  struct Case {
+    const char* name;
+    int bits;
+    std::vector<std::pair<float, float>> points;
+    std::vector<int> samples;
+  };
+  const float end = 2.2f / 11025;  // three samples, the last point half a step short of a fourth
+  const std::vector<Case> cases = {
+      {"x step of 1e-39", 8, {{0, 0}, {1e-39f, 1}}, {1}},
+      {"all y 1e-38", 8, {{0, 1e-38f}, {end, 1e-38f}}, {0, 0, 0}},
+      {"y from -1e-38 to 1e-38", 16, {{0, -1e-38f}, {end, 1e-38f}}, {-32766, -2978, 26809}},
+  };
+  for (const Case& c : cases) {
+    w.setpcmwaveformat(1, 11025, c.bits, 0);
+    Make(c.points);
+    w = g;
+    EXPECT_EQ(Samples(), c.samples) << c.name;
+  }
+}
+
 TEST_F(WaveTest, PointsSharingAnXArePassedOver) {
   Make({{0, 0}, {0, 1}, {0.01f, 1}});
   w = g;

@@ -418,15 +418,30 @@ TEST_F(OpenFlowTest, SaveReplacesTheFileALinkNamesAndKeepsItsPermissions) {
 }
 
 TEST_F(OpenFlowTest, AGraphThatCannotBeWrittenInItsKindIsReported) {
-  OpenNamedFile(prog, file("data.txt", kTwoRowText));
-  prog.graph.empty();
-  prog.graph.setformat(DataType(4, 0, 1, ""));  // a time store needs two distinct x
-  prog.graph.addpoint(Points(1, 1, 0, 0));
-  prog.bNeedSave = 1;
-  EXPECT_EQ(command(3), 0);
-  EXPECT_EQ(boxTexts().back(), "Error when writing to output file");
-  EXPECT_EQ(ReadText(path("data.txt")), kTwoRowText);
-  EXPECT_EQ(prog.bNeedSave, 1);
+  const std::string tooMany =
+      "There seem to be too many points using this resample size.\nLook for 2 points that are VERY close together.";
+  struct Case {
+    const char* name;
+    std::vector<XYZ> points;
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"a time store needs two distinct x", {{1, 1, 0}}, {"Error when writing to output file"}},
+      {"a time store too fine to resample", {{0, 1, 0}, {1e-6f, 2, 0}, {1000, 3, 0}},
+       {tooMany, "Error when writing to output file"}},
+  };
+  for (const Case& c : cases) {
+    OpenNamedFile(prog, file("data.txt", kTwoRowText));
+    rec.boxes.clear();
+    prog.graph.empty();
+    prog.graph.setformat(DataType(4, 0, 1, ""));
+    for (const XYZ& p : c.points) prog.graph.addpoint(Points(p.x, p.y, p.z, 0));
+    prog.bNeedSave = 1;
+    EXPECT_EQ(command(3), 0) << c.name;
+    EXPECT_EQ(boxTexts(), c.boxes) << c.name;
+    EXPECT_EQ(ReadText(path("data.txt")), kTwoRowText) << c.name;
+    EXPECT_EQ(prog.bNeedSave, 1) << c.name;
+  }
 }
 
 TEST_F(OpenFlowTest, SaveWritesACopySoTheGraphOnScreenKeepsItsOrder) {
