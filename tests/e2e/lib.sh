@@ -27,9 +27,14 @@ start_x() {
   return 1
 }
 
+# The X server is waited for: a server still going away removes its socket
+# file, which may by then belong to the next run's server on the same display.
 stop_all() {
   [ -n "${QUORDA_PID:-}" ] && kill $QUORDA_PID 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null || true
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill $XVFB_PID 2>/dev/null || true
+    wait $XVFB_PID 2>/dev/null || true
+  fi
   rm -rf "$WORK"
 }
 trap stop_all EXIT
