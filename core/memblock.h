@@ -39,3 +39,7 @@ int ResizeBlock(std::vector<T>& block, std::int64_t slots, std::int64_t byteLimi
   }
   return 1;
 }
+
+// Element `index` of a block of 32-bit integers, which may be larger than
+// 64 KB: the sort keeps its stack of ranges in one.
+inline std::int32_t* address(std::int32_t* istack, std::int32_t index) { return istack + index; }

@@ -200,5 +200,3 @@ std::int32_t index(Strings& thestring, const char* srch) {
 std::int32_t index(Strings& thestring, const Strings& srch) {
   return findBytes(thestring.data(), thestring.size(), srch.data(), srch.size());
 }
-
-std::int32_t* address(std::int32_t* istack, std::int32_t index) { return istack + index; }

@@ -76,4 +76,3 @@ Strings& strcat(Strings& s, const Strings& ct);
 std::int32_t strlen(const Strings& s);
 std::int32_t index(Strings& thestring, const char* srch);
 std::int32_t index(Strings& thestring, const Strings& srch);
-std::int32_t* address(std::int32_t* istack, std::int32_t index);

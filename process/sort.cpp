@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "core/memblock.h"
 #include "core/messagebox.h"
 #include "platform/messages.h"
 
@@ -101,8 +102,8 @@ int Sort(Graph& grph) {
     if (ir - l < kInsertionLimit) {
       insertionSort(pos, l, ir);
       if (jstack == 0) return 1;
-      ir = istack[static_cast<std::size_t>(jstack)];
-      l = istack[static_cast<std::size_t>(jstack - 1)];
+      ir = *address(istack.data(), jstack);
+      l = *address(istack.data(), jstack - 1);
       jstack -= 2;
       continue;
     }
@@ -114,12 +115,12 @@ int Sort(Graph& grph) {
     }
     // Push the longer part, go on with the shorter: the stack stays shallow.
     if (ir - i >= i - l) {
-      istack[static_cast<std::size_t>(jstack)] = ir;
-      istack[static_cast<std::size_t>(jstack - 1)] = i + 1;
+      *address(istack.data(), jstack) = ir;
+      *address(istack.data(), jstack - 1) = i + 1;
       ir = i - 1;
     } else {
-      istack[static_cast<std::size_t>(jstack)] = i - 1;
-      istack[static_cast<std::size_t>(jstack - 1)] = l;
+      *address(istack.data(), jstack) = i - 1;
+      *address(istack.data(), jstack - 1) = l;
       l = i + 1;
     }
   }

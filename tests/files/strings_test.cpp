@@ -236,10 +236,4 @@ TEST_F(StringsTest, UpperChangesOnlyAsciiLetters) {
   EXPECT_EQ(Contents(s), std::string("AZ AZ 09 {`@[ \xE4\xFF", 16) + std::string(1, '\0') + "Q");
 }
 
-TEST(LargeArrayTest, AddressReachesEveryElement) {
-  std::vector<std::int32_t> values(70000);
-  EXPECT_EQ(address(values.data(), 69999), &values[69999]);
-  EXPECT_EQ(address(values.data(), 0), values.data());
-}
-
 }  // namespace

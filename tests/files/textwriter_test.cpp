@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,17 +75,22 @@ TEST_F(TextWriterTest, TimeStoreIsResampledAndGetsItsHeader) {
   EXPECT_EQ(g.getformat().getdelta(), 0.5f);
 }
 
+// The points lie on the step already and have no imaginary part where the
+// resampling computes them, so resampling gives them back unchanged.
 TEST_F(TextWriterTest, FrequencyStoreWritesTwoValuesAndReadsBack) {
-  Fill(g, DataType(5, 0, 0, "%16.8E %16.8E\r\n"), {{-100, 1, 0}, {-98, 2, 0}, {-96, 4, 0}});
+  const std::vector<XYZ> points = {{-100, 3, 0}, {-98, 1, 0}, {-96, -2, 0.5f}};
+  Fill(g, DataType(5, 0, 0, "%16.8E %16.8E\r\n"), points);
   ASSERT_EQ(Write(g), 1);
-  std::string expected = "% DF 2.000000E+00\r\n% F0 -1.000000E+02\r\n(1X,E16.8,1X,E16.8)\r\n";
-  for (std::int32_t i = 0; i < g.numelements(); ++i) expected += Printed("%16.8E %16.8E\r\n", g.getpoint(i).y, g.getpoint(i).z);
-  EXPECT_EQ(Contents(out), expected);
+  EXPECT_EQ(Contents(out),
+            "% DF 2.000000E+00\r\n% F0 -1.000000E+02\r\n(1X,E16.8,1X,E16.8)\r\n"
+            "  3.00000000E+00   0.00000000E+00\r\n"
+            "  1.00000000E+00   0.00000000E+00\r\n"
+            " -2.00000000E+00   5.00000000E-01\r\n");
 
   Graph back;
   ASSERT_EQ(Text2Graph(out, back, 0), 1);
   EXPECT_TRUE(back.getformat().IsFS());
-  ExpectPoints(back, XYZOf(g));
+  ExpectPoints(back, points);
 }
 
 TEST_F(TextWriterTest, SigDataLinesUseTheSigFormatWhateverTheGraphCarried) {
@@ -113,19 +120,59 @@ TEST_F(TextWriterTest, ARefusedResampleWritesNoSig) {
   }
 }
 
+void PutLE(std::string& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The WAV image of one channel at 22050 samples a second of the line from
+// (0, 0) to (1, 1): a sample every 1/22050 (a float step added up in double)
+// while below x = 1, then the last point; y from 0 to 1 spans the whole
+// sample range, 1 ... 255 or -32767 ... 32767, rounded by adding 0.5 and
+// cutting toward zero. Where that rounding lies within a hundredth of a
+// step, either neighbour is taken.
+void ExpectRampImage(const std::string& image, int bits) {
+  const float delta = 1.0f / 22050;
+  std::vector<double> values;
+  const double low = bits == 8 ? 1 : -32767, high = bits == 8 ? 255 : 32767;
+  double x = 0;
+  for (; x < 1; x += delta) values.push_back(low + (high - low) * x);
+  if (1 + delta / 2 >= x) values.push_back(high);
+  const std::uint32_t width = static_cast<std::uint32_t>(bits / 8);
+  const std::uint32_t dataSize = static_cast<std::uint32_t>(values.size()) * width;
+  std::string header = "RIFF";
+  PutLE(header, dataSize + 36, 4);
+  header += "WAVEfmt ";
+  PutLE(header, 16, 4);
+  PutLE(header, 1, 2);
+  PutLE(header, 1, 2);
+  PutLE(header, 22050, 4);
+  PutLE(header, 22050 * width, 4);
+  PutLE(header, width, 2);
+  PutLE(header, static_cast<std::uint32_t>(bits), 2);
+  header += "data";
+  PutLE(header, dataSize, 4);
+  ASSERT_EQ(image.size(), header.size() + dataSize) << bits << " bits";
+  EXPECT_EQ(image.substr(0, 44), header) << bits << " bits";
+  std::size_t wrong = 0, first = 0;
+  long firstGot = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const auto* at = reinterpret_cast<const unsigned char*>(image.data() + 44 + k * width);
+    const long got = bits == 8 ? at[0] : static_cast<std::int16_t>(at[0] | (at[1] << 8));
+    const long below = static_cast<long>(std::trunc(values[k] + 0.49)), above = static_cast<long>(std::trunc(values[k] + 0.51));
+    if (got == below || got == above) continue;
+    if (wrong++ == 0) first = k, firstGot = got;
+  }
+  EXPECT_EQ(wrong, 0u) << bits << " bits: the first wrong sample is " << first << ", " << firstGot << " for "
+                       << values[first];
+}
+
 TEST_F(TextWriterTest, WaveImageInThePlaybackFormatAndOneChannel) {
   for (const auto& [bits, channels] : {std::pair{8, 1}, std::pair{16, 1}, std::pair{8, 2}}) {
     playback.setpcmwaveformat(channels, 22050, bits, 0);
     Fill(g, DataType(6, 0, 1, ""), {{1, 1, 0}, {0, 0, 0}});
     ASSERT_EQ(Write(g), 1);
     EXPECT_EQ(g.getpoint(0).x, 0) << "the graph is sorted in place";
-    Wave expected;
-    expected.setpcmwaveformat(1, 22050, bits, 0);
-    expected = g;
-    ASSERT_GT(expected.numelements(), 22000);
-    Strings image;
-    image = expected;
-    EXPECT_EQ(Contents(out), Contents(image)) << bits;
+    ExpectRampImage(Contents(out), bits);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,57 @@ TEST_F(CommandRecorder, EveryKeyOfTheMenuTableSendsItsCommand) {
     ASSERT_EQ(commands.size(), 1u) << "key " << key.key << " modifiers " << key.modifiers;
     EXPECT_EQ(commands[0], static_cast<WPARAM>(key.command)) << "key " << key.key << " modifiers " << key.modifiers;
   }
+}
+
+// The keys of "MenuAccelerators" and the commands they must send, written
+// out here rather than read from the program's table, so that a wrong entry
+// there is caught. The table may hold further keys.
+struct KeyCommand {
+  int key;
+  unsigned modifiers;
+  int command;
+};
+const std::vector<KeyCommand> kMenuKeys = {
+    {'X', ACCEL_CONTROL, 17},          {VK_DELETE, ACCEL_SHIFT, 17},     {'C', ACCEL_CONTROL, 18},
+    {VK_INSERT, ACCEL_CONTROL, 18},    {'V', ACCEL_CONTROL, 19},         {VK_INSERT, ACCEL_SHIFT, 19},
+    {VK_DELETE, ACCEL_NONE, 20},       {VK_F1, ACCEL_NONE, 14},          {VK_HELP, ACCEL_NONE, 14},
+    {VK_F1, ACCEL_SHIFT, 78},          {'I', ACCEL_ALT, 24},             {'E', ACCEL_ALT, 25},
+    {'L', ACCEL_ALT, 26},              {'Z', ACCEL_ALT, 40},             {'P', ACCEL_ALT, 41},
+    {'A', ACCEL_ALT, 43},              {VK_RIGHT, ACCEL_NONE, 61},       {VK_UP, ACCEL_NONE, 61},
+    {VK_LEFT, ACCEL_NONE, 62},         {VK_DOWN, ACCEL_NONE, 62},        {VK_HOME, ACCEL_NONE, 63},
+    {VK_END, ACCEL_NONE, 64},          {VK_PRIOR, ACCEL_NONE, 65},       {VK_NEXT, ACCEL_NONE, 66},
+    {VK_RIGHT, ACCEL_CONTROL, 251},    {VK_UP, ACCEL_CONTROL, 251},      {VK_LEFT, ACCEL_CONTROL, 252},
+    {VK_DOWN, ACCEL_CONTROL, 252},     {'S', ACCEL_ALT, 69},             {'U', ACCEL_ALT, 71},
+    {'X', ACCEL_ALT, 163},             {'N', ACCEL_ALT, 164},            {VK_RIGHT, ACCEL_SHIFT, 241},
+    {VK_UP, ACCEL_SHIFT, 241},         {VK_LEFT, ACCEL_SHIFT, 242},      {VK_DOWN, ACCEL_SHIFT, 242},
+    {VK_HOME, ACCEL_SHIFT, 243},       {VK_END, ACCEL_SHIFT, 244},       {VK_PRIOR, ACCEL_SHIFT, 245},
+    {VK_NEXT, ACCEL_SHIFT, 246},       {VK_HOME, ACCEL_CONTROL, 253},    {VK_END, ACCEL_CONTROL, 254},
+    {VK_PRIOR, ACCEL_CONTROL, 255},    {VK_NEXT, ACCEL_CONTROL, 256},    {'F', ACCEL_ALT, 72},
+};
+
+TEST_F(CommandRecorder, TheMenuKeysSendTheirCommands) {
+  for (const KeyCommand& key : kMenuKeys) {
+    commands.clear();
+    QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key.key), QtModifiersOf(key.modifiers));
+    EXPECT_EQ(commands, std::vector<WPARAM>{static_cast<WPARAM>(key.command)})
+        << "key " << key.key << " modifiers " << key.modifiers;
+  }
+}
+
+TEST(MenuAcceleratorsTest, HoldTheMenuKeysAndNoKeyTwiceWithDifferentCommands) {
+  const AcceleratorTable* table = FindAccelerators("MenuAccelerators");
+  ASSERT_NE(table, nullptr);
+  auto sameKey = [](const Accelerator& a, const Accelerator& b) { return a.key == b.key && a.modifiers == b.modifiers; };
+  for (const KeyCommand& want : kMenuKeys) {
+    const Accelerator key{want.key, want.modifiers, want.command};
+    EXPECT_TRUE(std::any_of(table->keys.begin(), table->keys.end(),
+                            [&](const Accelerator& a) { return sameKey(a, key) && a.command == key.command; }))
+        << "key " << want.key << " modifiers " << want.modifiers << " does not send " << want.command;
+  }
+  for (const Accelerator& a : table->keys)
+    for (const Accelerator& b : table->keys)
+      EXPECT_FALSE(sameKey(a, b) && a.command != b.command)
+          << "key " << a.key << " modifiers " << a.modifiers << " sends " << a.command << " and " << b.command;
 }
 
 TEST_F(CommandRecorder, KeysAreNotTranslatedWhileTranslationIsOff) {

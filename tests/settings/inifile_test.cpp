@@ -10,6 +10,7 @@
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "settings_fixture.h"
+#include "tests/files/unreadable_files.h"
 
 namespace fs = std::filesystem;
 
@@ -274,6 +275,20 @@ TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'",
                                                   "Cannot locate 'plain/quorda.ini'.  Creating new copy.",
                                                   "Cannot create file 'plain/quorda.ini'"}));
+}
+
+TEST_F(IniFileTest, AFileTooLargeForTheBufferIsReported) {
+  MakeTooLargeFile("quorda.ini");
+  Strings text;
+  EXPECT_EQ(ReadINIFile("quorda.ini", text), 0);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'quorda.ini'"}));
+}
+
+TEST_F(IniFileTest, AShortReadIsReported) {
+  if (!ReadsShort(kShortFile)) GTEST_SKIP() << kShortFile << " does not read short here";
+  Strings text;
+  EXPECT_EQ(ReadINIFile(kShortFile, text), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string("Cannot read file '") + kShortFile + "'"});
 }
 
 }  // namespace

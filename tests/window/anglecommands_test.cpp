@@ -1,5 +1,5 @@
-// Utility Radians to Degrees (52) and Degrees to Radians (53) as the main
-// window receives them.
+// Mode Degrees (44) and Radians (46), Utility Radians to Degrees (52) and
+// Degrees to Radians (53) as the main window receives them.
 #include <gtest/gtest.h>
 
 #include "tests/window/processing_fixture.h"
@@ -13,6 +13,45 @@ class AngleCommandTest : public ProcessingCommandTest {
     command(46);
   }
 };
+
+struct UnitCase {
+  WPARAM command;
+  LPARAM lParam;  // 0 from the menu, else from a conversion
+  unsigned mode;
+  bool current;
+  float degree;
+  WPARAM posNotice;
+  bool repainted;
+};
+
+// The unit is stored and set; the position box hears whether there is a
+// current point to show; only the menu's choice repaints and tells the zoom
+// window.
+TEST_F(AngleCommandTest, DegreesAndRadiansSetTheUnitAndTellTheBoxes) {
+  const std::vector<UnitCase> cases = {
+      {44, 0, kEditMode, true, kDegree, 148, true},   {46, 0, kEditMode, false, 1.0f, 149, true},
+      {46, 1, kEditMode, true, 1.0f, 148, false},     {44, 1, kInsertMode, true, kDegree, 149, false},
+      {46, 0, kLineMode, true, 1.0f, 149, true},
+  };
+  Fill(prog.graph, {P(1, 2), P(3, 4)});
+  openBoxRecorders();
+  for (const UnitCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.command << " lParam " << c.lParam << " mode " << c.mode);
+    prog.degree = c.degree == 1.0f ? kDegree : 1.0f;
+    prog.ini.setdeg(c.command == 44 ? 46 : 44);
+    prog.graph.setmode(c.mode);
+    prog.graph.unselectall();
+    if (c.current) prog.graph.selectpoint(1);
+    clearNotices();
+    const int paints = rec.paints;
+    os().sendMessage(hwnd, WM_COMMAND, c.command, c.lParam);
+    EXPECT_EQ(prog.degree, c.degree);
+    EXPECT_EQ(prog.ini.getdeg(), static_cast<int>(c.command));
+    EXPECT_EQ(posCommands, std::vector<WPARAM>{c.posNotice});
+    EXPECT_EQ(rec.paints > paints, c.repainted);
+    EXPECT_EQ(zoomCommands, c.repainted ? std::vector<WPARAM>{148} : std::vector<WPARAM>{});
+  }
+}
 
 TEST_F(AngleCommandTest, RadiansToDegreesConvertsTheAnglesAndSwitchesTheUnit) {
   polarInRadians();

@@ -52,16 +52,19 @@ class ColorDialogTest : public SettingsTest {
     rec.boxes.clear();
   }
 
-  // Opens the dialog with the colour command and runs the script in it.
+  // Opens the dialog with the colour command and runs the script in it; a
+  // dialog that does not open fails the test.
   void open(std::function<void(HWND)> script) {
+    bool opened = false;
     rec.dialogScript = [&](HWND dialog, const std::string& name) {
-      EXPECT_EQ(name, "ColorBox");
+      opened = name == "ColorBox";
       last = dialog;
       script(dialog);
       result = rec.window(dialog)->ended ? rec.window(dialog)->result : -1;
     };
     colorsCommand(prog);
     rec.dialogScript = nullptr;
+    EXPECT_TRUE(opened) << "the ColorBox dialog did not open";
   }
 
   void click(HWND dialog, int id) { rec.clickDlgItem(dialog, id); }

@@ -66,6 +66,33 @@ TEST_F(MainWindowTest, MenuItemsFollowTheNumberOfPoints) {
   }
 }
 
+struct DeviceRule {
+  const char* what;
+  std::vector<ClipFormat> clipboard;
+  std::size_t soundDevices;
+  bool pasteEnabled, playEnabled;
+};
+
+// Paste (19) waits for something it can paste, Play Sound (4) for a sound
+// device; Sound Device... (170) is always there.
+TEST_F(MainWindowTest, PasteAndPlayFollowTheClipboardAndTheSoundDevices) {
+  const std::vector<DeviceRule> rules = {
+      {"nothing", {}, 0, false, false},
+      {"text, one device", {ClipFormat::Text}, 1, true, true},
+      {"a metafile, two devices", {ClipFormat::Metafile}, 2, true, true},
+      {"wave data, no device", {ClipFormat::Wave}, 0, true, false},
+  };
+  for (const DeviceRule& rule : rules) {
+    rec.clipboardFormats.clear();
+    for (ClipFormat f : rule.clipboard) rec.clipboardFormats[f] = {'1'};
+    rec.waveDevices.assign(rule.soundDevices, RecordingPlatform::WaveDevice{{"Speaker", WAVE_FORMAT_1M08, 0}});
+    initMenu();
+    EXPECT_EQ(enabled(19), rule.pasteEnabled) << rule.what;
+    EXPECT_EQ(enabled(4), rule.playEnabled) << rule.what;
+    EXPECT_TRUE(enabled(170)) << rule.what;
+  }
+}
+
 struct AngleRule {
   std::uint16_t wData;
   float degree;
@@ -108,6 +135,37 @@ TEST_F(MainWindowTest, TogglesFlipTheirFlagAndCheckMark) {
     command(static_cast<WPARAM>(id));
     EXPECT_EQ(prog.*flag, before) << id;
   }
+}
+
+// The zoom window decides itself whether it closes: turning it off only asks
+// it to. The position box is a dialog of the main window's and is destroyed.
+TEST_F(MainWindowTest, TurningTheBoxesOffFollowsTheirCloseProtocol) {
+  std::vector<UINT> zoomMessages;
+  const HWND zoom = rec.createPopupWindow(hwnd, "Zoom Box", 40, 40, 100, 120, [&](HWND, UINT m, WPARAM, LPARAM) {
+    zoomMessages.push_back(m);
+    return 0;  // stays open, whatever it is told
+  });
+  prog.hwndZoom = zoom;
+  prog.bZoomBox = 1;
+  const HWND posBox = rec.createPopupWindow(hwnd, "Position", 0, 0, 10, 10, [](HWND, UINT, WPARAM, LPARAM) { return 0; });
+  prog.hDlgPosBox = posBox;
+  prog.bPosBox = 1;
+  zoomMessages.clear();
+
+  command(40);
+  EXPECT_EQ(zoomMessages, std::vector<UINT>{WM_CLOSE});
+  EXPECT_TRUE(rec.isWindow(zoom)) << "the main window must not destroy the zoom window";
+  EXPECT_EQ(prog.hwndZoom, 0);
+  EXPECT_EQ(prog.bZoomBox, 0);
+  EXPECT_FALSE(checked(40));
+  EXPECT_EQ(prog.ini.getzoombox(), 0);
+
+  command(41);
+  EXPECT_FALSE(rec.isWindow(posBox));
+  EXPECT_EQ(prog.hDlgPosBox, 0);
+  EXPECT_EQ(prog.bPosBox, 0);
+  EXPECT_FALSE(checked(41));
+  EXPECT_EQ(prog.ini.getposbox(), 0);
 }
 
 TEST_F(MainWindowTest, ModesBoxesAndAutosortAreRecordedInTheSettings) {
@@ -158,6 +216,30 @@ TEST_F(MainWindowTest, RightButtonFlipsBetweenTheLastTwoModes) {
   EXPECT_EQ(right(), kEditMode);
   EXPECT_TRUE(checked(25));
   EXPECT_FALSE(checked(24) || checked(26));
+}
+
+struct RightButtonCase {
+  unsigned mode, previous;  // before the press
+  unsigned next, nextPrevious;
+};
+
+// The press exchanges the mode with the previous one and steps on, 26 to 24,
+// when both were the same; a mode outside the three starts over at insert.
+TEST_F(MainWindowTest, RightButtonChoosesTheNextModeFromTheLastTwo) {
+  const std::vector<RightButtonCase> cases = {
+      {24, 24, 25, 24}, {25, 25, 26, 25}, {26, 26, 24, 26}, {24, 25, 25, 24}, {25, 24, 24, 25},
+      {26, 25, 25, 26}, {25, 26, 26, 25}, {24, 26, 26, 24}, {26, 24, 24, 26}, {0, 25, 24, 24},
+  };
+  for (const RightButtonCase& c : cases) {
+    prog.graph.setmode(c.mode);
+    initMenu();  // the menu shows the mode set
+    prog.oldwMode = static_cast<std::uint16_t>(c.previous);
+    os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(10, 10));
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " previous " << c.previous);
+    EXPECT_EQ(prog.graph.mode(), c.next);
+    EXPECT_EQ(prog.oldwMode, c.nextPrevious);
+    for (unsigned id = 24; id <= 26; ++id) EXPECT_EQ(checked(static_cast<int>(id)), id == c.next) << id;
+  }
 }
 
 TEST_F(MainWindowTest, RightButtonIsIgnoredWhileMouseInputIsOff) {
