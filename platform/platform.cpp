@@ -24,3 +24,4 @@ FileChooserService& fileChooser() { return os(); }
 DrawingService& drawing() { return os(); }
 ClipboardService& clipboard() { return os(); }
 WaveOutService& waveOut() { return os(); }
+PictureService& pictures() { return os(); }

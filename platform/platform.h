@@ -12,6 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/help.h"
 #include "platform/menus.h"
+#include "platform/picture.h"
 #include "platform/templates.h"
 #include "platform/timers.h"
 #include "platform/waveout.h"
@@ -27,7 +28,8 @@ class Platform : public MessageBoxService,
                  public FileChooserService,
                  public DrawingService,
                  public ClipboardService,
-                 public WaveOutService {
+                 public WaveOutService,
+                 public PictureService {
  public:
   ~Platform() override = default;
 

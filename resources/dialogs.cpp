@@ -20,6 +20,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       TableBoxTemplate(),
       FindBoxTemplate(),
       PlayBoxTemplate(),
+      ExportBoxTemplate(),
   };
   return dialogs;
 }

@@ -22,3 +22,4 @@ DialogTemplate FunctBoxTemplate();
 DialogTemplate TableBoxTemplate();
 DialogTemplate FindBoxTemplate();
 DialogTemplate PlayBoxTemplate();
+DialogTemplate ExportBoxTemplate();

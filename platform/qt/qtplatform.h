@@ -106,6 +106,10 @@ class QtPlatform : public QObject, public Platform {
   MMRESULT waveOutReset(HWAVEOUT device) override;
   MMRESULT waveOutClose(HWAVEOUT device) override;
 
+  // platform/qt/qtpicture.cpp
+  std::optional<PictureBytes> pngPicture(int cx, int cy, int scale, const std::function<void(DeviceContext&)>& draw) override;
+  std::optional<PictureBytes> pdfPicture(const std::vector<MetaRecord>& records, int cx, int cy) override;
+
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;
   QWidget* topLevel(HWND window) const;  // the main window's frame, a dialog, a popup
