@@ -19,11 +19,13 @@ struct ShapePoint {
 struct ShapeStroke {
   COLORREF color = 0;
   int width = 1;
+  bool operator==(const ShapeStroke&) const = default;
 };
 
 struct ShapeStyle {
   std::optional<ShapeStroke> stroke;  // none for a null pen
   std::optional<COLORREF> fill;       // none for a null brush
+  bool operator==(const ShapeStyle&) const = default;
 };
 
 struct ShapeText {
