@@ -13,35 +13,26 @@ class SvgWriter : public MetafileShapes {
 
   void rectangle(double x, double y, double width, double height, const ShapeStyle& style) override {
     if (width <= 0 || height <= 0) return;
-    out += "<rect x=\"";
-    number(x);
-    out += "\" y=\"";
-    number(y);
-    out += "\" width=\"";
-    number(width);
-    out += "\" height=\"";
-    number(height);
-    out += '"';
+    out += "<rect";
+    attribute("x", x);
+    attribute("y", y);
+    attribute("width", width);
+    attribute("height", height);
     paint(style);
     out += "/>\n";
   }
 
   void ellipse(double cx, double cy, double rx, double ry, const ShapeStyle& style) override {
     if (rx <= 0 || ry <= 0) return;
-    out += rx == ry ? "<circle cx=\"" : "<ellipse cx=\"";
-    number(cx);
-    out += "\" cy=\"";
-    number(cy);
+    out += rx == ry ? "<circle" : "<ellipse";
+    attribute("cx", cx);
+    attribute("cy", cy);
     if (rx == ry) {
-      out += "\" r=\"";
-      number(rx);
+      attribute("r", rx);
     } else {
-      out += "\" rx=\"";
-      number(rx);
-      out += "\" ry=\"";
-      number(ry);
+      attribute("rx", rx);
+      attribute("ry", ry);
     }
-    out += '"';
     paint(style);
     out += "/>\n";
   }
@@ -60,11 +51,10 @@ class SvgWriter : public MetafileShapes {
   }
 
   void text(const ShapeText& t) override {
-    out += "<text x=\"";
-    number((t.box.left + t.box.right) / 2.0);
-    out += "\" y=\"";
-    number((t.box.top + t.box.bottom) / 2.0);
-    out += "\" font-family=\"";
+    out += "<text";
+    attribute("x", (t.box.left + t.box.right) / 2.0);
+    attribute("y", (t.box.top + t.box.bottom) / 2.0);
+    out += " font-family=\"";
     escaped(t.face);
     out += "\" font-size=\"" + std::to_string(t.pixelSize) + "px\" fill=\"" + Hex(t.color) +
            "\" text-anchor=\"middle\" dominant-baseline=\"central\" xml:space=\"preserve\">";
@@ -83,6 +73,14 @@ class SvgWriter : public MetafileShapes {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
     out.append(text, end);
+  }
+
+  void attribute(const char* name, double v) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    number(v);
+    out += '"';
   }
 
   void strokeOf(const ShapeStroke& s) {
