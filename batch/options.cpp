@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "interact/plotpicture.h"
+
 namespace {
 
 // The buttons of the Save As chooser's "FileSave" extras.
@@ -31,7 +33,7 @@ class Reader {
       if (!word(args[i])) return false;
     if (o.help) return true;
     if (o.in.empty()) return fail("no input file given");
-    if (o.out.empty()) return fail("no output file given (-o OUT)");
+    if (o.out.empty() && o.plot.empty()) return fail("no output file given (-o OUT or --plot OUT.svg)");
     if (!separator.empty() && !TakesSeparator(kind)) return fail("--separator applies to the kinds xy and xyz");
     if (!kind.empty()) o.kindButton = kKindButtons.at(kind);
     if (!separator.empty()) o.separatorButton = kSeparatorButtons.at(separator);
@@ -72,9 +74,14 @@ class Reader {
     return true;
   }
 
+  bool svgName() {
+    return KindOfName(o.plot) == PictureKind::Svg ? true : fail("--plot writes SVG only: its file must end in .svg");
+  }
+
   bool word(const std::string& w) {
     if (w == "--help" || w == "-h") return set(o.help, true);
     if (w == "-o" || w == "--output") return value(w, o.out);
+    if (w == "--plot") return value(w, o.plot) && svgName();
     if (w == "--kind") return choice(w, kKindButtons, kind);
     if (w == "--separator") return choice(w, kSeparatorButtons, separator);
     if (w == "--rate") return number(w, o.rate) && wavFormat();
@@ -107,12 +114,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 std::string HelpText() {
   std::string text =
       "Usage: quorda-batch IN [STEP...] -o OUT [OPTION...]\n"
+      "       quorda-batch IN [STEP...] --plot OUT.svg [OPTION...]\n"
       "Reads IN as File Open does, takes the steps in order, each as its menu command,\n"
       "and writes OUT as Save As does. '-' is standard input or output.\n"
       "\n"
       "Options:\n"
       "  -o, --output OUT     the file to write (a name without a period gets the\n"
       "                       kind's extension: .txt, .sig or .wav)\n"
+      "  --plot OUT.svg       also (or only) the plot as an SVG drawing, as File\n"
+      "                       Export Plot... draws it, at 640x480 pixels\n"
       "  --kind KIND          y, xy, xyz (text tables), ts, fs (SIG), wav; default: as read\n"
       "  --separator SEP      tab, comma or space, for xy and xyz tables\n"
       "  --rate RATE          WAV samples per second: 11025, 22050 or 44100\n"

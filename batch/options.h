@@ -1,4 +1,5 @@
-// The command line of the tool: quorda-batch IN [steps...] -o OUT [options].
+// The command line of the tool: quorda-batch IN [steps...] -o OUT [options],
+// or --plot OUT.svg in place of (or besides) -o OUT.
 #pragma once
 #include <string>
 #include <vector>
@@ -6,7 +7,8 @@
 #include "batch/steps.h"
 
 struct Options {
-  std::string in, out;           // "-" for standard input and output
+  std::string in, out;           // "-" for standard input and output; out may be empty with a plot
+  std::string plot;              // the SVG picture of the plot to write, empty for none
   std::vector<Step> steps;
   int kindButton = 0;            // the Save As button of the kind to write; 0 keeps the data's
   int separatorButton = 0;       // the Save As button of the table's separator; 0 keeps it

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "settings/inifile.h"
+#include "window/exportcommands.h"
 #include "window/program.h"
 #include "window/wndproc.h"
 
@@ -104,6 +105,8 @@ class Run {
     if (!open(inPath)) return 1;
     for (const Step& step : o.steps)
       if (!take(step)) return 1;
+    if (!o.plot.empty() && !plot()) return 1;
+    if (o.out.empty()) return 0;
     const std::string outPath = o.out == kStandardStream ? work.file(kStandardStream) : o.out;
     if (!save(outPath)) return 1;
     if (o.out == kStandardStream && !FileToStdout(prog.doc.of, out)) {
@@ -161,6 +164,14 @@ class Run {
     if (!existed && IsRegularFile(target) && std::filesystem::file_size(target) == 0) ::unlink(target.c_str());
     if (!platform.tally().failures && !platform.tally().questions) err << o.out << ": not written\n";
     return false;
+  }
+
+  // Straight from the drawing records, at the size of the tool's window.
+  bool plot() {
+    platform.begin(nullptr);
+    ExportChoice svg{PictureKind::Svg, 0, 0, 1};
+    windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
+    return ExportPlotFile(prog, svg, AbsolutePath(o.plot)) && Succeeded(platform.tally(), nullptr, "plot", err);
   }
 
   const Options& o;

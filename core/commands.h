@@ -21,6 +21,7 @@ enum Command : std::uint16_t {
   IDM_COPYTEXTTAB = 75,
   IDM_COPYTEXTCOMMA = 76,
   IDM_COPYTEXTSPACE = 77,
+  IDM_EXPORTPLOT = 35,
   // Numbers that are taken but do nothing.
   IDM_UNUSED7 = 7,
   IDM_UNUSED8 = 8,

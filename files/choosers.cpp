@@ -34,10 +34,6 @@ void ChooseFile(const std::string& path, std::string& szFileName, std::string& o
   szFileName = FileNamePart(of);
 }
 
-bool ValidSaveName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && !HasWildcards(name);
-}
-
 // Whether the save name can be written: 1 an existing file, 0 created new
 // (empty), -1 neither.
 int SaveNameStatus(const std::string& path) {
@@ -54,7 +50,7 @@ bool TakeSaveName(const std::string& typed, const std::string& defExt, FileDialo
                   std::uint16_t& wStatus, std::string& szFileName, std::string& of) {
   request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
   if (IsDirectory(typed)) return false;
-  if (!ValidSaveName(FileNamePart(typed))) {
+  if (!ValidFileName(FileNamePart(typed))) {
     messageBoxes().messageBeep(0);
     request.pattern = "*.*";
     return false;

@@ -52,9 +52,24 @@ void SyncFolder(const std::string& target) {
   ::close(fd);
 }
 
-bool FillAndClose(int fd, const Strings& str) {
-  const bool written = (str.size() <= 0 || WriteBlock(fd, str)) && ::fsync(fd) == 0;
+bool WriteAll(int fd, std::span<const unsigned char> bytes) {
+  std::size_t put = 0;
+  while (put < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    put += static_cast<std::size_t>(n);
+  }
+  return put == bytes.size();
+}
+
+bool FillAndClose(int fd, std::span<const unsigned char> bytes) {
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && written;
+}
+
+std::span<const unsigned char> BytesOf(const Strings& str) {
+  return {str.data(), str.size() > 0 ? static_cast<std::size_t>(str.size()) : 0};
 }
 
 }  // namespace
@@ -71,6 +86,8 @@ std::string DirectoryPart(const std::string& path) {
 }
 
 bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+bool ValidFileName(const std::string& name) { return !name.empty() && name != "." && name != ".." && !HasWildcards(name); }
 
 std::string LowerCase(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -143,6 +160,10 @@ int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile,
 }
 
 int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile) {
+  return WriteFile(hwnd, BytesOf(str), path, szFile);
+}
+
+int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile) {
   const std::string target = ReplacementTarget(path);
   std::string temp;
   // A file its user may not write is not replaced, though its folder would take a new one.
@@ -153,7 +174,7 @@ int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std:
     return 0;
   }
   TakeOverAttributes(fd, target);
-  if (!FillAndClose(fd, str) || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!FillAndClose(fd, bytes) || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     OkMessageBox(hwnd, "Cannot write file '%s' to disk", szFile.c_str());
     return 0;
@@ -180,14 +201,4 @@ int ReadBlock(int fd, Strings& str, std::int32_t count) {
   return got == count;
 }
 
-int WriteBlock(int fd, const Strings& str) {
-  const std::int32_t count = str.size();
-  std::int32_t put = 0;
-  while (put < count) {
-    const ssize_t n = ::write(fd, str.data() + put, static_cast<std::size_t>(count - put));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    put += static_cast<std::int32_t>(n);
-  }
-  return put == count;
-}
+int WriteBlock(int fd, const Strings& str) { return WriteAll(fd, BytesOf(str)); }

@@ -2,6 +2,7 @@
 // a failure leaves the former file whole, and the rules of file names.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "files/strings.h"
@@ -11,6 +12,9 @@
 std::string FileNamePart(const std::string& path);
 std::string DirectoryPart(const std::string& path);
 bool HasWildcards(const std::string& name);
+// Whether a file-name part can name a file to write: not empty, no folder
+// of its own ("." or ".."), no wildcards.
+bool ValidFileName(const std::string& name);
 std::string LowerCase(std::string name);
 // The pattern without its first character, at most 4 characters; none when
 // that still holds a wildcard.
@@ -36,6 +40,7 @@ int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile,
 // former file whole; a failure is told in a message box naming `szFile`.
 // 1 or 0.
 int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile);
+int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile);
 
 // The file's length in bytes, -1 when it cannot be told.
 long long FileLength(int fd);

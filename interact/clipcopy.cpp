@@ -2,8 +2,8 @@
 
 #include "core/graph.h"
 #include "files/textformat.h"
+#include "interact/plotpicture.h"
 #include "platform/metafile.h"
-#include "view/draw.h"
 #include "view/mapping.h"
 #include "view/plotview.h"
 
@@ -35,8 +35,6 @@ void CopyMarkedPoints(const Graph& graph, Graph& out) {
 std::vector<unsigned char> PlotMetafile(const Graph& graph, const Grid& grid, const PlotView& view, int cxClient, int cyClient) {
   MetafileDC dc;
   dc.setWindowExt(cxClient, cyClient);
-  drawbackground(dc, view.wPlot, cxClient, cyClient, view.tools);
-  grid.draw(dc, view);
-  graph.draw(dc, view, 1, RGBNull);
+  DrawPlot(dc, graph, grid, view, cxClient, cyClient, 1);
   return PlaceableMetafile(dc, cxClient, cyClient);
 }

@@ -3,6 +3,8 @@
 // image, a metafile context records drawing records, a test context may only
 // count pixels: callers cannot tell them apart.
 #pragma once
+#include <string>
+
 #include "platform/gdi.h"
 #include "platform/types.h"
 
@@ -25,4 +27,7 @@ class DeviceContext {
   // edges are exclusive.
   virtual void ellipse(int left, int top, int right, int bottom) = 0;
   virtual void rectangle(int left, int top, int right, int bottom) = 0;
+  // One line of text in the colour, centred in the box, in the font of the
+  // window's controls: the label buttons' texts in a picture of the plot.
+  virtual void drawText(const RECT& box, const std::string& text, COLORREF color) = 0;
 };

@@ -10,6 +10,11 @@ constexpr std::int16_t kBrushSolid = 0, kBrushNull = 1;
 std::int16_t Word(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 std::int16_t LowWord(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFFF); }
 std::int16_t HighWord(std::uint32_t v) { return static_cast<std::int16_t>(v >> 16); }
+// Bytes i and i + 1 of the text as a little-endian word, zero past its end.
+std::uint32_t BytePair(const std::string& text, std::size_t i) {
+  const auto at = [&text](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+  return at(i) | (at(i + 1) << 8);
+}
 
 // A null handle draws nothing, as a null pen or a hollow brush does.
 std::vector<std::int16_t> PenParams(const HPEN& pen) {
@@ -19,6 +24,16 @@ std::vector<std::int16_t> PenParams(const HPEN& pen) {
 std::vector<std::int16_t> BrushParams(const HBRUSH& brush) {
   if (!brush) return {kBrushNull, 0, 0, 0};
   return {kBrushSolid, LowWord(brush->color), HighWord(brush->color), 0};
+}
+
+// The font's record: the character height, a normal weight, the default
+// character set and the face name.
+std::vector<std::int16_t> FontParams(const std::string& face, int pixelSize) {
+  constexpr std::int16_t kNormalWeight = 400, kDefaultCharset = 1 << 8;
+  std::vector<std::int16_t> params = {Word(-pixelSize), 0, 0, 0, kNormalWeight, 0, kDefaultCharset, 0, 0};
+  const std::string name = face.substr(0, kFaceNameBytes - 1);
+  for (int i = 0; i < kFaceNameBytes; i += 2) params.push_back(LowWord(BytePair(name, i)));
+  return params;
 }
 
 void Put16(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -55,13 +70,13 @@ void MetafileDC::add(std::uint16_t function, std::vector<std::int16_t> params) {
 }
 
 int MetafileDC::freeSlot() {
-  const auto it = std::find(slots.begin(), slots.end(), false);
-  if (it != slots.end()) {
+  const auto it = std::find(objectTable.begin(), objectTable.end(), false);
+  if (it != objectTable.end()) {
     *it = true;
-    return static_cast<int>(it - slots.begin());
+    return static_cast<int>(it - objectTable.begin());
   }
-  slots.push_back(true);
-  return static_cast<int>(slots.size()) - 1;
+  objectTable.push_back(true);
+  return static_cast<int>(objectTable.size()) - 1;
 }
 
 void MetafileDC::useObject(int& slot, std::optional<std::vector<std::int16_t>>& written, std::uint16_t create,
@@ -72,7 +87,7 @@ void MetafileDC::useObject(int& slot, std::optional<std::vector<std::int16_t>>& 
   add(META_SELECTOBJECT, {static_cast<std::int16_t>(made)});
   if (slot >= 0) {
     add(META_DELETEOBJECT, {static_cast<std::int16_t>(slot)});
-    slots[static_cast<std::size_t>(slot)] = false;
+    objectTable[static_cast<std::size_t>(slot)] = false;
   }
   slot = made;
   written = params;
@@ -100,6 +115,24 @@ void MetafileDC::ellipse(int left, int top, int right, int bottom) {
 }
 void MetafileDC::rectangle(int left, int top, int right, int bottom) {
   add(META_RECTANGLE, {Word(bottom), Word(right), Word(top), Word(left)});
+}
+
+void MetafileDC::setFont(const std::string& face, int pixelSize) {
+  fontFace = face;
+  fontSize = pixelSize;
+}
+
+void MetafileDC::drawText(const RECT& box, const std::string& text, COLORREF color) {
+  useObject(fontSlot, writtenFont, META_CREATEFONTINDIRECT, FontParams(fontFace, fontSize));
+  if (!transparent) add(META_SETBKMODE, {kTransparentBackground});
+  transparent = true;
+  if (textColor != color) add(META_SETTEXTCOLOR, {LowWord(color), HighWord(color)});
+  textColor = color;
+  const std::string shown = text.substr(0, 32767);
+  std::vector<std::int16_t> params = {Word((box.top + box.bottom) / 2), Word((box.left + box.right) / 2), static_cast<std::int16_t>(shown.size()),
+                                      kTextClipped, box.left, box.top, box.right, box.bottom};
+  for (std::size_t i = 0; i < shown.size(); i += 2) params.push_back(LowWord(BytePair(shown, i)));
+  add(META_EXTTEXTOUT, std::move(params));
 }
 
 std::vector<unsigned char> PlaceableMetafile(const MetafileDC& dc, int cx, int cy) {

@@ -25,3 +25,4 @@ DrawingService& drawing() { return os(); }
 ClipboardService& clipboard() { return os(); }
 WaveOutService& waveOut() { return os(); }
 SerialService& serialPorts() { return os(); }
+PictureService& pictures() { return os(); }

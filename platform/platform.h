@@ -13,6 +13,7 @@
 #include "platform/help.h"
 #include "platform/menus.h"
 #include "platform/serial.h"
+#include "platform/picture.h"
 #include "platform/templates.h"
 #include "platform/timers.h"
 #include "platform/waveout.h"
@@ -29,7 +30,8 @@ class Platform : public MessageBoxService,
                  public DrawingService,
                  public ClipboardService,
                  public WaveOutService,
-                 public SerialService {
+                 public SerialService,
+                 public PictureService {
  public:
   ~Platform() override = default;
 

@@ -6,9 +6,12 @@
 
 #include "platform/types.h"
 
+// The font of the window's controls.
 struct TextMetrics {
   int aveCharWidth = 8;
-  int height = 16;
+  int height = 16;         // from one line to the next
+  std::string face = "sans-serif";
+  int pixelSize = 12;      // the character height
 };
 
 class WindowService {

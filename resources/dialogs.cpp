@@ -22,6 +22,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       PlayBoxTemplate(),
       PosBoxTemplate(),
       AxesBoxTemplate(),
+      ExportBoxTemplate(),
   };
   return dialogs;
 }

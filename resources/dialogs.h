@@ -24,3 +24,4 @@ DialogTemplate FindBoxTemplate();
 DialogTemplate PlayBoxTemplate();
 DialogTemplate PosBoxTemplate();
 DialogTemplate AxesBoxTemplate();
+DialogTemplate ExportBoxTemplate();

@@ -29,6 +29,7 @@ MenuItem FilePopup() {
               Item("&Space separator", IDM_COPYTEXTSPACE),
           }),
       }),
+      Item("&Export Plot...", IDM_EXPORTPLOT),
       Item("&Play Sound", IDM_PLAYSOUND),
       Separator(),
       Item("E&xit", IDM_EXIT),

@@ -11,7 +11,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils xdotool xclip imagemagick
   libwmf-bin socat sox fonts-dejavu-core python3 gawk
-  librsvg2-bin desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base
+  librsvg2-bin poppler-utils desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base
   clang libclang-rt-14-dev
 )
 

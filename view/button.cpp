@@ -25,8 +25,8 @@ void Button::show(HWND thehwnd, std::uint16_t thewParam, const std::string& thet
 void Button::draw() {
   deletebutton(*this);
   if (hwndG == 0) return;
-  hwndButton = windowing().createChild(hwndG, "button", text, wParamG, PixelTrunc(extent.left), PixelTrunc(extent.bottom),
-                                PixelTrunc(extent.width()), PixelTrunc(extent.height()));
+  const RECT r = windowRect();
+  hwndButton = windowing().createChild(hwndG, "button", text, wParamG, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void Button::hide() { deletebutton(*this); }
@@ -78,8 +78,14 @@ void Button::enlarge(const Rects& newsize) {
 }
 
 void Button::moveWindow(bool repaint) {
-  windowing().moveWindow(hwndButton, PixelTrunc(extent.left), PixelTrunc(extent.bottom), PixelTrunc(extent.width()),
-                  PixelTrunc(extent.height()), repaint);
+  const RECT r = windowRect();
+  windowing().moveWindow(hwndButton, r.left, r.top, r.right - r.left, r.bottom - r.top, repaint);
+}
+
+RECT Button::windowRect() const {
+  const int x = PixelTrunc(extent.left), y = PixelTrunc(extent.bottom);
+  return RECT{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(x + PixelTrunc(extent.width())),
+              static_cast<std::int16_t>(y + PixelTrunc(extent.height()))};
 }
 
 void Button::resize(float width, float height) {

@@ -39,6 +39,8 @@ class Button {
   Points calcextent(const std::string& thetext);
   Points getsize() const { return Points(extent.width(), extent.height(), 0, 0); }
   Rects getextent() const { return extent; }
+  // The window's place in the parent's client area, in whole pixels.
+  RECT windowRect() const;
   // Puts the extent's corner at the point; the window stays where it is.
   void config(const Points& thepoint);
   // Moves the window to the extent, without repainting.

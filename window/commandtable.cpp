@@ -11,6 +11,7 @@
 #include "window/anglecommands.h"
 #include "window/calccommands.h"
 #include "window/colordialog.h"
+#include "window/exportcommands.h"
 #include "window/filecommands.h"
 #include "window/interaction.h"
 #include "window/processcommands.h"
@@ -67,6 +68,7 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_COPYBITMAP: return copyBitmapCommand(prog);
     case IDM_COPYWAVE: return copyWaveCommand(prog);
     case IDM_COPYMETAFILE: return copyMetafileCommand(prog);
+    case IDM_EXPORTPLOT: return exportroutine(prog);
     case IDM_COPYTEXTTAB: case IDM_COPYTEXTCOMMA: case IDM_COPYTEXTSPACE: return copyTextCommand(prog, command);
     case IDM_CUT: return cutroutine(prog);
     case IDM_COPY: return copyroutine(prog);

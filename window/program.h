@@ -13,6 +13,7 @@
 #include "interact/posbox.h"
 #include "interact/tablet.h"
 #include "interact/zoom.h"
+#include "interact/exportchooser.h"
 #include "platform/cursor.h"
 #include "settings/colors.h"
 #include "settings/inis.h"
@@ -83,6 +84,8 @@ struct Program {
   std::string szRGBFileName = "quorda.rgb";
   std::string szSystemRGBFileName = "/usr/share/X11/rgb.txt";  // the colour names offered when there is no szRGBFileName
   DocumentState doc;  // the current document's name and path, the choosers' pattern
+  ExportChoice exportChoice;  // the picture's kind and scale chosen last
+  std::string exportPath;     // the picture written last
 
   // The four axis-limit edit boxes; while one is open the plot is not painted.
   std::array<HWND, 4> hwndBtnEdit{};

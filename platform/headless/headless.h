@@ -75,7 +75,7 @@ class HeadlessPlatform : public Platform {
   void invalidate(HWND window, bool erase) override;
   void updateWindow(HWND window) override;
   void clientSize(HWND window, int& cx, int& cy) const override;
-  TextMetrics systemFontMetrics() const override { return TextMetrics{8, 16}; }
+  TextMetrics systemFontMetrics() const override { return TextMetrics{}; }
   int messageLoop() override;
 
   // There is no surface to draw on: painting only validates the window.
@@ -143,6 +143,10 @@ class HeadlessPlatform : public Platform {
   bool setClipboardBitmap(HWND window) override;
   bool isClipboardFormatAvailable(ClipFormat format) const override;
   std::optional<ClipBytes> getClipboardData(ClipFormat format) const override;
+
+  // Without a screen there is no drawing surface for a bitmap, nor a painter for a page.
+  std::optional<PictureBytes> pngPicture(int, int, int, const std::function<void(DeviceContext&)>&) override { return std::nullopt; }
+  std::optional<PictureBytes> pdfPicture(const std::vector<MetaRecord>&, int, int) override { return std::nullopt; }
 
   // The records of what the program made.
   struct Control {

@@ -1,5 +1,6 @@
 #include "platform/qt/imagedc.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,14 @@ class ImageDC : public DeviceContext {
   }
   void ellipse(int left, int top, int right, int bottom) override { painter.drawEllipse(shapeRect(left, top, right, bottom)); }
   void rectangle(int left, int top, int right, int bottom) override { painter.drawRect(shapeRect(left, top, right, bottom)); }
+  // In the font the label buttons show their texts in.
+  void drawText(const RECT& box, const std::string& text, COLORREF color) override {
+    painter.save();
+    painter.setPen(ToQColor(color));
+    painter.setFont(QApplication::font());
+    painter.drawText(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), Qt::AlignCenter, QString::fromStdString(text));
+    painter.restore();
+  }
 
  private:
   bool hasVisiblePen() const { return pen && pen->style == PenStyle::Solid; }

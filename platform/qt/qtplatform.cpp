@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -73,6 +74,7 @@ class WindowDC : public DeviceContext {
   void lineTo(int x, int y) override { inner->lineTo(x, y); }
   void ellipse(int l, int t, int r, int b) override { inner->ellipse(l, t, r, b); }
   void rectangle(int l, int t, int r, int b) override { inner->rectangle(l, t, r, b); }
+  void drawText(const RECT& box, const std::string& text, COLORREF color) override { inner->drawText(box, text, color); }
 
  private:
   std::unique_ptr<DeviceContext> inner;
@@ -508,8 +510,10 @@ void QtPlatform::clientSize(HWND window, int& cx, int& cy) const {
 }
 
 TextMetrics QtPlatform::systemFontMetrics() const {
-  const QFontMetrics metrics(QApplication::font());
-  return TextMetrics{metrics.averageCharWidth(), metrics.height()};
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const QFontInfo actual(font);
+  return TextMetrics{metrics.averageCharWidth(), metrics.height(), actual.family().toStdString(), actual.pixelSize()};
 }
 
 int QtPlatform::messageLoop() { return QApplication::exec(); }

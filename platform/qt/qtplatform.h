@@ -120,6 +120,9 @@ class QtPlatform : public QObject, public Platform {
   int writeComm(int id, const void* bytes, int count) override;
   int readComm(int id, void* bytes, int count) override;
   int closeComm(int id) override;
+  // platform/qt/qtpicture.cpp
+  std::optional<PictureBytes> pngPicture(int cx, int cy, int scale, const std::function<void(DeviceContext&)>& draw) override;
+  std::optional<PictureBytes> pdfPicture(const std::vector<MetaRecord>& records, int cx, int cy) override;
 
   // For tests and the application: the widgets behind handles.
   QWidget* widget(HWND window) const;

@@ -22,6 +22,9 @@ class RecordingDC : public DeviceContext {
   }
   void ellipse(int l, int t, int r, int b) override { log.push_back({"ellipse", l, t, r, b, penColor(), penWidth()}); }
   void rectangle(int l, int t, int r, int b) override { log.push_back({"rectangle", l, t, r, b, penColor(), penWidth()}); }
+  void drawText(const RECT& box, const std::string& text, COLORREF color) override {
+    log.push_back({"text", box.left, box.top, box.right, box.bottom, color, 0, text});
+  }
 
  private:
   COLORREF penColor() const { return pen ? pen->color : 0; }
@@ -32,7 +35,26 @@ class RecordingDC : public DeviceContext {
   int cx = 0, cy = 0;
 };
 
+PictureBytes BytesOf(const std::string& text) { return PictureBytes(text.begin(), text.end()); }
+
+std::string SizeText(int cx, int cy) { return std::to_string(cx) + "x" + std::to_string(cy); }
+
 }  // namespace
+
+std::optional<PictureBytes> RecordingPlatform::pngPicture(int cx, int cy, int scale, const std::function<void(DeviceContext&)>& draw) {
+  pictureRequests.push_back({"png", cx, cy, scale, 0});
+  if (picturesFail) return std::nullopt;
+  pictureDrawing.clear();
+  RecordingDC dc(pictureDrawing);
+  draw(dc);
+  return BytesOf("png " + SizeText(cx, cy) + " at " + std::to_string(scale));
+}
+
+std::optional<PictureBytes> RecordingPlatform::pdfPicture(const std::vector<MetaRecord>& records, int cx, int cy) {
+  pictureRequests.push_back({"pdf", cx, cy, 1, records.size()});
+  if (picturesFail) return std::nullopt;
+  return BytesOf("pdf " + SizeText(cx, cy) + " of " + std::to_string(records.size()) + " records");
+}
 
 int RecordingPlatform::messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
   const MessageBoxRequest request{owner, text, caption, style};

@@ -14,10 +14,11 @@
 #include "platform/headless/headless.h"
 
 struct RecordedDraw {
-  std::string op;  // "pixel", "line", "ellipse", "rectangle"
+  std::string op;  // "pixel", "line", "ellipse", "rectangle", "text" (a to d its box)
   int a = 0, b = 0, c = 0, d = 0;
-  COLORREF color = 0;  // the pixel's colour, or the pen's
+  COLORREF color = 0;  // the pixel's colour, the text's, or the pen's
   int width = 0;       // the pen's width (0 for a null pen)
+  std::string text = {};
 };
 
 struct HelpRequest {
@@ -125,6 +126,20 @@ class RecordingPlatform : public HeadlessPlatform {
   MMRESULT waveOutWrite(HWAVEOUT device, WaveHdr& header) override;
   MMRESULT waveOutReset(HWAVEOUT device) override;
   MMRESULT waveOutClose(HWAVEOUT device) override;
+
+  // Pictures: every one asked for, and what the drawing of the last bitmap
+  // drew. A picture's bytes name its kind and size ("png 640x480 at 2",
+  // "pdf 640x480 of 12 records"); with picturesFail none is made.
+  struct PictureRequest {
+    std::string kind;  // "png" or "pdf"
+    int cx = 0, cy = 0, scale = 1;
+    std::size_t records = 0;
+  };
+  std::vector<PictureRequest> pictureRequests;
+  std::vector<RecordedDraw> pictureDrawing;
+  bool picturesFail = false;
+  std::optional<PictureBytes> pngPicture(int cx, int cy, int scale, const std::function<void(DeviceContext&)>& draw) override;
+  std::optional<PictureBytes> pdfPicture(const std::vector<MetaRecord>& records, int cx, int cy) override;
 
  private:
   HWAVEOUT nextWave = 1;

@@ -4,7 +4,10 @@
 // unscaled, and a line of width 1 is that many device pixels thick.
 #include "core/commands.h"
 #include "platform/qt/imagedc.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/plot_window.h"
+#include "tests/support/program_fixture.h"
+#include "window/exportcommands.h"
 #include "view/draw.h"
 
 namespace {
@@ -74,6 +77,22 @@ TEST_F(ScaledPlot, ALineOfWidthOneIsTheScaleThickAndMeetsItsPoints) {
   // The line runs through the rows of its points' device pixels.
   const int row = pixelOf(Points(20, 50, 0, 0)).y() * scale;
   for (int y = row; y < row + scale; ++y) EXPECT_EQ(image.pixel(middle.x(), y), line) << y;
+}
+
+// Exported at the screen's scale, the PNG is what the window shows, pixel
+// for pixel, with the label texts where the buttons are.
+TEST_F(ScaledPlot, APngAtTheScreensScaleIsTheWindowsImageWithTheLabelTexts) {
+  for (float x : {10.0f, 35.0f, 60.0f, 85.0f}) prog.graph.addpoint(Points(x, x / 2 + 20, 0, 0));
+  command(IDM_POINTSIZE7);
+  RepaintNow(prog);
+  const QImage expected = WindowWithLabels(qt.clientImage(hwnd), prog);
+  const std::string dir = MakeTempFolder(), file = dir + "/window.png";
+  ASSERT_EQ(ExportPlotFile(prog, ExportChoice{PictureKind::Png, prog.cxClient, prog.cyClient, ScaleOfScreen()}, file), 1);
+  const QImage png(QString::fromStdString(file));
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(png.size(), expected.size());
+  EXPECT_EQ(PixelsDiffering(png, expected, 0), 0);
+  EXPECT_NE(Rgb(png), Rgb(qt.clientImage(hwnd))) << "the label texts are drawn";
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// File Export Plot... on the recording platform: the menu item, the chooser
+// and its extras, the kinds a name and the buttons choose, the sizes it
+// takes and refuses, the question before a file is replaced, the picture
+// drawn for a bitmap, and the command line of quorda --export.
+#include "core/commands.h"
+#include "resources/exportbox.h"
+#include "resources/resources.h"
+#include "tests/support/program_fixture.h"
+#include "window/exportcommands.h"
+
+namespace {
+
+class ExportCommandTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    os().sendMessage(hwnd, WM_SIZE, 0, MAKELONG(rec.clientWidth, rec.clientHeight));
+    fill({{1, 2, 0}, {3, 4, 0}, {5, 3, 0}});
+    command(IDM_RESCALE);
+  }
+  // Types the size, clicks the buttons and accepts the name.
+  static ChooserStep Answer(const std::string& path, std::vector<int> clicks, const std::string& cx = "", const std::string& cy = "") {
+    return [path, clicks, cx, cy](const FileDialogRequest&, HWND extras) {
+      if (!cx.empty()) os().setDlgItemText(extras, kExportWidth, cx);
+      if (!cy.empty()) os().setDlgItemText(extras, kExportHeight, cy);
+      for (int id : clicks) os().clickDlgItem(extras, id);
+      return FileDialogResult{true, path};
+    };
+  }
+};
+
+TEST_F(ExportCommandTest, TheItemFollowsTheCopyToClipboardPopup) {
+  const MenuTemplate* menu = FindMenu("Quorda");
+  ASSERT_NE(menu, nullptr);
+  const std::vector<MenuItem>& file = menu->popups[0].items;
+  const auto copy = std::find_if(file.begin(), file.end(), [](const MenuItem& m) { return m.text == "&Copy to Clipboard"; });
+  ASSERT_NE(copy, file.end());
+  ASSERT_NE(copy + 1, file.end());
+  EXPECT_EQ((copy + 1)->text, "&Export Plot...");
+  EXPECT_EQ((copy + 1)->id, IDM_EXPORTPLOT);
+}
+
+TEST_F(ExportCommandTest, TheChooserOffersTheKindsTheWindowsSizeAndItsOwnHelp) {
+  HWND shown = 0;
+  chooser.push_back([&shown](const FileDialogRequest&, HWND extras) {
+    shown = extras;
+    EXPECT_EQ(os().getDlgItemText(extras, kExportWidth), "640");
+    EXPECT_EQ(os().getDlgItemText(extras, kExportHeight), "480");
+    EXPECT_TRUE(os().isDlgButtonChecked(extras, kExportPng));
+    EXPECT_TRUE(os().isDlgButtonChecked(extras, kExportScale1));
+    EXPECT_TRUE(os().isDlgItemEnabled(extras, kExportScale2));
+    os().clickDlgItem(extras, kExportSvg);
+    EXPECT_FALSE(os().isDlgItemEnabled(extras, kExportScale2)) << "the scale is a bitmap's";
+    return FileDialogResult{};
+  });
+  command(IDM_EXPORTPLOT);
+  ASSERT_EQ(rec.fileDialogs.size(), 1u);
+  const FileDialogRequest& r = rec.fileDialogs[0];
+  EXPECT_TRUE(r.save);
+  EXPECT_EQ(r.title, "Export Plot");
+  EXPECT_EQ(r.extrasTemplate, "ExportBox");
+  EXPECT_EQ(r.helpContext, static_cast<unsigned long>(IDM_EXPORTPLOT));
+  ASSERT_GE(r.filters.size(), 3u);
+  EXPECT_EQ(r.filters[0], "PNG images (*.png)");
+  EXPECT_EQ(r.filters[1], "SVG drawings (*.svg)");
+  EXPECT_EQ(r.filters[2], "PDF documents (*.pdf)");
+  EXPECT_NE(shown, 0u);
+  EXPECT_EQ(rec.shownFilters.back(), 1) << "the SVG files are listed";
+  EXPECT_TRUE(filesInDir().empty());
+}
+
+struct KindCase {
+  const char* what;
+  std::string typed;
+  std::vector<int> clicks;
+  std::string written;   // the file's name
+  std::string starts;    // its first bytes
+};
+
+TEST_F(ExportCommandTest, TheNameOrTheKindButtonChoosesTheKind) {
+  const std::vector<KindCase> cases = {
+      {"no extension, SVG chosen", "a", {kExportSvg}, "a.svg", "<?xml version=\"1.0\""},
+      {"no extension, PDF chosen", "b", {kExportPdf}, "b.pdf", "pdf 640x480 of "},
+      {"no extension, PNG at 4x", "c", {kExportPng, kExportScale4}, "c.png", "png 640x480 at 4"},
+      {"the extension wins over the button", "d.PDF", {kExportSvg}, "d.PDF", "pdf 640x480"},
+      {"another extension keeps the name", "e.plot", {kExportSvg}, "e.plot", "<?xml"},
+  };
+  for (const KindCase& c : cases) {
+    chooser.push_back(Answer(path(c.typed), c.clicks));
+    command(IDM_EXPORTPLOT);
+    EXPECT_EQ(ReadText(path(c.written)).rfind(c.starts, 0), 0u) << c.what << ": " << ReadText(path(c.written)).substr(0, 40);
+  }
+  EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.svg", "b.pdf", "c.png", "d.PDF", "e.plot"}));
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(ExportCommandTest, ABitmapIsDrawnAsTheWindowWithTheLabelTexts) {
+  command(IDM_POINTSIZE1);
+  chooser.push_back(Answer(path("p.png"), {kExportScale2}, "300", "200"));
+  command(IDM_EXPORTPLOT);
+  ASSERT_EQ(rec.pictureRequests.size(), 1u);
+  EXPECT_EQ(rec.pictureRequests[0].cx, 300);
+  EXPECT_EQ(rec.pictureRequests[0].cy, 200);
+  EXPECT_EQ(rec.pictureRequests[0].scale, 2);
+  EXPECT_EQ(ReadText(path("p.png")), "png 300x200 at 2");
+  // The background first, the point patterns (one pixel each), then the four texts on top in the axes' colour.
+  ASSERT_FALSE(rec.pictureDrawing.empty());
+  EXPECT_EQ(rec.pictureDrawing.front().op, "rectangle");
+  EXPECT_EQ(std::count_if(rec.pictureDrawing.begin(), rec.pictureDrawing.end(), [](const RecordedDraw& d) { return d.op == "pixel"; }), 3);
+  std::vector<std::string> texts;
+  for (const RecordedDraw& d : rec.pictureDrawing)
+    if (d.op == "text") {
+      texts.push_back(d.text);
+      EXPECT_EQ(d.color, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBGrid)));
+      EXPECT_GT(d.c, d.a);
+      EXPECT_LE(d.c, 300) << "laid out for the picture's width";
+    }
+  std::vector<std::string> labels;
+  for (const Button& b : prog.button) labels.push_back(b.gettext());
+  EXPECT_EQ(texts, labels);
+  EXPECT_EQ(rec.pictureDrawing.back().op, "text");
+}
+
+TEST_F(ExportCommandTest, ASizeThatCannotBeMadeBeepsAndAsksAgain) {
+  const std::vector<std::pair<std::string, std::string>> sizes = {{"0", "100"}, {"100", "abc"}, {"", "100"}, {"8193", "10"}, {"-5", "10"}};
+  for (const auto& [cx, cy] : sizes) {
+    rec.beeps.clear();
+    rec.fileDialogs.clear();
+    chooser.push_back(Answer(path("x.svg"), {}, cx.empty() ? " " : cx, cy));
+    command(IDM_EXPORTPLOT);
+    EXPECT_EQ(rec.beeps.size(), 1u) << cx << "x" << cy;
+    EXPECT_EQ(rec.fileDialogs.size(), 2u) << "asked again: " << cx << "x" << cy;
+  }
+  // A PNG of 3000 pixels at 4x would be 12000 device pixels wide.
+  rec.beeps.clear();
+  chooser.push_back(Answer(path("big.png"), {kExportPng, kExportScale4}, "3000", "10"));
+  command(IDM_EXPORTPLOT);
+  EXPECT_EQ(rec.beeps.size(), 1u);
+  EXPECT_TRUE(filesInDir().empty());
+}
+
+TEST_F(ExportCommandTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
+  const std::string old = file("plot.svg", "old");
+  rec.answers = {IDNO};
+  chooser.push_back(Answer(old, {}));
+  command(IDM_EXPORTPLOT);
+  ASSERT_EQ(rec.boxes.size(), 1u);
+  EXPECT_EQ(rec.boxes[0].text, "Replace existing 'plot.svg'");
+  EXPECT_EQ(ReadText(old), "old");
+  rec.answers = {IDYES};
+  chooser.push_back(Answer(old, {}));
+  command(IDM_EXPORTPLOT);
+  EXPECT_EQ(ReadText(old).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"plot.svg"}) << "no temporary file is left";
+}
+
+TEST_F(ExportCommandTest, APictureThatCannotBeMadeIsToldAndNoFileIsWritten) {
+  rec.picturesFail = true;
+  chooser.push_back(Answer(path("p.pdf"), {}));
+  command(IDM_EXPORTPLOT);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Cannot make the picture for 'p.pdf'"});
+  EXPECT_TRUE(filesInDir().empty());
+}
+
+TEST_F(ExportCommandTest, TheNextChooserStartsWhereTheLastPictureWentWithItsKind) {
+  std::filesystem::create_directory(path("pictures"));
+  chooser.push_back(Answer(path("pictures/one"), {kExportPdf}));
+  command(IDM_EXPORTPLOT);
+  chooser.push_back([](const FileDialogRequest&, HWND extras) {
+    EXPECT_TRUE(os().isDlgButtonChecked(extras, kExportPdf));
+    return FileDialogResult{};
+  });
+  command(IDM_EXPORTPLOT);
+  EXPECT_EQ(rec.fileDialogs.back().directory, path("pictures"));
+}
+
+struct LineCase {
+  std::vector<std::string> args;
+  bool runs;
+  PictureKind kind = PictureKind::Png;
+  int cx = 0, cy = 0, scale = 1;
+  std::string error = "";
+};
+
+TEST(ExportCommandLineTest, TheArgumentsGiveThePictureOrTheReason) {
+  const std::vector<LineCase> cases = {
+      {{"--export", "o.png", "in.txt"}, true, PictureKind::Png, 0, 0, 1},
+      {{"--export", "o.SVG", "--size", "1200x800", "in.txt"}, true, PictureKind::Svg, 1200, 800, 1},
+      {{"--export", "o.pdf", "in.txt", "--scale", "4"}, true, PictureKind::Pdf, 0, 0, 4},
+      {{"--export", "o.gif", "in.txt"}, false, {}, 0, 0, 1, "the picture file must end in .png, .svg or .pdf"},
+      {{"--export", "o.png"}, false, {}, 0, 0, 1, "no input file given"},
+      {{"--export"}, false, {}, 0, 0, 1, "--export needs a value"},
+      {{"--export", "o.png", "--size", "12x", "in"}, false, {}, 0, 0, 1, "--size needs WIDTHxHEIGHT, each from 1 to 8192"},
+      {{"--export", "o.png", "--size", "0x5", "in"}, false, {}, 0, 0, 1, "--size needs WIDTHxHEIGHT, each from 1 to 8192"},
+      {{"--export", "o.png", "--scale", "3", "in"}, false, {}, 0, 0, 1, "--scale must be 1, 2 or 4"},
+      {{"--export", "o.png", "--dpi", "3", "in"}, false, {}, 0, 0, 1, "unknown option '--dpi'"},
+      {{"--export", "o.png", "a", "b"}, false, {}, 0, 0, 1, "more than one input file given"},
+  };
+  for (const LineCase& c : cases) {
+    std::string error;
+    const std::optional<ExportCommandLine> line = ParseExportCommandLine(c.args, error);
+    ASSERT_EQ(line.has_value(), c.runs) << c.args.back() << ": " << error;
+    if (!line) {
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    EXPECT_EQ(line->choice.kind, c.kind);
+    EXPECT_EQ(line->choice.cx, c.cx);
+    EXPECT_EQ(line->choice.cy, c.cy);
+    EXPECT_EQ(line->choice.scale, c.scale);
+  }
+  EXPECT_TRUE(AsksForExport({"--export", "x.png", "in"}));
+  EXPECT_FALSE(AsksForExport({"data.txt"}));
+}
+
+}  // namespace

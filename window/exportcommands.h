@@ -1,0 +1,29 @@
+// File Export Plot...: the plot as a PNG, SVG or PDF file, from the chooser,
+// from the command line (quorda --export) and from the command-line tool.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interact/exportchooser.h"
+#include "window/program.h"
+
+LRESULT exportroutine(Program& prog);  // 35
+
+// Writes the picture of the plot, laid out as the window would be at the
+// choice's size, to the file at `path`, atomically; failures are told in a
+// message box. 1 when written.
+int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path);
+
+// quorda --export OUT [--size WxH] [--scale N] IN
+struct ExportCommandLine {
+  std::string out, in;
+  ExportChoice choice;  // the kind from OUT's extension; a size of 0 x 0 is the window's
+};
+// Whether the arguments (the program's name left out) ask for an export.
+bool AsksForExport(const std::vector<std::string>& args);
+// Nothing, with the reason, for arguments that cannot be run.
+std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::string>& args, std::string& error);
+// Opens IN as the file named on the command line and writes OUT; the exit
+// status: 0 written, 1 not.
+int RunExport(Program& prog, const ExportCommandLine& line);
