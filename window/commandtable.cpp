@@ -19,6 +19,7 @@
 #include "window/settingscommands.h"
 #include "window/smoothcommands.h"
 #include "window/soundcommands.h"
+#include "window/undocommands.h"
 #include "window/viewcommands.h"
 #include "window/wndproc.h"
 
@@ -29,9 +30,7 @@ LRESULT SendClose(Program& prog) {
   return 0;
 }
 
-}  // namespace
-
-LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+LRESULT RunCommand(Program& prog, WPARAM command, LPARAM lParam) {
   switch (command) {
     case IDM_NEW: return newroutine(prog);
     case IDM_OPEN: return openroutine(prog, 1);
@@ -39,7 +38,9 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_PLAYSOUND: return playroutine(prog);
     case IDM_EXIT: return SendClose(prog);
     case IDM_DELETEKEY: case IDM_CLEAR: return deleteroutine(prog);
-    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: case IDM_UNDO: return 0;
+    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: return 0;
+    case IDM_UNDO: return undoroutine(prog);
+    case IDM_REDO: return redoroutine(prog);
     case IDM_MOUSE: return OnMouseToggle(prog);
     case IDM_SAVEAS: return saveasroutine(prog);
     case IDM_CONTEXTHELP: case IDM_HELPCONTENTS: case IDM_HELPONHELP: case IDM_HELPSEARCH: return OnHelpCommand(prog, command);
@@ -80,4 +81,12 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_SCALETO: return scaleToCommand(prog);
     default: return 0;
   }
+}
+
+}  // namespace
+
+// Whatever a command changes of the data is one step.
+LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+  const UndoStep step(prog, command);
+  return RunCommand(prog, command, lParam);
 }

@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "window/mouse.h"
 #include "window/soundcommands.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ LRESULT OnCommandMessage(Program& prog, WPARAM command, LPARAM lParam) {
   return DoCommand(prog, command, lParam);
 }
 
+// Under Autosort a change of mode sorts the points.
+LRESULT OnRightButtonStep(Program& prog, LPARAM lParam) {
+  const UndoStep step(prog);
+  return OnRightButton(prog, lParam);
+}
+
 }  // namespace
 
 LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,7 +57,7 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONDOWN: return OnLeftButtonDown(prog, wParam, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
     case WM_LBUTTONUP: return OnLeftButtonUp(prog);
-    case WM_RBUTTONDOWN: return OnRightButton(prog, lParam);
+    case WM_RBUTTONDOWN: return OnRightButtonStep(prog, lParam);
     case WM_CUT: DoCommand(prog, IDM_CUT, 0); return 0;
     case WM_COPY: DoCommand(prog, IDM_COPY, 0); return 0;
     case WM_PASTE: DoCommand(prog, IDM_PASTE, 0); return 0;
