@@ -3,12 +3,7 @@
 # back the last two; the file saved then holds the first point alone, and
 # Exit asks nothing about the saved data.
 source "$(dirname "$0")/lib.sh"
-start_x
-start_quorda
-accept_first_run
-
-main=$(wait_window "Quorda - (untitled)")
-focus "$main"
+start_untitled
 
 WHITE=255,255,255 BLACK=0,0,0
 xs=(250 450 650)

@@ -7,32 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "platform/messages.h"
-#include "tests/support/program_qt.h"
-#include "window/program.h"
-#include "window/refresh.h"
-#include "window/viewcommands.h"
-#include "window/wndproc.h"
+#include "tests/support/plot_window.h"
 
 namespace {
 
-class QtUndoTest : public ::testing::Test {
+class QtUndoTest : public PlotWindowTest {
  protected:
+  // The keys go through the key table only to the active main window.
   void SetUp() override {
-    hwnd = CreateMainWindow(prog, "");
-    client = qt.widget(hwnd);
+    PlotWindowTest::SetUp();
     QWidget* frame = qt.topLevel(hwnd);
     QApplication::setActiveWindow(frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    client = qt.widget(hwnd);
     client->setFocus();
-    prog.axisrect = Rects(0, 100, 0, 100);
-    LayoutPlot(prog);
     RepaintNow(prog);
-  }
-
-  QPoint pixelOf(float x, float y) const {
-    const Points s = Point2Screen(Points(x, y, 0, 0), prog.plotView());
-    return QPoint(PixelTrunc(s.x), PixelTrunc(s.y));
   }
   void key(Qt::Key k, Qt::KeyboardModifiers mods) { QTest::keyClick(client, k, mods); }
   // The Edit menu as a user opens it: the program sets its items first.
@@ -44,16 +33,13 @@ class QtUndoTest : public ::testing::Test {
     return menu;
   }
 
-  ProgramQtPlatform qt;
-  Program prog;
-  HWND hwnd = 0;
   QWidget* client = nullptr;
 };
 
 TEST_F(QtUndoTest, TheEditMenuShowsTheStepsAndTheKeysWalkThem) {
-  for (float x : {20.0f, 50.0f, 80.0f}) QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, pixelOf(x, 40));
+  for (float x : {20.0f, 50.0f, 80.0f}) QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, pixelOf(Points(x, 40, 0, 0)));
   ASSERT_EQ(prog.graph.numelements(), 3);
-  os().sendMessage(hwnd, WM_COMMAND, IDM_SMOOTH, 0);
+  command(IDM_SMOOTH);
   const std::int32_t smoothed = prog.graph.numelements();
   ASSERT_GT(smoothed, 3);
 
