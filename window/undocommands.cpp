@@ -63,8 +63,10 @@ void StepItem(Program& prog, int id, bool enabled, int command) {
 
 }  // namespace
 
-UndoStep::UndoStep(Program& prog, WPARAM command) : prog(prog), active(!IsHistoryCommand(command)) {
-  if (active) prog.undo.begin(LiveData(prog), StepName(command), !ChangesOnlyTheView(command));
+UndoStep::UndoStep(Program& prog, WPARAM command) : UndoStep(prog, command, !ChangesOnlyTheView(command)) {}
+
+UndoStep::UndoStep(Program& prog, WPARAM command, bool mayStep) : prog(prog), active(!IsHistoryCommand(command)) {
+  if (active) prog.undo.begin(LiveData(prog), StepName(command), mayStep);
 }
 
 UndoStep::~UndoStep() {

@@ -15,9 +15,20 @@ class UndoStep {
   UndoStep(const UndoStep&) = delete;
   UndoStep& operator=(const UndoStep&) = delete;
 
+ protected:
+  UndoStep(Program& prog, WPARAM command, bool mayStep);
+
  private:
   Program& prog;
   bool active;
+};
+
+// Nothing done inside it is a step: start-up, where the settings are
+// replayed and a file named on the command line is opened, is where the
+// history begins.
+class NoUndoStep : public UndoStep {
+ public:
+  explicit NoUndoStep(Program& prog) : UndoStep(prog, 0, false) {}
 };
 
 // A press of the left button opens a step that its release closes, so that

@@ -37,6 +37,12 @@ LRESULT OnCommandMessage(Program& prog, WPARAM command, LPARAM lParam) {
   return DoCommand(prog, command, lParam);
 }
 
+LRESULT OnCreateWindow(Program& prog, HWND hwnd) {
+  prog.hwnd = hwnd;
+  const NoUndoStep startUp(prog);
+  return OnCreate(prog);
+}
+
 // Under Autosort a change of mode sorts the points.
 LRESULT OnRightButtonStep(Program& prog, LPARAM lParam) {
   const UndoStep step(prog);
@@ -48,7 +54,7 @@ LRESULT OnRightButtonStep(Program& prog, LPARAM lParam) {
 LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (prog.firstMessage) FirstMessage(prog);
   switch (message) {
-    case WM_CREATE: prog.hwnd = hwnd; return OnCreate(prog);
+    case WM_CREATE: return OnCreateWindow(prog, hwnd);
     case WM_SIZE: OnSize(prog, lParam); return 0;
     case WM_PAINT: OnPaint(prog); return 0;
     case WM_INITMENU: OnInitMenu(prog); return 0;

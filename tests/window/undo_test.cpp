@@ -370,6 +370,16 @@ TEST_F(UndoTest, UndoOfAnOpenThatSavedFirstGivesBackSavedData) {
   EXPECT_EQ(prog.bNeedSave, 0);
 }
 
+class StartedWithAFileTest : public UndoTest {
+ protected:
+  std::string commandLine() const override { return file("start.txt", "1 1\n2 4\n3 9\n"); }
+};
+
+TEST_F(StartedWithAFileTest, StartUpIsWhereTheHistoryBegins) {
+  ASSERT_EQ(prog.graph.numelements(), 3);
+  EXPECT_FALSE(prog.undo.history.canUndo());
+}
+
 struct MenuTextCase {
   const char* name;
   std::function<void(UndoTest&)> act;
