@@ -121,6 +121,7 @@ class Run {
   bool open(const std::string& path) {
     platform.begin(nullptr);
     prog.szINIFileName = work.file("quorda.ini");
+    prog.undo.enabled = false;  // nothing is taken back here: no copies of the data
     CreateMainWindow(prog, path);
     const bool opened = !prog.doc.szRealFileName.empty();
     if (!opened && !platform.tally().failures) err << o.in << ": not opened\n";

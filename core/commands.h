@@ -28,6 +28,7 @@ enum Command : std::uint16_t {
   IDM_UNUSED9 = 9,
   // Edit.
   IDM_UNDO = 16,
+  IDM_REDO = 27,
   IDM_CUT = 17,
   IDM_COPY = 18,
   IDM_PASTE = 19,

@@ -3,6 +3,7 @@
 #include "core/memblock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <new>
@@ -39,6 +40,44 @@ Graph& Graph::operator=(const Graph& other) {
   if (other.isselected()) selectpoint(other.getpoint(other.selected));
   datatype = other.datatype;
   return *this;
+}
+
+int Graph::copyexact(const Graph& other) {
+  if (this == &other) return 1;
+  if (other.numpoints > maxsizePtsBuf && !Resize(other.numpoints)) return 0;
+  numpoints = other.numpoints;
+  std::copy_n(other.array.begin(), numpoints, array.begin());
+  wmode = other.wmode;
+  selected = other.selected;
+  bSelected = other.bSelected;
+  datatype = other.datatype;
+  return 1;
+}
+
+// Bits, not values: a NaN read from a file stays the same data, and -0
+// after a flip is a change.
+bool Graph::samedata(const Graph& other) const {
+  const DataType& a = datatype;
+  const DataType& b = other.datatype;
+  if (numpoints != other.numpoints || a.dtype != b.dtype || !SameBits(a.init, b.init) || !SameBits(a.delta, b.delta) ||
+      std::memcmp(a.frmat, b.frmat, sizeof a.frmat) != 0)
+    return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(numpoints); ++i) {
+    const Points& p = array[i];
+    const Points& q = other.array[i];
+    if (!SameBits(p.x, q.x) || !SameBits(p.y, q.y) || !SameBits(p.z, q.z)) return false;
+  }
+  return true;
+}
+
+void Graph::swap(Graph& other) noexcept {
+  array.swap(other.array);
+  std::swap(numpoints, other.numpoints);
+  std::swap(wmode, other.wmode);
+  std::swap(selected, other.selected);
+  std::swap(bSelected, other.bSelected);
+  std::swap(datatype, other.datatype);
+  std::swap(maxsizePtsBuf, other.maxsizePtsBuf);
 }
 
 void Graph::empty() {

@@ -2,6 +2,7 @@
 // selection marks (kept in each point's w), at most one current point, the
 // editing mode last used on it and its DataType.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,15 @@ class Graph {
   unsigned mode() const { return wmode; }
   std::int32_t numelements() const { return numpoints; }
   std::int32_t capacity() const { return maxsizePtsBuf; }
+
+  // For the undo history: a copy that keeps the very current point (not the
+  // nearest one to it) and marks, 0 when the memory cannot be had; the same
+  // stored numbers and format whatever the marks, current point and mode;
+  // an exchange of everything held; the bytes the points take.
+  int copyexact(const Graph& other);
+  bool samedata(const Graph& other) const;
+  void swap(Graph& other) noexcept;
+  std::size_t footprint() const { return array.capacity() * sizeof(Points); }
 
   Points getpoint(std::int32_t i) const;
   void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }

@@ -1,6 +1,9 @@
 // Points and Rects: the two four-float value types in which every coordinate
 // travels (data points, mouse and tablet positions, pixel rectangles).
 #pragma once
+#include <bit>
+#include <cstdint>
+
 #include "platform/types.h"
 
 class DeviceContext;
@@ -66,6 +69,12 @@ class Rects {
   // A pixel rectangle as the platform's integer one, each side clamped to 0 … 32767.
   explicit operator RECT() const;
 };
+
+// The same bits, not the same value: a NaN is the same NaN, -0 is not 0.
+inline bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+inline bool SameBits(const Rects& a, const Rects& b) {
+  return SameBits(a.left, b.left) && SameBits(a.right, b.right) && SameBits(a.bottom, b.bottom) && SameBits(a.top, b.top);
+}
 
 float dist2(const Points& point1, const Points& point2);
 float dist(const Points& point1, const Points& point2);

@@ -14,6 +14,10 @@ class MenuService {
   virtual void enableMenuItem(HWND window, int id, bool enabled) = 0;
   virtual bool isMenuItemChecked(HWND window, int id) const = 0;
   virtual bool isMenuItemEnabled(HWND window, int id) const = 0;
+  // An item's text, "&" and "\t" as in the resources; the items that name
+  // what they act on (Undo, Redo) change it.
+  virtual void setMenuItemText(HWND window, int id, const std::string& text) = 0;
+  virtual std::string menuItemText(HWND window, int id) const = 0;
   // Keys are translated through this table while translation is on.
   virtual void setAccelerators(HWND window, const std::string& tableName, bool translate) = 0;
   virtual bool isKeyDown(int virtualKey) const = 0;

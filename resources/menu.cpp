@@ -1,6 +1,9 @@
 // The main window's menu bar, with the texts, key hints and initial states
 // users know.
 #include "core/commands.h"
+
+#include <algorithm>
+
 #include "resources/resources.h"
 
 namespace {
@@ -39,6 +42,7 @@ MenuItem FilePopup() {
 MenuItem EditPopup() {
   return Popup("&Edit", {
       Grayed("&Undo\tAtl+Bksp", IDM_UNDO),
+      Grayed("&Redo\tCtrl+Y", IDM_REDO),
       Separator(),
       Item("Cu&t\tShift+Del, Ctrl+X", IDM_CUT),
       Item("&Copy\tCrtl+Ins, Ctrl+C", IDM_COPY),
@@ -115,6 +119,42 @@ MenuItem SourcePopup() {
   });
 }
 
+// The text a name shows of a menu text: up to the key hint, without a
+// closing "..." and without mnemonic marks; "&&" stays, for it shows one "&".
+std::string Shown(const std::string& text) {
+  std::string shown = text.substr(0, text.find('\t'));
+  if (shown.ends_with("...")) shown.resize(shown.size() - 3);
+  std::string name;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != '&') name += shown[i];
+    else if (i + 1 < shown.size() && shown[i + 1] == '&') name += shown.substr(i++, 2);
+  }
+  return name;
+}
+
+// Depth first through a popup's items; `path` holds the names of the
+// popups inside the menu bar's one.
+const MenuItem* FindItem(const std::vector<MenuItem>& items, int id, std::string& path) {
+  for (const MenuItem& item : items) {
+    if (!item.isPopup()) {
+      if (item.id == id && !item.separator) return &item;
+      continue;
+    }
+    std::string inner = Shown(item.text) + ": ";
+    if (const MenuItem* found = FindItem(item.items, id, inner)) {
+      path += inner;
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+const MenuItem* FindMenuItem(int id, std::string& path) {
+  for (const MenuItem& popup : QuordaMenu().popups)
+    if (const MenuItem* found = FindItem(popup.items, id, path)) return found;
+  return nullptr;
+}
+
 MenuItem HelpPopup() {
   return Popup("\b&Help", {
       Item("&Contents\tShift+F1", IDM_HELPCONTENTS),
@@ -132,6 +172,21 @@ const MenuTemplate& QuordaMenu() {
   static const MenuTemplate menu{"Quorda", {FilePopup(), EditPopup(), UtilityPopup(), ModePopup(), AnalysisPopup(),
                                             SetupPopup(), SourcePopup(), HelpPopup()}};
   return menu;
+}
+
+std::string MenuCommandName(int id) {
+  std::string path;
+  const MenuItem* item = id ? FindMenuItem(id, path) : nullptr;
+  return item ? path + Shown(item->text) : std::string();
+}
+
+std::string MenuTextNaming(int id, const std::string& name) {
+  std::string path;
+  const MenuItem* item = FindMenuItem(id, path);
+  if (!item) return name;
+  std::string text = item->text;
+  if (!name.empty()) text.insert(std::min(text.find('\t'), text.size()), " " + name);
+  return text;
 }
 
 const MenuTemplate* FindMenu(const std::string& name) { return name == QuordaMenu().name ? &QuordaMenu() : nullptr; }

@@ -21,6 +21,7 @@
 #include "window/settingscommands.h"
 #include "window/smoothcommands.h"
 #include "window/soundcommands.h"
+#include "window/undocommands.h"
 #include "window/viewcommands.h"
 #include "window/wndproc.h"
 
@@ -31,9 +32,7 @@ LRESULT SendClose(Program& prog) {
   return 0;
 }
 
-}  // namespace
-
-LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+LRESULT RunCommand(Program& prog, WPARAM command, LPARAM lParam) {
   switch (command) {
     case IDM_NEW: return newroutine(prog);
     case IDM_OPEN: return openroutine(prog, 1);
@@ -41,7 +40,9 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_PLAYSOUND: return playroutine(prog);
     case IDM_EXIT: return SendClose(prog);
     case IDM_DELETEKEY: case IDM_CLEAR: return deleteroutine(prog);
-    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: case IDM_UNDO: return 0;
+    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: return 0;
+    case IDM_UNDO: return undoroutine(prog);
+    case IDM_REDO: return redoroutine(prog);
     case IDM_MOUSE: return OnMouseToggle(prog);
     case IDM_SAVEAS: return saveasroutine(prog);
     case IDM_CONTEXTHELP: case IDM_HELPCONTENTS: case IDM_HELPONHELP: case IDM_HELPSEARCH: return OnHelpCommand(prog, command);
@@ -90,4 +91,12 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
     case IDM_COM1: case IDM_COM2: case IDM_COM3: case IDM_COM4: return commPortCommand(prog, command);
     default: return 0;
   }
+}
+
+}  // namespace
+
+// Whatever a command changes of the data is one step.
+LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+  const UndoStep step(prog, command);
+  return RunCommand(prog, command, lParam);
 }

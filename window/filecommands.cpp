@@ -17,6 +17,7 @@
 #include "platform/windows.h"
 #include "process/sort.h"
 #include "window/refresh.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ int AskAboutSave(Program& prog, const std::string& name) {
 int saveroutine(Program& prog) {
   prog.sTextBuf.empty();
   if (prog.doc.szRealFileName.empty()) return static_cast<int>(Send(prog, IDM_SAVEAS));
-  return SaveGraphTo(prog, prog.doc.realPath, prog.doc.szRealFileName);
+  const int saved = SaveGraphTo(prog, prog.doc.realPath, prog.doc.szRealFileName);
+  if (saved) NoteSaved(prog);
+  return saved;
 }
 
 int saveasroutine(Program& prog) {
@@ -135,6 +138,7 @@ int saveasroutine(Program& prog) {
   if (doc.wStatus == 1 && Ask(prog.hwnd, "Replace existing '%s'", doc.szFileName, MB_YESNO) == IDNO) return 0;
   if (!SaveGraphTo(prog, doc.of, doc.szFileName)) return 0;
   BecomeDocument(prog, doc.szFileName, doc.of);
+  NoteSaved(prog);
   return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "view/numtext.h"
 #include "window/program.h"
 #include "window/refresh.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -314,6 +315,7 @@ bool Merge(Graph& graph, Graph& tmp, int mode, float degree) {
 void Close(HWND hDlg) { windowing().sendMessage(hDlg, WM_CLOSE, 0, 0); }
 
 BOOL Ok(Program& prog, FunctGenState& s, HWND hDlg) {
+  const UndoStep step(prog, IDM_FUNCTBOX);
   Send(hDlg, kFunctView);
   {
     const Hourglass wait(prog);

@@ -3,6 +3,7 @@
 #include "platform/menus.h"
 #include "platform/waveout.h"
 #include "window/clipboardcommands.h"
+#include "window/undocommands.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -73,4 +74,5 @@ void OnInitMenu(Program& prog) {
   TypeItems(prog);
   DeviceItems(prog);
   SizeItems(prog);
+  UndoMenuItems(prog);
 }

@@ -10,6 +10,7 @@
 #include "process/sort.h"
 #include "window/program.h"
 #include "window/refresh.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ void DragCurrent(Program& prog, LPARAM lParam) {
 
 LRESULT OnLeftButtonDown(Program& prog, WPARAM, LPARAM lParam) {
   if (!prog.bMouse) return 0;
+  OpenMouseStep(prog);
   prog.bStillDown = 1;
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   if (prog.wMode == kInsertMode)
@@ -137,6 +139,7 @@ LRESULT OnLeftButtonDown(Program& prog, WPARAM, LPARAM lParam) {
 
 LRESULT OnMouseMove(Program& prog, WPARAM wParam, LPARAM lParam) {
   if (!prog.bMouse) return 0;
+  if (prog.bStillDown) OpenMouseStep(prog);  // again after an Undo in the middle of a drag
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   if (prog.wMode == kInsertMode)
     ShiftDragInsert(prog, wParam, lParam);
@@ -148,5 +151,6 @@ LRESULT OnMouseMove(Program& prog, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnLeftButtonUp(Program& prog) {
   if (prog.bMouse) prog.bStillDown = 0;
+  CloseMouseStep(prog);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "interact/tablet.h"
 #include "interact/zoom.h"
 #include "interact/exportchooser.h"
+#include "interact/undo.h"
 #include "platform/cursor.h"
 #include "settings/colors.h"
 #include "settings/inis.h"
@@ -64,6 +65,7 @@ struct Program {
   HWND hDlgPosBox = 0, hDlgFunctBox = 0, hDlgAxesBox = 0, hwndZoom = 0;
   HCURSOR hCold = CursorShape::Arrow;
   std::shared_ptr<FunctGenState> functGen;  // the function generator's values, kept while the box is closed
+  UndoRecorder undo;  // the steps Undo and Redo walk, and the step being taken
 
   // Window-procedure state.
   std::uint16_t wMode = kInsertMode;

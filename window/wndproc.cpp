@@ -10,6 +10,7 @@
 #include "window/interaction.h"
 #include "window/mouse.h"
 #include "window/soundcommands.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -37,12 +38,24 @@ LRESULT OnCommandMessage(Program& prog, WPARAM command, LPARAM lParam) {
   return DoCommand(prog, command, lParam);
 }
 
+LRESULT OnCreateWindow(Program& prog, HWND hwnd) {
+  prog.hwnd = hwnd;
+  const NoUndoStep startUp(prog);
+  return OnCreate(prog);
+}
+
+// Under Autosort a change of mode sorts the points.
+LRESULT OnRightButtonStep(Program& prog, LPARAM lParam) {
+  const UndoStep step(prog);
+  return OnRightButton(prog, lParam);
+}
+
 }  // namespace
 
 LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (prog.firstMessage) FirstMessage(prog);
   switch (message) {
-    case WM_CREATE: prog.hwnd = hwnd; return OnCreate(prog);
+    case WM_CREATE: return OnCreateWindow(prog, hwnd);
     case WM_SIZE: OnSize(prog, lParam); return 0;
     case WM_PAINT: OnPaint(prog); return 0;
     case WM_INITMENU: OnInitMenu(prog); return 0;
@@ -53,7 +66,7 @@ LRESULT WndProc(Program& prog, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONDOWN: return OnLeftButtonDown(prog, wParam, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(prog, wParam, lParam);
     case WM_LBUTTONUP: return OnLeftButtonUp(prog);
-    case WM_RBUTTONDOWN: return OnRightButton(prog, lParam);
+    case WM_RBUTTONDOWN: return OnRightButtonStep(prog, lParam);
     case WM_CUT: DoCommand(prog, IDM_CUT, 0); return 0;
     case WM_COPY: DoCommand(prog, IDM_COPY, 0); return 0;
     case WM_PASTE: DoCommand(prog, IDM_PASTE, 0); return 0;

@@ -189,6 +189,13 @@ bool HeadlessPlatform::isMenuItemEnabled(HWND window, int id) const {
   return it == w->menuEnabled.end() || it->second;
 }
 
+std::string HeadlessPlatform::menuItemText(HWND window, int id) const {
+  const Window* w = this->window(window);
+  if (!w) return {};
+  auto it = w->menuText.find(id);
+  return it == w->menuText.end() ? std::string() : it->second;
+}
+
 void HeadlessPlatform::setAccelerators(HWND window, const std::string& tableName, bool translate) {
   windows[window].accelerators = translate ? tableName : std::string();
 }

@@ -88,6 +88,9 @@ class HeadlessPlatform : public Platform {
   void enableMenuItem(HWND window, int id, bool enabled) override;
   bool isMenuItemChecked(HWND window, int id) const override;
   bool isMenuItemEnabled(HWND window, int id) const override;
+  void setMenuItemText(HWND window, int id, const std::string& text) override { windows[window].menuText[id] = text; }
+  // The text set last; an item whose text was never set has none here.
+  std::string menuItemText(HWND window, int id) const override;
   void setAccelerators(HWND window, const std::string& tableName, bool translate) override;
 
   int dialogBox(HWND owner, const std::string& templateName, DLGPROC proc) override;
@@ -176,6 +179,7 @@ class HeadlessPlatform : public Platform {
     int result = 0;
     COLORREF background = 0;
     std::map<int, bool> menuChecked, menuEnabled;
+    std::map<int, std::string> menuText;
     std::string accelerators;
     unsigned style = 0;  // an edit's styles
     bool colored = false;  // setControlColors was called

@@ -604,6 +604,15 @@ bool QtPlatform::isMenuItemEnabled(HWND window, int id) const {
   return action && action->isEnabled();
 }
 
+void QtPlatform::setMenuItemText(HWND window, int id, const std::string& text) {
+  if (QAction* action = menuAction(window, id)) action->setText(FromUtf8(text));
+}
+
+std::string QtPlatform::menuItemText(HWND window, int id) const {
+  QAction* action = menuAction(window, id);
+  return action ? action->text().toStdString() : std::string();
+}
+
 void QtPlatform::setAccelerators(HWND window, const std::string& tableName, bool translate) {
   acceleratorWindow = translate ? window : 0;
   acceleratorTable = tableName;

@@ -63,6 +63,8 @@ class QtPlatform : public QObject, public Platform {
   void enableMenuItem(HWND window, int id, bool enabled) override;
   bool isMenuItemChecked(HWND window, int id) const override;
   bool isMenuItemEnabled(HWND window, int id) const override;
+  void setMenuItemText(HWND window, int id, const std::string& text) override;
+  std::string menuItemText(HWND window, int id) const override;
   void setAccelerators(HWND window, const std::string& tableName, bool translate) override;
   void setContextMenu(HWND window, const std::vector<MenuItem>& items) override;
 

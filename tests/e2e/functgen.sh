@@ -4,12 +4,7 @@
 # its start, and Save As writes one sine cycle in 101 samples, checked
 # against sin(2 pi t) computed here.
 source "$(dirname "$0")/lib.sh"
-start_x
-start_quorda
-accept_first_run
-
-main=$(wait_window "Quorda - (untitled)")
-focus "$main"
+start_untitled
 xdotool key --window "$main" alt+f
 box=$(wait_window "Function Generator")
 focus "$box"

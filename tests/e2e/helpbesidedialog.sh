@@ -3,12 +3,7 @@
 # viewer at its topic, and a click on another topic in the viewer's contents,
 # with Edit Colors still open, puts that topic on display.
 source "$(dirname "$0")/lib.sh"
-start_x
-start_quorda
-accept_first_run
-
-main=$(wait_window "Quorda - (untitled)")
-focus "$main"
+start_untitled
 xdotool key --window "$main" F10
 sleep 0.4
 xdotool key Right Right Right Right Right

@@ -91,6 +91,16 @@ accept_first_run() {
   wait_gone "Quorda"
 }
 
+# A first run of the program on a fresh X server, up to its untitled main
+# window, which has the focus; its id is in $main.
+start_untitled() {
+  start_x
+  start_quorda
+  accept_first_run
+  main=$(wait_window "Quorda - (untitled)")
+  focus "$main"
+}
+
 # The colour of one pixel of a window, as "r,g,b".
 pixel_of() {
   local id=$1 x=$2 y=$3

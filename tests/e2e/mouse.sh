@@ -3,12 +3,7 @@
 # points where they landed; in edit mode (Alt+E) a click near one shows it
 # green, the others red; dragging it moves it to where the mouse let go.
 source "$(dirname "$0")/lib.sh"
-start_x
-start_quorda
-accept_first_run
-
-main=$(wait_window "Quorda - (untitled)")
-focus "$main"
+start_untitled
 
 WHITE=255,255,255 RED=255,0,0 GREEN=0,255,0 BLACK=0,0,0
 

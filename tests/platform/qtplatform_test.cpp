@@ -50,6 +50,7 @@ class CommandRecorder : public ::testing::Test {
 Qt::Key QtKeyOf(int vk) {
   if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
   switch (vk) {
+    case VK_BACK: return Qt::Key_Backspace;
     case VK_DELETE: return Qt::Key_Delete;
     case VK_INSERT: return Qt::Key_Insert;
     case VK_F1: return Qt::Key_F1;
