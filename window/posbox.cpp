@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "view/numtext.h"
 #include "window/interaction.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void MoveCurrentTo(Program& prog, const Points& point) {
 }
 
 void Assign(Program& prog, HWND box) {
+  const UndoStep step(prog);
   PositionBoxState& s = prog.posbox;
   ReadCoordinate(dialogs().getDlgItemText(box, kPosXField), s.x);
   ReadCoordinate(dialogs().getDlgItemText(box, kPosYField), s.y);
@@ -60,6 +62,7 @@ void Assign(Program& prog, HWND box) {
 }
 
 void Restore(Program& prog, HWND box) {
+  const UndoStep step(prog);
   prog.posbox.point = prog.posbox.oldpt;
   MoveCurrentTo(prog, prog.posbox.point);
   ShowPoint(prog, box);

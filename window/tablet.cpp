@@ -19,6 +19,7 @@
 #include "view/mapping.h"
 #include "window/interaction.h"
 #include "window/refresh.h"
+#include "window/undocommands.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ void Calibrate(Program& prog, int timer, const TabletBytes& report) {
 
 // Appended as a mouse click in insert mode appends, drawn at once.
 void Digitize(Program& prog, const TabletBytes& report) {
+  const UndoStep step(prog);
   messageBoxes().messageBeep(0);
   if (prog.graph.mode() != kInsertMode) windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_INSERTMODE, 0);
   const TabletState& t = prog.tablet;

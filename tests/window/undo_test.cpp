@@ -4,6 +4,8 @@
 // the saved state.
 #include <gtest/gtest.h>
 
+#include "interact/posbox.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -238,6 +240,19 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"RadiansToDegrees", Commands({IDM_POLARDATA, IDM_RADIANS}), Command(IDM_RAD2DEG)},
         StepCase{"ScaleTo", [](UndoTest& t) { t.scaleX(); }, Command(IDM_SCALETO)},
         StepCase{"RescaleAxes", [](UndoTest& t) { t.prog.graph.addpoint(Points(9, 9, 0, 0)); }, Command(IDM_RESCALE)},
+        StepCase{"AxisLimitBox", Nothing,
+                 [](UndoTest& t) {
+                   t.command(IDM_LABELYMAX);
+                   const HWND box = t.prog.hwndBtnEdit[3];
+                   t.rec.setWindowText(box, "12.5");
+                   t.rec.typeInto(box, "\n");
+                 }},
+        StepCase{"PositionBoxAssign", Command(IDM_POSBOX),
+                 [](UndoTest& t) {
+                   t.rec.setDlgItemText(t.prog.hDlgPosBox, kPosXField, "2.5");
+                   t.rec.setDlgItemText(t.prog.hDlgPosBox, kPosYField, "7");
+                   t.rec.clickDlgItem(t.prog.hDlgPosBox, kPosAssign);
+                 }},
         StepCase{"FunctionGeneratorOk", Command(IDM_FUNCTBOX),
                  [](UndoTest& t) {
                    t.rec.setDlgItemText(t.prog.hDlgFunctBox, kFieldNumPts, "5");
