@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "core/messagebox.h"
 #include "files/textformat.h"
@@ -101,7 +102,12 @@ void FieldLinks::setText(int id, const std::string& text) {
   changed(id, text);
 }
 
+// A derived value beyond the float range is written as the largest float of
+// its sign, an undefined one (an infinite span times a zero frequency) as 0:
+// a field never shows INF or NAN, which would read back as 0.
 void FieldLinks::write(int id, float x) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  x = std::isnan(x) ? 0.0f : std::clamp(x, -kLargest, kLargest);
   std::string text;
   ftoaS(x, text, kMaxText);
   Collapse2(text);
@@ -150,6 +156,12 @@ float FieldLinks::samples() const {
   return static_cast<float>(trunc32(span() / r + 1));
 }
 
+// trunc(num pts) - 1, counted beyond 32 bits: a count written back without
+// the focus keeps its sign and may be the lowest 32-bit integer.
+float FieldLinks::gridIntervals() const {
+  return static_cast<float>(static_cast<double>(trunc32(value(kFieldNumPts))) - 1);
+}
+
 float FieldLinks::stopFromGrid() const {
   const float rate = value(kFieldRate);
   return rate == 0 ? value(kFieldStart) + 1 : value(kFieldStart) + (value(kFieldNumPts) - 1) * rate;
@@ -170,7 +182,7 @@ float FieldLinks::stopFromCycles() const {
     return value(kFieldFreq) == 0 ? start + 1 : start + cycles / value(kFieldFreq);
   if (enabled(kFieldCycles) && enabled(kFieldFStart) && enabled(kFieldFStop))
     return meanFreq() == 0 ? start + 1 : start + cycles / meanFreq();
-  return start + static_cast<float>(trunc32(value(kFieldNumPts)) - 1) * value(kFieldRate);
+  return start + gridIntervals() * value(kFieldRate);
 }
 
 float FieldLinks::cyclesFromSpan() const {
@@ -269,7 +281,7 @@ bool FieldLinks::derive(int id) {
   } else if (open(kFieldStart)) {
     const float stop = value(kFieldStop), freq = value(kFieldFreq);
     if (enabled(kFieldFreq) && enabled(kFieldCycles)) write(kFieldStart, freq == 0 ? stop - 1 : stop - cycles / freq);
-    else write(kFieldStart, stop - static_cast<float>(trunc32(value(kFieldNumPts)) - 1) * value(kFieldRate));
+    else write(kFieldStart, stop - gridIntervals() * value(kFieldRate));
   } else if (window && open(kFieldRate)) {
     write(kFieldRate, spacing());
   } else if (window && open(kFieldNumPts)) {

@@ -87,6 +87,7 @@ class FieldLinks {
   float span() const { return value(kFieldStop) - value(kFieldStart); }
   float spacing() const;
   float samples() const;
+  float gridIntervals() const;
   float stopFromGrid() const;
   float startFromGrid() const;
   float stopFromCycles() const;

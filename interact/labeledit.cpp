@@ -1,5 +1,8 @@
 #include "interact/labeledit.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/windows.h"
 #include "view/mapping.h"
 
@@ -21,13 +24,20 @@ int OtherEnd(int k) { return k ^ 1; }
 
 bool IsMinimum(int k) { return k % 2 == 0; }
 
+// x moved by the factor; only a maximum's 1 % can pass the largest float,
+// and it then moves 1 % the other way, so that the limit stays finite.
+float MovedAway(float x, double factor) {
+  const double moved = x * factor;
+  return static_cast<float>(std::fabs(moved) <= std::numeric_limits<float>::max() ? moved : x * 0.99);
+}
+
 }  // namespace
 
 void SetAxisLimit(Rects& axis, int k, float x) {
   float& limit = Limit(axis, k);
   const float other = Limit(axis, OtherEnd(k));
   limit = x;
-  if (limit == other) limit = static_cast<float>(x * (IsMinimum(k) ? 0.99 : 1.01));
+  if (limit == other) limit = MovedAway(x, IsMinimum(k) ? 0.99 : 1.01);
   if (limit == other) limit = IsMinimum(k) ? x - 1 : x + 1;
 }
 

@@ -19,5 +19,6 @@ struct PositionBoxState {
 };
 
 // Reads a coordinate from the first 19 characters of a field as "%E" reads
-// a number; leaves the value alone and returns false when none is there.
+// a number; leaves the value alone and returns false when none is there or
+// it is not finite ("inf", "nan", 1e39), which no point may hold.
 bool ReadCoordinate(const std::string& field, float& value);

@@ -7,12 +7,15 @@ namespace {
 constexpr int kReplyReads = 512;
 constexpr int kReadsAfterHash = 4;
 constexpr std::size_t kReplyLimit = 511;
+// Each hash grants four more reads; a device that keeps sending hashes
+// would hold the reading for ever without a limit on them all.
+constexpr int kMostReplyReads = kReplyReads + kReadsAfterHash;
 
 }  // namespace
 
 std::string ReadTabletReply(const ByteReader& read) {
   std::string text;
-  for (int j = 0; j < kReplyReads; ++j) {
+  for (int j = 0, reads = 0; j < kReplyReads && reads < kMostReplyReads; ++j, ++reads) {
     std::uint8_t c = 0;
     if (read(&c, 1) != 1 || c == 0) continue;
     if (text.size() < kReplyLimit) text += static_cast<char>(c);

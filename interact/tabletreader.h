@@ -24,7 +24,8 @@ using TabletBytes = std::array<std::uint8_t, 4>;
 
 // The configuration reply, read one byte at a time, at most 512 reads: NUL
 // bytes and reads that bring nothing are skipped; a "#" restarts the text as
-// ".#" with four reads left. At most 511 characters are kept.
+// ".#" with four reads left, and the reading ends after 516 reads in all,
+// however many hashes come. At most 511 characters are kept.
 std::string ReadTabletReply(const ByteReader& read);
 
 struct ReportRead {

@@ -19,7 +19,7 @@ struct Named {
 };
 
 // The kinds of record that carry no points, in code order.
-constexpr std::array<Named, 70> kSkippedNames{{
+constexpr std::array<Named, 71> kSkippedNames{{
     {0x001E, "SaveDC "}, {0x0035, "RealizePalette "}, {0x0037, "SetPalEntries "}, {0x004F, "StartPage "},
     {0x0050, "EndPage "}, {0x0052, "AbortDoc "}, {0x005E, "EndDoc "}, {0x00F7, "CreatePalette "},
     {0x00F8, "CreateBrush "}, {0x0102, "SetBkMode "}, {0x0103, "SetMapMode "}, {0x0104, "SetRop2 "},
@@ -38,9 +38,9 @@ constexpr std::array<Named, 70> kSkippedNames{{
     {0x061C, "RoundRect "}, {0x061D, "PatBlt "}, {0x0626, "Escape "}, {0x062F, "DrawText "}, {0x06FE, "CreateBitMap "},
     {0x06FF, "CreateRegion "}, {0x0817, "Arc "}, {0x081A, "Pie "}, {0x0830, "Chord "}, {0x0922, "BitBlt "},
     {0x0940, "DIBBitBlt "}, {0x0A32, "ExtTextOut "}, {0x0B23, "StretchBlt "}, {0x0B41, "DIBStretchBlt "},
-    {0x0D33, "SetDIBToDev "},
+    {0x0D33, "SetDIBToDev "}, {0x0F43, "StretchDIB "},
 }};
-static_assert(kSkippedNames.back().code < kLastKnownCode);
+static_assert(kSkippedNames.back().code == kLastKnownCode);
 
 const char* SkippedName(std::uint16_t code) {
   const auto it = std::lower_bound(kSkippedNames.begin(), kSkippedNames.end(), code,

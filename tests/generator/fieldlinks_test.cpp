@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "files/textformat.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"
@@ -164,6 +166,55 @@ TEST_F(FieldLinksTest, TypedValuesAreStoredAsTheirTextReads) {
   EXPECT_EQ(links.value(kFieldFreq), 2);
   EXPECT_FLOAT_EQ(links.value(kFieldFwhm), 0.166667f);  // the text shown, not 1/6
   EXPECT_EQ(links.value(kFieldStop), 0.5f);
+}
+
+// Derived values beyond the float range: the field shows a number that
+// reads back as its value, never INF or NAN beside a value of 0.
+TEST_F(FieldLinksTest, DerivedValuesStayWithinTheFloatRange) {
+  struct Typed {
+    int id;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> locked;  // after the first typing
+    std::vector<Typed> typed;
+    int field;
+    float value;
+  } cases[] = {
+      {"cycles over a tiny frequency: stop beyond the largest float", {}, {{kFieldFreq, "0.00001"}, {kFieldCycles, "1E35"}},
+       kFieldStop, std::numeric_limits<float>::max()},
+      {"a window wider than the float range times no frequency", {kFieldStop},
+       {{kFieldStop, "3E38"}, {kFieldFreq, "0"}, {kFieldStart, "-3E38"}}, kFieldCycles, 0},
+  };
+  for (const Case& c : cases) {
+    FieldLinks fresh{host};
+    host.links = &fresh;
+    log.clear();
+    for (std::size_t i = 0; i < c.typed.size(); ++i) {
+      fresh.setFocus(c.typed[i].id);
+      fresh.changed(c.typed[i].id, c.typed[i].text);
+      if (i == 0) for (int id : c.locked) fresh.setLocked(id, true);
+    }
+    EXPECT_EQ(fresh.value(c.field), c.value) << c.what;
+    EXPECT_EQ(atof2(fresh.text(c.field)), fresh.value(c.field)) << c.what << ": " << fresh.text(c.field);
+    for (const std::string& entry : log) {
+      EXPECT_EQ(entry.find("INF"), std::string::npos) << c.what << ": " << entry;
+      EXPECT_EQ(entry.find("NAN"), std::string::npos) << c.what << ": " << entry;
+    }
+  }
+  host.links = &links;
+}
+
+// A count written back without the focus keeps its sign: the count less one
+// must not pass the 32-bit range.
+TEST_F(FieldLinksTest, ANegativeCountBeyond32BitsMovesStopByItsSamples) {
+  links.setFunction(kGaussianRow, true);
+  links.setFocus(0);
+  links.changed(kFieldNumPts, "-3E9");
+  Type(kFieldStart, "0");
+  // trunc(-3e9) in 32 bits is -2147483648; one less, times the rate 0.01.
+  EXPECT_NEAR(links.value(kFieldStop), -2147483649.0 * 0.01, 1e-5 * 2147483649.0 * 0.01);
 }
 
 TEST_F(FieldLinksTest, FieldsWrittenWithoutFocusFollowOnlyTheirOwnLinks) {

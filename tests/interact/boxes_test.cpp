@@ -27,6 +27,9 @@ TEST(SetAxisLimit, KeepsTheLimitsOfAnAxisApart) {
       {"y maximum equal to the minimum", Rects(0, 1, 2, 9), 3, 2, Rects(0, 1, 2, 2.02f)},
       {"y minimum zero against zero", Rects(0, 1, 5, 0), 2, 0, Rects(0, 1, -1, 0)},
       {"a minimum above the maximum is taken", Rects(0, 10, 0, 1), 0, 50, Rects(50, 10, 0, 1)},
+      // 1 % beyond the largest float would make the limit infinite: 1 % the other way
+      {"a maximum at the largest float", Rects(3.4e38f, 9, 0, 1), 1, 3.4e38f, Rects(3.4e38f, 3.366e38f, 0, 1)},
+      {"a maximum at the lowest float", Rects(0, 1, -3.4e38f, 9), 3, -3.4e38f, Rects(0, 1, -3.4e38f, -3.366e38f)},
   };
   for (const Case& c : cases) {
     Rects r = c.before;
@@ -73,6 +76,9 @@ TEST(ReadCoordinate, ReadsANumberOrKeepsTheValue) {
   } cases[] = {
       {"2.5", true, 2.5f},   {"  -7", true, -7},  {"1E3", true, 1000}, {"3.5e-1x", true, 0.35f},
       {"abc", false, 99},    {"", false, 99},     {"1234567890123456789012", true, 1234567890123456789.0f},
+      // No finite number: a point at infinity would enter the graph.
+      {"inf", false, 99},    {"-INFINITY", false, 99}, {"nan", false, 99}, {"1e39", false, 99}, {"-2E+40", false, 99},
+      {"3.4E38", true, 3.4e38f},
   };
   for (const Case& c : cases) {
     float v = 99;

@@ -46,6 +46,31 @@ TEST(TabletReply, ReadsAtMost512TimesAndKeeps511Characters) {
   EXPECT_EQ(ParseTabletReply(last), ".#B9E8");  // a hash at the last read still gets its four
 }
 
+// A device that never stops sending: each hash grants four more reads, but
+// the reading ends after 512 + 4 reads in all.
+TEST(TabletReply, EndsOnADeviceThatKeepsSendingHashes) {
+  struct Case {
+    const char* what;
+    std::string stream;  // sent again and again
+    std::string text;
+    int reads;
+  } cases[] = {
+      {"hashes only", "#", ".#", 516},
+      {"a hash every third byte", "#B9", ".#B9", 516},  // read 516 is the 9 after a hash
+      {"a reply and a hash, sent forever", "xyz#B9E8", ".#B9E8", 8},
+  };
+  for (const Case& c : cases) {
+    int reads = 0;
+    const ByteReader endless = [&](std::uint8_t* buffer, int count) {
+      if (++reads > 600) return 0;  // the fault would loop for ever
+      for (int i = 0; i < count; ++i) buffer[i] = static_cast<std::uint8_t>(c.stream[(reads - 1) % c.stream.size()]);
+      return count;
+    };
+    EXPECT_EQ(ReadTabletReply(endless), c.text) << c.what;
+    EXPECT_EQ(reads, c.reads) << c.what;
+  }
+}
+
 TEST(TabletReport, GivesFourteenBitsPerCoordinate) {
   const Points p = Tablet2Point({0x10, 0x02, 0x20, 0x03});
   EXPECT_EQ(p.x, 2 * 128 + 16);

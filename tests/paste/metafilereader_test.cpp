@@ -118,6 +118,15 @@ TEST(MetafileReaderTest, EachSkippedKindIsNamedOnce) {
   EXPECT_TRUE(scan.unknown.empty());
 }
 
+// The last code of the table is a named kind too, not an unknown one.
+TEST(MetafileReaderTest, StretchDIBIsNamedAsSkipped) {
+  const WmfBytes bytes = WmfBytes().record(0x0F43, {0, 0, 0, 0}).record(0x0213, {1, 2}).eof();
+  const MetafileScan scan = ReadMetafile(bytes.bytes);
+  EXPECT_EQ(scan.szBuffer, "The following commands were skipped: StretchDIB ");
+  EXPECT_TRUE(scan.unknown.empty());
+  EXPECT_TRUE(scan.bSkipped);
+}
+
 TEST(MetafileReaderTest, ALongSkippedListIsCutTo490CharactersEndingInDots) {
   // Forty named kinds, far more than 490 characters of names.
   const int codes[] = {0x001E, 0x0035, 0x0037, 0x004F, 0x0050, 0x0052, 0x005E, 0x00F7, 0x00F8, 0x0102,
