@@ -8,7 +8,9 @@
 // QUORDA_TABLE names the table file to read instead of the built-in one.
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cmath>
@@ -16,10 +18,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <filesystem>
 #include <vector>
 
+#include "core/datatype.h"
 #include "core/graph.h"
 #include "files/diskfile.h"
 #include "files/strings.h"
@@ -160,6 +164,37 @@ BENCHMARK(BM_SnprintfColumn)->Apply(Sizes);
 
 void BM_ReadWaveImage(benchmark::State& state) { Read(state, WaveImage()); }
 BENCHMARK(BM_ReadWaveImage)->Unit(benchmark::kMillisecond);
+
+// The writer's bytes against snprintf's for some millions of floats with a
+// fixed seed: any bit pattern, and the values data usually hold. A
+// difference fails the run.
+void BM_WriterMatchesSnprintf(benchmark::State& state) {
+  std::mt19937 random(15);
+  std::uniform_real_distribution<float> everyday(-1000, 1000);
+  const DataType kinds[] = {DataType(1, 0, 1, "%E\r\n"), DataType(4, 0, 1, "%16.8E\r\n")};
+  std::int64_t checked = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 4000000; ++k) {
+      const float value = k % 4 ? std::bit_cast<float>(static_cast<std::uint32_t>(random())) : everyday(random);
+      for (const DataType& kind : kinds) {
+        char line[512], printed[512];
+        const LineWriter writer(kind);
+        *writer.write(line, Points(0, value, 0, 0)) = '\0';
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+        std::snprintf(printed, sizeof printed, kind.getformat(), static_cast<double>(value));
+#pragma GCC diagnostic pop
+        if (std::strcmp(line, printed) != 0) {
+          state.SkipWithError(("differs from snprintf: " + std::string(printed)).c_str());
+          return;
+        }
+        ++checked;
+      }
+    }
+  }
+  state.counters["lines"] = static_cast<double>(checked);
+}
+BENCHMARK(BM_WriterMatchesSnprintf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A WAV file opened and saved as a one-column text table in-process, as
 // Open and Save As do it: read whole, recognised, given the kind, a copy

@@ -39,10 +39,20 @@ class Graph {
   std::int32_t numelements() const { return numpoints; }
   std::int32_t capacity() const { return maxsizePtsBuf; }
 
-  Points getpoint(std::int32_t i) const;
+  // A position outside the graph gives its nearest point; an empty graph, 0.
+  Points getpoint(std::int32_t i) const {
+    if (numpoints == 0) return Points();
+    return array[static_cast<std::size_t>(i < 0 ? 0 : i >= numpoints ? numpoints - 1 : i)];
+  }
   void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }
-  void addpoint(const Points& p);
-  Graph& operator+=(const Points& p);
+  void addpoint(const Points& p) {
+    if (numpoints < maxsizePtsBuf - 1) array[static_cast<std::size_t>(numpoints++)] = p;
+    else addpointGrowing(p);
+  }
+  Graph& operator+=(const Points& p) {
+    addpoint(p);
+    return *this;
+  }
   void insert(std::int32_t i, const Points& p);
   void prepend(const Points& p) { insert(0, p); }
   Graph& add(const Points& p);
@@ -81,6 +91,7 @@ class Graph {
   void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
 
  private:
+  void addpointGrowing(const Points& p);
   void forgetStaleCurrent();  // a current point that no longer names a point is dropped
   std::int32_t stepCurrent(std::int32_t step);
   template <class Better>
