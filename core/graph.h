@@ -45,6 +45,10 @@ class Graph {
     return array[static_cast<std::size_t>(i < 0 ? 0 : i >= numpoints ? numpoints - 1 : i)];
   }
   void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }
+  // The numelements() points in order, for passes over all of them; valid
+  // until the graph is resized.
+  Points* points() { return array.data(); }
+  const Points* points() const { return array.data(); }
   void addpoint(const Points& p) {
     if (numpoints < maxsizePtsBuf - 1) array[static_cast<std::size_t>(numpoints++)] = p;
     else addpointGrowing(p);
