@@ -1,10 +1,13 @@
 // Sorting and resampling at the largest size a fresh graph holds (62,490
 // points): the quicksort on shuffled and on reversed data, the linear pass
 // that skips sorted data, the smallest step, and a resample into 60,000
-// samples (ordinary and frequency-store data).
+// samples (ordinary and frequency-store data). The quicksort also runs
+// beside std::sort of the same points by x, from 1,000 to 62,490 points.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "core/graph.h"
 #include "platform/recording/recording.h"
@@ -40,6 +43,40 @@ void BM_SortShuffled(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortShuffled)->Unit(benchmark::kMillisecond);
+
+void BM_SortShuffledSizes(benchmark::State& state) {
+  Graph g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillShuffled(g, static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Sort(g));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same points as FillShuffled gives, in a plain vector.
+void BM_StdSortShuffledSizes(benchmark::State& state) {
+  Graph g;
+  FillShuffled(g, static_cast<int>(state.range(0)));
+  std::vector<Points> shuffled, work;
+  for (std::int32_t i = 0; i < g.numelements(); ++i) shuffled.push_back(g.getpoint(i));
+  for (auto _ : state) {
+    state.PauseTiming();
+    work = shuffled;
+    state.ResumeTiming();
+    std::sort(work.begin(), work.end(), [](const Points& a, const Points& b) { return a.x < b.x; });
+    benchmark::DoNotOptimize(work.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int n : {1000, 4000, 16000, kPoints}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_SortShuffledSizes)->Apply(Sizes);
+BENCHMARK(BM_StdSortShuffledSizes)->Apply(Sizes);
 
 void BM_SortReversed(benchmark::State& state) {
   Graph g;

@@ -1,6 +1,8 @@
 // DataType: what kind of data a graph holds, the implicit x of the sampled
 // kinds, and the output template that writes one point as one line of text.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/points.h"
@@ -34,6 +36,38 @@ class DataType {
 
   // One point as a line of text, in a buffer shared by all calls.
   const char* Points2Char(const Points& point) const;
+};
+
+// A kind's output template read once, for writing many points: each line is
+// byte for byte what snprintf makes of the template (at most 511 bytes, as
+// Points2Char gives it), its plain "%E" conversions written without the C
+// library.
+class LineWriter {
+ public:
+  explicit LineWriter(const DataType& type);
+  // The most bytes one line takes.
+  std::size_t longestLine() const { return longest; }
+  // Writes the point's line at out, with room for longestLine() bytes and
+  // no zero byte; returns its end.
+  char* write(char* out, const Points& point) const;
+
+ private:
+  struct Piece {
+    std::uint8_t begin = 0, length = 0;  // the piece's text in the template
+    bool conversion = false;
+    std::uint8_t width = 0, precision = 0;
+  };
+  Piece readPiece(const char* format, std::size_t& i);
+  char* writeConversion(char* out, const Piece& piece, float value) const;
+  char* printedConversion(char* out, const Piece& piece, float value) const;
+  char* printed(char* out, const char* format, const float values[3]) const;
+
+  DataType type;
+  std::array<Piece, sizeof DataType::frmat> pieces{};
+  std::size_t count = 0;
+  bool plain = false;  // every conversion is one this writer does itself
+  bool writes = false;  // the template writes the kind's values at all
+  std::size_t longest = 0;
 };
 
 // The kind of a new or emptied graph: two columns, blank-delimited.

@@ -121,22 +121,12 @@ void Graph::setheader(const Graph& other) {
   datatype = other.datatype;
 }
 
-Points Graph::getpoint(std::int32_t i) const {
-  if (numpoints == 0) return Points();
-  return array[static_cast<std::size_t>(std::clamp(i, 0, numpoints - 1))];
-}
-
-void Graph::addpoint(const Points& p) {
+void Graph::addpointGrowing(const Points& p) {
   const Points copy = p;  // p may lie in this graph's own buffer, which may move
   if (numpoints >= maxsizePtsBuf - 1)
     Resize(static_cast<std::int32_t>(static_cast<long double>(maxsizePtsBuf) * 1.1 + 2));
   if (numpoints >= maxsizePtsBuf - 1) return;
   array[static_cast<std::size_t>(numpoints++)] = copy;
-}
-
-Graph& Graph::operator+=(const Points& p) {
-  addpoint(p);
-  return *this;
 }
 
 void Graph::insert(std::int32_t i, const Points& p) {

@@ -49,10 +49,24 @@ class Graph {
   void swap(Graph& other) noexcept;
   std::size_t footprint() const { return array.capacity() * sizeof(Points); }
 
-  Points getpoint(std::int32_t i) const;
+  // A position outside the graph gives its nearest point; an empty graph, 0.
+  Points getpoint(std::int32_t i) const {
+    if (numpoints == 0) return Points();
+    return array[static_cast<std::size_t>(i < 0 ? 0 : i >= numpoints ? numpoints - 1 : i)];
+  }
   void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }
-  void addpoint(const Points& p);
-  Graph& operator+=(const Points& p);
+  // The numelements() points in order, for passes over all of them; valid
+  // until the graph is resized.
+  Points* points() { return array.data(); }
+  const Points* points() const { return array.data(); }
+  void addpoint(const Points& p) {
+    if (numpoints < maxsizePtsBuf - 1) array[static_cast<std::size_t>(numpoints++)] = p;
+    else addpointGrowing(p);
+  }
+  Graph& operator+=(const Points& p) {
+    addpoint(p);
+    return *this;
+  }
   void insert(std::int32_t i, const Points& p);
   void prepend(const Points& p) { insert(0, p); }
   Graph& add(const Points& p);
@@ -91,6 +105,7 @@ class Graph {
   void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
 
  private:
+  void addpointGrowing(const Points& p);
   void forgetStaleCurrent();  // a current point that no longer names a point is dropped
   std::int32_t stepCurrent(std::int32_t step);
   template <class Better>

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 #include "core/graph.h"
 #include "core/messagebox.h"
@@ -40,6 +43,38 @@ float toFloat(double v) {
   return static_cast<float>(v);
 }
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = [] {
+  std::array<double, 23> table{};
+  double p = 1;
+  for (double& entry : table) {
+    entry = p;
+    p *= 10;
+  }
+  return table;
+}();
+
+// The float nearest to mantissa x 10^exponent when one double operation
+// finds it: both operands are exact, so the double is the exact value rounded
+// once, and a double that is not halfway between two floats rounds to the
+// same float as the exact value does. Halfway cases, values outside the
+// normal floats and long or far numbers are left to the general reader.
+bool nearestFloat(std::uint64_t mantissa, long exponent, float& value) {
+  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
+  if (mantissa == 0) {
+    value = 0;
+    return true;
+  }
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+  const double exact = exponent < 0 ? static_cast<double>(mantissa) / power : static_cast<double>(mantissa) * power;
+  if (!(exact > FLT_MIN && exact < FLT_MAX)) return false;
+  // The 29 bits a float does not keep are exactly one half of its last place.
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
+  if ((std::bit_cast<std::uint64_t>(exact) & kDropped) == std::uint64_t{1} << 28) return false;
+  value = static_cast<float>(exact);
+  return true;
+}
+
 // Reads a number at the start of s: an optional sign, digits with an
 // optional decimal point, an optional exponent; rounded once, to the type
 // asked for. A value beyond the type's range is held at its largest, one
@@ -51,25 +86,38 @@ std::size_t readNumber(std::string_view s, T& value) {
   const bool negative = i < s.size() && s[i] == '-';
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   const std::size_t start = i;
-  i = skipDigits(s, i);
-  std::size_t digits = i - start;
+  // The digits are gathered as they are passed; more than 19 may wrap,
+  // and then only the general reader is asked.
+  std::uint64_t mantissa = 0;
+  for (; i < s.size() && isDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+  std::size_t digits = i - start, fraction = 0;
   if (i < s.size() && s[i] == '.') {
-    const std::size_t afterPoint = skipDigits(s, i + 1);
-    digits += afterPoint - i - 1;
-    i = afterPoint;
+    const std::size_t afterPoint = ++i;
+    for (; i < s.size() && isDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+    fraction = i - afterPoint;
+    digits += fraction;
   }
   if (digits == 0) return 0;
   bool negativeExponent = false;
+  long exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     std::size_t j = i + 1;
     negativeExponent = j < s.size() && s[j] == '-';
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && isDigit(s[j])) i = skipDigits(s, j);
+    if (j < s.size() && isDigit(s[j])) {
+      for (i = j; i < s.size() && isDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+      if (negativeExponent) exponent = -exponent;
+    }
   }
-  const std::string_view unsignedPart = s.substr(start, i - start);
   T magnitude = 0;
-  const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), magnitude);
-  if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0 : std::numeric_limits<T>::max();
+  bool done = false;
+  if constexpr (std::is_same_v<T, float>)
+    done = digits <= 19 && nearestFloat(mantissa, exponent - static_cast<long>(fraction), magnitude);
+  if (!done) {
+    const std::string_view unsignedPart = s.substr(start, i - start);
+    const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0 : std::numeric_limits<T>::max();
+  }
   value = negative ? -magnitude : magnitude;
   return i;
 }
@@ -101,10 +149,120 @@ std::size_t floatConversion(std::string_view format, std::size_t& width) {
   return 0;
 }
 
-bool holdsDataLine(const std::string& line) {
-  std::string copy = line;
-  NoDelims(copy, kDelimiters);
-  return !copy.empty() && !IsVerbage(copy);
+// What the table reader sees in a byte: part of a number, a blank or
+// delimiter between numbers, or anything else (which makes a line text).
+enum class ByteClass : unsigned char { Other, Numeric, Separator };
+
+constexpr bool isNumeric(int c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'; }
+
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+  std::array<ByteClass, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const bool separator = c == ' ' || (c >= '\t' && c <= '\r') || c == ',';
+    table[static_cast<std::size_t>(c)] = isNumeric(c) ? ByteClass::Numeric : separator ? ByteClass::Separator : ByteClass::Other;
+  }
+  return table;
+}();
+
+ByteClass classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// A data line holds numbers, blanks and delimiters only, and a number.
+bool holdsDataLine(std::string_view line) {
+  bool number = false;
+  for (const char c : line) {
+    const ByteClass b = classOf(c);
+    if (b == ByteClass::Other) return false;
+    number |= b == ByteClass::Numeric;
+  }
+  return number;
+}
+
+// A format of lsscanf, read once: each blank run, literal character and
+// float conversion becomes a step, so that a file's lines are converted
+// without reading the format again.
+class LineFormat {
+ public:
+  explicit LineFormat(std::string_view format);
+
+  // What one line gave: the values converted, where the conversion stopped,
+  // and whether text (a literal of the format that is no number nor
+  // delimiter) came before a number, or at the end.
+  struct Result {
+    int count = 0;
+    std::size_t end = 0;
+    bool textBeforeNumber = false, textPending = false;
+  };
+  Result read(std::string_view line, float* const targets[3]) const;
+
+ private:
+  enum class Kind : unsigned char { Blanks, Literal, Number, Stop };
+  struct Step {
+    Kind kind;
+    char literal;
+    std::size_t width;
+  };
+  std::vector<Step> steps;
+};
+
+LineFormat::LineFormat(std::string_view format) {
+  steps.reserve(format.size() + 1);
+  int conversions = 0;
+  for (std::size_t f = 0; f < format.size();) {
+    const char c = format[f];
+    if (isBlank(static_cast<unsigned char>(c))) {
+      if (steps.empty() || steps.back().kind != Kind::Blanks) steps.push_back({Kind::Blanks, 0, 0});
+      ++f;
+      continue;
+    }
+    const bool percent = c == '%' && f + 1 < format.size() && format[f + 1] == '%';
+    if (c != '%' || percent) {
+      steps.push_back({Kind::Literal, c, 0});
+      f += percent ? 2 : 1;
+      continue;
+    }
+    std::size_t width = 0;
+    const std::size_t length = floatConversion(format.substr(f), width);
+    // A conversion that is none, or a fourth one, ends the reading.
+    if (length == 0 || conversions == 3) {
+      steps.push_back({Kind::Stop, 0, 0});
+      return;
+    }
+    steps.push_back({Kind::Number, 0, width});
+    ++conversions;
+    f += length;
+  }
+}
+
+LineFormat::Result LineFormat::read(std::string_view line, float* const targets[3]) const {
+  Result r;
+  std::size_t& in = r.end;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Kind::Blanks:
+        in = skipBlanks(line, in);
+        break;
+      case Kind::Literal: {
+        if (in >= line.size() || line[in] != step.literal) return r;
+        const ByteClass b = classOf(line[in++]);
+        r.textBeforeNumber |= r.textPending && b == ByteClass::Numeric;
+        r.textPending |= b == ByteClass::Other;
+        break;
+      }
+      case Kind::Number: {
+        in = skipBlanks(line, in);
+        float value = 0;
+        const std::size_t used = readNumber(step.width ? line.substr(in, step.width) : line.substr(in), value);
+        if (used == 0) return r;
+        *targets[r.count++] = value;
+        r.textBeforeNumber |= r.textPending;
+        in += used;
+        break;
+      }
+      case Kind::Stop:
+        return r;
+    }
+  }
+  return r;
 }
 
 // The delimiter of a first data line: comma before tab before blank.
@@ -141,10 +299,8 @@ DataType readFormat(const DataType& frmt) {
   return frmt;
 }
 
-// The point a line gives, x following from the kind.
-Points pointOfLine(const std::string& line, const DataType& reading, std::int32_t linenum, float& t) {
-  Points read;
-  Text2Point(line, read, reading);
+// The point a line's values give, x following from the kind.
+Points pointOfLine(const Points& read, const DataType& reading, std::int32_t linenum, float& t) {
   if (reading.IsSig()) return Points(reading.getinit() + linenum * reading.getdelta(), read.x, read.y, 0);
   if (reading.IsY()) {
     const Points p(t, read.x, read.y, 0);
@@ -154,19 +310,49 @@ Points pointOfLine(const std::string& line, const DataType& reading, std::int32_
   return read;
 }
 
-// Reads the table or SIG lines from the first data line on; stops at the
-// first point the graph refuses, whose limit it has already reported.
+// The values of one line of at most 511 characters, as the line trimmed to
+// its first and last numeric character gives them with the format; false
+// when the trimmed line is empty or holds text between its numbers. The
+// conversion starts at the first numeric character and may look past the
+// last one: what lies behind it is no number, so the values are the same.
+bool valuesOfLine(std::string_view line, const LineFormat& format, Points& values) {
+  std::size_t first = 0;
+  while (first < line.size() && classOf(line[first]) != ByteClass::Numeric) ++first;
+  if (first == line.size()) return false;
+  float* const targets[] = {&values.x, &values.y, &values.z};
+  const LineFormat::Result r = format.read(line.substr(first), targets);
+  if (r.textBeforeNumber) return false;
+  bool text = r.textPending;
+  for (std::size_t i = first + r.end; i < line.size(); ++i) {
+    const ByteClass b = classOf(line[i]);
+    if (b == ByteClass::Numeric && text) return false;
+    text |= b == ByteClass::Other;
+  }
+  return true;
+}
+
+// The bytes a reading covers: up to the first zero byte, where reading ends.
+std::string_view readableText(TextBytes text) {
+  const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size());
+  return bytes.substr(0, bytes.find('\0'));
+}
+
+// Reads the table or SIG lines from the first data line on, in one pass
+// over the bytes; stops at the first point the graph refuses, whose limit
+// it has already reported.
 void readLines(TextBytes text, std::int32_t offset, Graph& graph, const DataType& reading) {
+  const LineFormat format(reading.getformat());
+  const std::string_view bytes = readableText(text.subspan(static_cast<std::size_t>(offset)));
   float t = reading.getinit();
-  std::string line;
-  for (std::int32_t linenum = 0;; ++linenum) {
-    const std::int32_t advance = lgetline(line, text.subspan(static_cast<std::size_t>(offset)));
-    if (advance == 0) return;
-    offset += advance;
-    line = rtrim(ltrim(line));
-    if (line.empty() || !holdsDataLine(line)) continue;
+  std::size_t at = 0;
+  for (std::int32_t linenum = 0; at < bytes.size(); ++linenum) {
+    const std::size_t feed = std::min(bytes.find('\n', at), bytes.size());
+    const std::string_view line = bytes.substr(at, std::min(feed - at, kLineLength));
+    at = feed + 1;
+    Points values;
+    if (!valuesOfLine(line, format, values)) continue;
     const std::int32_t before = graph.numelements();
-    graph += pointOfLine(line, reading, linenum, t);
+    graph += pointOfLine(values, reading, linenum, t);
     if (graph.numelements() == before) return;
   }
 }
@@ -254,43 +440,9 @@ DataType DetermineFormat(const DataType& dtRef, const DataType& dtIn, unsigned c
   return result;
 }
 
-int Text2Point(const std::string& line, Points& rtnpoints, const DataType& d) {
-  float x = 0, y = 0, z = 0;
-  lsscanf(line, d.getformat(), &x, &y, &z);
-  rtnpoints = Points(x, y, z, 0);
-  return 1;
-}
-
 int lsscanf(std::string_view line, std::string_view format, float* x, float* y, float* z) {
   float* const targets[] = {x, y, z};
-  int count = 0;
-  std::size_t in = 0;
-  for (std::size_t f = 0; f < format.size();) {
-    const char c = format[f];
-    if (isBlank(static_cast<unsigned char>(c))) {
-      in = skipBlanks(line, in);
-      ++f;
-      continue;
-    }
-    const bool percent = c == '%' && f + 1 < format.size() && format[f + 1] == '%';
-    if (c != '%' || percent) {
-      if (in >= line.size() || line[in] != c) return count;
-      ++in;
-      f += percent ? 2 : 1;
-      continue;
-    }
-    std::size_t width = 0;
-    const std::size_t length = floatConversion(format.substr(f), width);
-    if (length == 0 || count == 3) return count;
-    in = skipBlanks(line, in);
-    float value = 0;
-    const std::size_t used = readNumber(width ? line.substr(in, width) : line.substr(in), value);
-    if (used == 0) return count;
-    *targets[count++] = value;
-    in += used;
-    f += length;
-  }
-  return count;
+  return LineFormat(format).read(line, targets).count;
 }
 
 std::int32_t lgetline(std::string& line, TextBytes text) {
@@ -326,7 +478,7 @@ float atof2(std::string_view text) {
   return toFloat(mantissa * 1e36 * std::pow(10.0, exponent - 36));
 }
 
-bool isnum(int c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'; }
+bool isnum(int c) { return isNumeric(c); }
 
 int IsVerbage(std::string_view line) {
   return std::any_of(line.begin(), line.end(), [](char c) { return !isnum(static_cast<unsigned char>(c)); });

@@ -35,7 +35,6 @@ int IsXYZ(TextBytes text, int& numcols, unsigned char& delimchar, std::int32_t& 
 // Kind and format of dtIn, init and delta of dtRef; with a delimiter the
 // format becomes the kind's standard one.
 DataType DetermineFormat(const DataType& dtRef, const DataType& dtIn, unsigned char delim);
-int Text2Point(const std::string& line, Points& rtnpoints, const DataType& d);
 // Converts up to three numbers as the standard formatted input would with
 // the format (float conversions, blanks, literal characters), independent of
 // the locale; returns how many were converted.

@@ -43,6 +43,11 @@ void appendLine(Strings& sTxtBuff, const char* format, float value) {
   strcat(sTxtBuff, line);
 }
 
+int refuseText() {
+  ExclamationBox(0, "Cannot allocate enough memory when writing file");
+  return 0;
+}
+
 // Resamples to the smallest step and writes the three header lines; the
 // graph's format becomes the kind's SIG format with its new first x and step.
 int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
@@ -59,23 +64,31 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
   return 1;
 }
 
-// One line per point. When a line would not fit, the buffer grows ahead by
-// 30 % of its capacity and two lines, so that a text of many short lines is
-// not reallocated on every line; near the limit it grows to the limit, so
-// that every text within the limit is written.
+// One line per point, written straight into the buffer, which is sized once
+// for the longest lines (within its limit). A text beyond the limit is
+// written up to the last line that fits, and refused with both messages.
 int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
+  const LineWriter writer(thetype);
+  const std::int32_t start = sTxtBuff.size();
+  const std::int64_t wanted = start + static_cast<std::int64_t>(grph.numelements()) * static_cast<std::int64_t>(writer.longestLine()) + 1;
+  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText();
+  char* const text = reinterpret_cast<char*>(sTxtBuff.start());
+  std::int64_t used = start;
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {
-    const char* line = thetype.Points2Char(grph.getpoint(i));
-    const auto length = static_cast<std::int64_t>(std::strlen(line));
-    const std::int64_t needed = sTxtBuff.size() + length;
-    const double ahead = std::max(std::min(1.3 * sTxtBuff.capacity() + 2.0 * static_cast<double>(length), double{kStringsLengthLimit}),
-                                  static_cast<double>(needed + 1));
-    if (sTxtBuff.capacity() <= needed && !sTxtBuff.Resize(static_cast<std::int32_t>(std::min<double>(ahead, INT32_MAX)))) {
-      ExclamationBox(0, "Cannot allocate enough memory when writing file");
-      return 0;
+    char line[512];
+    char* const at = text + used;
+    const bool roomy = sTxtBuff.capacity() - used > static_cast<std::int64_t>(writer.longestLine());
+    const std::int64_t length = (roomy ? writer.write(at, grph.getpoint(i)) - at : writer.write(line, grph.getpoint(i)) - line);
+    if (used + length >= sTxtBuff.capacity()) {
+      sTxtBuff.numpoints = static_cast<std::int32_t>(used);
+      // The buffer cannot pass its limit: Resize tells so, then the writer.
+      sTxtBuff.Resize(static_cast<std::int32_t>(used + length + 1));
+      return refuseText();
     }
-    strcat(sTxtBuff, line);
+    if (!roomy) std::memcpy(at, line, static_cast<std::size_t>(length));
+    used += length;
   }
+  sTxtBuff.numpoints = static_cast<std::int32_t>(used);
   return 1;
 }
 

@@ -23,16 +23,17 @@ constexpr float fc = 1663.0f;
 constexpr float fm = 7875.0f;
 constexpr float fmi = 1.2698413e-4f;
 
-// The graph seen through 1-based positions, as the algorithm is written.
+// The graph seen through 1-based positions, as the algorithm is written;
+// every position the sort reads or writes lies within the graph.
 class Positions {
  public:
-  explicit Positions(Graph& g) : g(g) {}
-  Points get(std::int32_t k) const { return g.getpoint(k - 1); }
-  float key(std::int32_t k) const { return g.getpoint(k - 1).x; }
-  void set(std::int32_t k, const Points& p) { g.setpoint(k - 1, p); }
+  explicit Positions(Graph& g) : first(g.points()) {}
+  Points get(std::int32_t k) const { return first[k - 1]; }
+  float key(std::int32_t k) const { return first[k - 1].x; }
+  void set(std::int32_t k, const Points& p) { first[k - 1] = p; }
 
  private:
-  Graph& g;
+  Points* first;
 };
 
 void insertionSort(Positions& pos, std::int32_t l, std::int32_t ir) {
@@ -66,8 +67,10 @@ std::int32_t partition(Positions& pos, std::int32_t l, std::int32_t ir, std::int
   }
 }
 
+// fx stays a whole number below fm, and fx * fa + fc below 2^24, so the
+// float arithmetic is exact and the remainder may be taken in integers.
 std::int32_t nextPivot(float& fx, std::int32_t l, std::int32_t ir) {
-  fx = std::fmod(fx * fa + fc, fm);
+  fx = static_cast<float>((static_cast<std::int32_t>(fx * fa + fc)) % static_cast<std::int32_t>(fm));
   return l + static_cast<std::int32_t>(static_cast<float>(ir - l + 1) * (fx * fmi));
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +156,44 @@ TEST(LsscanfTest, ConvertsLikeTheStandardFormattedInput) {
     EXPECT_FLOAT_EQ(x, c.x) << c.line;
     EXPECT_FLOAT_EQ(y, c.y) << c.line;
     EXPECT_FLOAT_EQ(z, c.z) << c.line;
+  }
+}
+
+// Numbers of every length and exponent, near the float's limits and its
+// halfway cases included, read as std::from_chars reads them (beyond the
+// float's range held at its largest, below it 0).
+TEST(LsscanfTest, ReadsEveryNumberAsTheStandardConversion) {
+  std::mt19937_64 random(15);
+  const auto digitsOf = [&](int n) {
+    std::string d;
+    for (int i = 0; i < n; ++i) d += static_cast<char>('0' + random() % 10);
+    return d;
+  };
+  for (int k = 0; k < 300000; ++k) {
+    const std::string whole = digitsOf(static_cast<int>(random() % 12));
+    const std::string fraction = random() % 3 ? digitsOf(static_cast<int>(random() % 14)) : std::string();
+    const bool point = !fraction.empty() || random() % 2;
+    std::string number = whole + (point ? "." : "") + fraction;
+    if (whole.empty() && fraction.empty()) number = "0";
+    const int exponent = static_cast<int>(random() % 100) - 50;
+    if (random() % 4) number += "e" + std::to_string(exponent);
+    // Halfway between two floats: 2^24 + 1 and its neighbours, scaled.
+    if (k % 50 == 0) number = std::to_string((std::uint64_t{1} << 24) + 1 + 2 * (random() % 1000)) + "e" + std::to_string(exponent % 20);
+    // Within a hair of halfway between two floats: 16 digits of the midpoint.
+    if (k % 2 == 1) {
+      const float f = std::uniform_real_distribution<float>(1e-3f, 1e6f)(random);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.15e", (static_cast<double>(f) + std::nextafter(f, FLT_MAX)) / 2);
+      number = text;
+    }
+    float expected = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), expected);
+    ASSERT_EQ(r.ptr, number.data() + number.size()) << number;
+    if (r.ec == std::errc::result_out_of_range) expected = number.find("e-") != std::string::npos ? 0.0f : FLT_MAX;
+    const bool negative = random() % 2;
+    float x = 7;
+    ASSERT_EQ(lsscanf((negative ? "-" : "") + number, "%e", &x, nullptr, nullptr), 1) << number;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(negative ? -expected : expected)) << number;
   }
 }
 

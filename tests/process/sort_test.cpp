@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <random>
@@ -120,6 +121,29 @@ TEST(SortArrangement, IsTheSameOnEveryCall) {
   Fill(g, input);
   Sort(g);
   EXPECT_EQ(Ys(g), first);
+}
+
+// The arrangement of large graphs full of ties, pinned as the sort gave it
+// before its passes went straight to the points: a digest of the input
+// indices in result order, which any other pivot or partition step changes.
+TEST(SortArrangement, LargeGraphsKeepTheirPinnedArrangement) {
+  struct Case {
+    std::size_t n;
+    int distinctKeys;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {{100, 10, 12737480991595568557ull},
+                        {5000, 50, 10937875802264430341ull},
+                        {62000, 6200, 4635392622573567309ull},
+                        {62000, 62000, 17494839210270139949ull}};
+  for (const Case& c : cases) {
+    Graph g;
+    Fill(g, Tagged(Shuffled(c.n, 11, c.distinctKeys)));
+    ASSERT_EQ(Sort(g), 1);
+    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a over the tags
+    for (const float tag : Ys(g)) digest = (digest ^ static_cast<std::uint64_t>(tag)) * 1099511628211ull;
+    EXPECT_EQ(digest, c.digest) << c.n << " points, " << c.distinctKeys << " keys";
+  }
 }
 
 // Takes every byte the allocator can still give; gives it back on release.
