@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -44,31 +45,47 @@ void BM_SortShuffled(benchmark::State& state) {
 }
 BENCHMARK(BM_SortShuffled)->Unit(benchmark::kMillisecond);
 
-void BM_SortShuffledSizes(benchmark::State& state) {
-  Graph g;
+// Sets of distinct shuffles, one set of 64 per size: a sort that met the
+// same input on every iteration would let the branch predictor learn it, and
+// small sizes would then measure that rather than the sort.
+const std::vector<std::vector<Points>>& ShuffledSets(int n) {
+  static std::map<int, std::vector<std::vector<Points>>> sets;
+  auto& set = sets[n];
+  if (set.empty()) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> x(0, 1000);
+    set.resize(64);
+    for (auto& points : set)
+      for (int i = 0; i < n; ++i) points.push_back(Points(x(random), static_cast<float>(i), 0, 0));
+  }
+  return set;
+}
+
+// Both sides copy the next shuffle into place inside the timing, alike.
+template <typename SortInPlace>
+void SortSizes(benchmark::State& state, Points* place, SortInPlace sort) {
+  const auto& sets = ShuffledSets(static_cast<int>(state.range(0)));
+  std::size_t k = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    FillShuffled(g, static_cast<int>(state.range(0)));
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(Sort(g));
+    const auto& points = sets[k++ % sets.size()];
+    std::copy(points.begin(), points.end(), place);
+    sort();
+    benchmark::DoNotOptimize(place);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same points as FillShuffled gives, in a plain vector.
-void BM_StdSortShuffledSizes(benchmark::State& state) {
+void BM_SortShuffledSizes(benchmark::State& state) {
   Graph g;
-  FillShuffled(g, static_cast<int>(state.range(0)));
-  std::vector<Points> shuffled, work;
-  for (std::int32_t i = 0; i < g.numelements(); ++i) shuffled.push_back(g.getpoint(i));
-  for (auto _ : state) {
-    state.PauseTiming();
-    work = shuffled;
-    state.ResumeTiming();
+  for (const Points& p : ShuffledSets(static_cast<int>(state.range(0))).front()) g.addpoint(p);
+  SortSizes(state, g.points(), [&g] { Sort(g); });
+}
+
+void BM_StdSortShuffledSizes(benchmark::State& state) {
+  std::vector<Points> work(static_cast<std::size_t>(state.range(0)));
+  SortSizes(state, work.data(), [&work] {
     std::sort(work.begin(), work.end(), [](const Points& a, const Points& b) { return a.x < b.x; });
-    benchmark::DoNotOptimize(work.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
