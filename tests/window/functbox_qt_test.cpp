@@ -447,6 +447,21 @@ TEST_F(FunctBoxTest, TheNoteTablePastesIntoTheFrequencyFieldTypedLast) {
   EXPECT_TRUE(stayed);
 }
 
+TEST_F(FunctBoxTest, ASecondPasteGoesWhereTheFirstWent) {
+  click(309);
+  type(391, "100");
+  const std::string stop = text(392);
+  for (const int note : {540, 531}) {
+    inModal(501, [&](HWND t) {
+      qt.clickDlgItem(t, note);
+      qt.clickDlgItem(t, IDOK);
+    });
+  }
+  EXPECT_EQ(text(391), "261.63") << "the pasted field stays the one to paste into";
+  EXPECT_EQ(text(392), stop);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(FunctBoxTest, FindAlphaBetaFillsTheOptionFields) {
   click(308);
   std::vector<bool> okEnabled;
