@@ -1,5 +1,6 @@
 #include "batch/run.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -84,6 +85,14 @@ bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, 
     return false;
   }
   return true;
+}
+
+// A run lasts milliseconds and its graphs grow by doubling: blocks kept in
+// the heap when freed are used again, where fresh mappings would each be
+// zeroed page by page.
+void KeepFreedMemory() {
+  ::mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
 }
 
 class Run {
@@ -191,6 +200,7 @@ int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::o
 }
 
 int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  KeepFreedMemory();
   Options options;
   std::string error;
   if (!ParseOptions(args, options, error)) {
