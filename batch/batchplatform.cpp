@@ -2,7 +2,9 @@
 
 #include <strings.h>
 
+#include "generator/fieldlinks.h"
 #include "platform/messages.h"
+#include "window/generatordialog.h"
 
 namespace {
 
@@ -23,6 +25,25 @@ int Answer(unsigned style, bool yes) {
     case MB_RETRYCANCEL: return yes ? IDRETRY : IDCANCEL;
     default: return yes ? IDYES : IDNO;
   }
+}
+
+int FirstFunctionOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
+int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
+
+bool Given(const Generation& g, int column) {
+  for (const GenColumn& c : g.columns)
+    if (c.column == column) return true;
+  return false;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// The control an action works, as the user finds it in the box.
+int ControlOf(const GenAction& a) {
+  return a.kind == GenAction::Lock || a.kind == GenAction::Unlock ? kFirstLockBox + a.control - kFieldStart : a.control;
 }
 
 bool Beeps(unsigned style) {
@@ -76,10 +97,62 @@ void BatchPlatform::chooseKind(HWND extras) {
   if (separatorButton) clickDlgItem(extras, separatorButton);
 }
 
-// A user replacing a field's contents: clearing it, then typing.
-void BatchPlatform::fillIn(HWND dialog, int field, const std::string& text) {
-  setDlgItemText(dialog, field, "");
-  typeKeys(dialog, field, text);
+// A user replacing a field's contents: the field focused and its text
+// selected, the first key replaces it and the others follow.
+void BatchPlatform::typeOver(HWND dialog, int field, const std::string& text) {
+  if (!isDlgItemEnabled(dialog, field)) return;
+  setDlgItemFocus(dialog, field);
+  setDlgItemText(dialog, field, text.substr(0, 1));
+  typeKeys(dialog, field, text.substr(1));
+}
+
+void BatchPlatform::answerModeless() {
+  if (step && step->row->modeless)
+    if (const HWND box = findDialog(step->row->dialog)) answerDialog(box, step->row->dialog);
+}
+
+// The columns not asked for are switched off, each one asked for is filled
+// in, and OK pressed; after the first message the box is cancelled.
+void BatchPlatform::answerGenerator(HWND box) {
+  const Generation& g = step->generation;
+  for (int column : {2, 3})
+    if (!Given(g, column)) clickDlgItem(box, NoneOf(column));
+  for (const GenColumn& c : g.columns)
+    if (!fillColumn(box, c)) {
+      clickDlgItem(box, IDCANCEL);
+      return;
+    }
+  if (g.paste) clickDlgItem(box, g.paste);
+  clickDlgItem(box, IDOK);
+}
+
+// Its mode first, which shows its function pushed again; then that function,
+// or the one asked for, makes the column's fields the box's.
+bool BatchPlatform::fillColumn(HWND box, const GenColumn& c) {
+  if (c.mode) clickDlgItem(box, c.mode);
+  const int first = FirstFunctionOf(c.column);
+  int function = first + c.function;
+  if (c.function < 0)
+    for (function = first + kNumRows - 1; function > first && !isDlgButtonPushed(box, function);) --function;
+  clickDlgItem(box, function);
+  for (const GenAction& a : c.actions)
+    if (counts.failures || !act(box, c.column, a)) return false;
+  return counts.failures == 0;
+}
+
+// A gray control, or an option field whose button names another value,
+// is not there for the column's function.
+bool BatchPlatform::act(HWND box, int column, const GenAction& a) {
+  const int control = ControlOf(a);
+  if (!isDlgItemEnabled(box, control) || (a.label && Trimmed(getDlgItemText(box, a.labelControl)) != a.label)) {
+    messages << "generate: column " << column << ": the function chosen has no '" << a.key << "'\n";
+    ++counts.grayed;
+    return false;
+  }
+  if (a.kind == GenAction::Type) typeOver(box, control, a.text);
+  else if (a.kind == GenAction::Press || isDlgButtonChecked(box, control) != (a.kind == GenAction::Lock))
+    clickDlgItem(box, control);
+  return true;
 }
 
 // A dialog the step has no answers for is left alone, and so cancelled.
@@ -90,8 +163,9 @@ void BatchPlatform::answerDialog(HWND dialog, const std::string& templateName) {
   }
   ++counts.dialogs;
   const StepRow& row = *step->row;
+  if (&row == &GenerateRow()) return answerGenerator(dialog);
   for (std::size_t k = 0; k < step->values.size(); ++k)
-    if (!step->values[k].empty()) fillIn(dialog, row.fields[k], step->values[k]);
+    if (!step->values[k].empty()) typeOver(dialog, row.fields[k], step->values[k]);
   clickDlgItem(dialog, row.button);
   const Window* w = window(dialog);
   if (w && !w->ended) ++counts.refused;

@@ -3,7 +3,8 @@
 // standard error (their text and one newline), questions take the answer the
 // command line gives, the save chooser takes the output path and the kind
 // buttons, and each dialog is filled in with the step's values and its
-// button pressed. What happened during a step is tallied for its verdict.
+// button pressed; the generator box gets its columns' buttons and fields.
+// What happened during a step is tallied for its verdict.
 #pragma once
 #include <ostream>
 #include <string>
@@ -20,6 +21,7 @@ struct StepTally {
   int dialogs = 0;     // the step's dialog came up
   int refused = 0;     // the dialog stayed open after its button
   int strangers = 0;   // dialogs the step has no answers for
+  int grayed = 0;      // the step's values named a control the dialog does not offer now (told on standard error)
 };
 
 class BatchPlatform : public HeadlessPlatform {
@@ -35,6 +37,9 @@ class BatchPlatform : public HeadlessPlatform {
   void begin(const Step* step);
   const StepTally& tally() const { return counts; }
 
+  // The step's modeless dialog, left open by its command, is answered now.
+  void answerModeless();
+
   int messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) override;
   void messageBeep(unsigned) override { ++counts.beeps; }
 
@@ -42,7 +47,10 @@ class BatchPlatform : public HeadlessPlatform {
   FileDialogResult answerChooser(const FileDialogRequest& request, HWND extras);
   void answerDialog(HWND dialog, const std::string& templateName);
   void chooseKind(HWND extras);
-  void fillIn(HWND dialog, int field, const std::string& text);
+  void typeOver(HWND dialog, int field, const std::string& text);
+  void answerGenerator(HWND box);
+  bool fillColumn(HWND box, const GenColumn& column);
+  bool act(HWND box, int column, const GenAction& action);
 
   std::ostream& messages;
   const Step* step = nullptr;

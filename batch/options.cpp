@@ -32,7 +32,7 @@ class Reader {
     for (i = 0; i < args.size(); ++i)
       if (!word(args[i])) return false;
     if (o.help) return true;
-    if (o.in.empty()) return fail("no input file given");
+    if (o.in.empty() && o.steps.empty()) return fail("no input file given");
     if (o.out.empty() && o.plot.empty()) return fail("no output file given (-o OUT or --plot OUT.svg)");
     if (!separator.empty() && !TakesSeparator(kind)) return fail("--separator applies to the kinds xy and xyz");
     if (!kind.empty()) o.kindButton = kKindButtons.at(kind);
@@ -78,6 +78,46 @@ class Reader {
     return KindOfName(o.plot) == PictureKind::Svg ? true : fail("--plot writes SVG only: its file must end in .svg");
   }
 
+  // The generator step that --column and --merge belong to: the step just before.
+  Generation* lastGeneration(const std::string& option) {
+    if (!o.steps.empty() && o.steps.back().row == &GenerateRow()) return &o.steps.back().generation;
+    fail(option + " belongs after --generate");
+    return nullptr;
+  }
+
+  bool generate(const std::string& option) {
+    std::string spec;
+    if (!value(option, spec)) return false;
+    Step step{&GenerateRow(), {}, {}};
+    step.generation.columns.emplace_back();
+    if (!ParseColumn(spec, 1, step.generation.columns.back(), error)) return fail(option + ": " + error);
+    o.steps.push_back(step);
+    return true;
+  }
+
+  bool column(const std::string& option) {
+    Generation* g = lastGeneration(option);
+    std::string number, spec;
+    if (!g || !value(option, number) || !value(option, spec)) return false;
+    if (number != "2" && number != "3") return fail(option + " takes column 2 or 3 (column 1 is --generate's)");
+    const int n = number[0] - '0';
+    for (const GenColumn& c : g->columns)
+      if (c.column == n) return fail("column " + number + " given twice");
+    GenColumn c;
+    if (!ParseColumn(spec, n, c, error)) return fail(option + " " + number + ": " + error);
+    g->columns.push_back(c);
+    return true;
+  }
+
+  bool merge(const std::string& option) {
+    Generation* g = lastGeneration(option);
+    std::string mode;
+    if (!g || !value(option, mode)) return false;
+    if (g->paste) return fail(option + " given twice");
+    g->paste = PasteButton(mode);
+    return g->paste ? true : fail("unknown merge mode '" + mode + "' (additive, replace, insert or interdigitate)");
+  }
+
   bool word(const std::string& w) {
     if (w == "--help" || w == "-h") return set(o.help, true);
     if (w == "-o" || w == "--output") return value(w, o.out);
@@ -88,8 +128,11 @@ class Reader {
     if (w == "--bits") return number(w, o.bits) && wavFormat();
     if (w == "--yes") return set(o.yes, true);
     if (w == "--no") return set(o.yes, false);
+    if (w == "--generate") return generate(w);
+    if (w == "--column") return column(w);
+    if (w == "--merge") return merge(w);
     if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
-    if (o.in.empty()) {
+    if (o.in.empty() && o.steps.empty()) {
       o.in = w;
       return true;
     }
@@ -115,8 +158,10 @@ std::string HelpText() {
   std::string text =
       "Usage: quorda-batch IN [STEP...] -o OUT [OPTION...]\n"
       "       quorda-batch IN [STEP...] --plot OUT.svg [OPTION...]\n"
+      "       quorda-batch [IN] --generate SPEC [--column N SPEC] [--merge MODE] [STEP...] -o OUT\n"
       "Reads IN as File Open does, takes the steps in order, each as its menu command,\n"
-      "and writes OUT as Save As does. '-' is standard input or output.\n"
+      "and writes OUT as Save As does. '-' is standard input or output. Without IN\n"
+      "the steps, the first of them --generate, start from an empty graph.\n"
       "\n"
       "Options:\n"
       "  -o, --output OUT     the file to write (a name without a period gets the\n"
@@ -138,6 +183,7 @@ std::string HelpText() {
     else name += std::string(19 - name.size(), ' ');
     text += "  " + name + row.help + "\n";
   }
+  text += "\n" + GenerateHelp();
   text +=
       "\n"
       "The program's messages go to standard error. Exit status: 0 when every step\n"

@@ -1,5 +1,6 @@
 #include "batch/run.h"
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -70,7 +71,7 @@ bool FileToStdout(const std::string& path, std::ostream& out) {
 // dialog's values or never showed its dialog has failed; the tool adds a
 // line of its own only where the program said nothing.
 bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, std::ostream& err) {
-  if (t.failures) return false;
+  if (t.failures || t.grayed) return false;
   if (t.beeps > t.iconBoxes) {
     err << name << ": only beeped\n";
     return false;
@@ -86,6 +87,14 @@ bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, 
   return true;
 }
 
+// A run lasts milliseconds and its graphs grow by doubling: blocks kept in
+// the heap when freed are used again, where fresh mappings would each be
+// zeroed page by page.
+void KeepFreedMemory() {
+  ::mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
+}
+
 class Run {
  public:
   Run(const Options& options, std::ostream& err) : o(options), err(err), platform(err) {
@@ -97,7 +106,7 @@ class Run {
       err << "quorda-batch: cannot make a working folder\n";
       return 1;
     }
-    const std::string inPath = o.in == kStandardStream ? work.file(kStandardStream) : o.in;
+    const std::string inPath = o.in == kStandardStream ? work.file(kStandardStream) : o.in;  // empty for none
     if (o.in == kStandardStream && !StdinToFile(in, inPath)) {
       err << "quorda-batch: cannot read standard input\n";
       return 1;
@@ -117,12 +126,14 @@ class Run {
   }
 
  private:
-  // As the program opens the file named on its command line.
+  // As the program opens the file named on its command line; without one
+  // it starts as the program does, with an empty graph.
   bool open(const std::string& path) {
     platform.begin(nullptr);
     prog.szINIFileName = work.file("quorda.ini");
     prog.undo.enabled = false;  // nothing is taken back here: no copies of the data
     CreateMainWindow(prog, path);
+    if (path.empty()) return Succeeded(platform.tally(), nullptr, "quorda-batch", err);
     const bool opened = !prog.doc.szRealFileName.empty();
     if (!opened && !platform.tally().failures) err << o.in << ": not opened\n";
     return opened && Succeeded(platform.tally(), nullptr, o.in, err);
@@ -140,8 +151,8 @@ class Run {
       err << row.name << ": not available now (its menu item is gray)\n";
       return false;
     }
-    if (row.toggle && prog.*row.toggle) return true;
-    send(row.command);
+    if (!row.toggle || !(prog.*row.toggle)) send(row.command);
+    platform.answerModeless();
     return Succeeded(platform.tally(), &row, row.name, err);
   }
 
@@ -189,6 +200,7 @@ int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::o
 }
 
 int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  KeepFreedMemory();
   Options options;
   std::string error;
   if (!ParseOptions(args, options, error)) {

@@ -60,6 +60,11 @@ const std::vector<StepRow>& StepTable() {
   return table;
 }
 
+const StepRow& GenerateRow() {
+  static const StepRow row{"generate", IDM_FUNCTBOX, "", "FunctBox", {}, "", IDOK, &Program::bFunctBox, true};
+  return row;
+}
+
 std::optional<Step> ParseStep(const std::string& word, std::string& error) {
   const std::size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);

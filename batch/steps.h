@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/generate.h"
 #include "platform/types.h"
 
 struct Program;
@@ -20,15 +21,20 @@ struct StepRow {
   const char* values = "";          // how --help writes the values, e.g. "STEP"
   int button = 0;                   // the dialog's button pressed once the values are in
   int Program::*toggle = nullptr;   // a toggle command is sent only while this flag is off
+  bool modeless = false;            // the dialog stays open after the command, to be answered then
 };
 
 const std::vector<StepRow>& StepTable();
+// The generator step, given by --generate rather than by a word.
+const StepRow& GenerateRow();
 
 // A step as the command line gives it: the row, and the text for each of
-// its fields (an empty text leaves that field as the dialog shows it).
+// its fields (an empty text leaves that field as the dialog shows it), or,
+// for the generator, what to do in its box.
 struct Step {
   const StepRow* row = nullptr;
   std::vector<std::string> values;
+  Generation generation = {};
 };
 
 // "name" or "name=value,value,..."; nothing, with the reason, for a word

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/steps.h"
+#include "resources/dialogs.h"
 #include "tests/batch/tool.h"
 #include "tests/files/text_files.h"
 #include "tests/files/wav_files.h"
@@ -135,6 +136,82 @@ TEST_F(ToolErrorTest, CommandLinesThatCannotRunAreUsageErrors) {
     EXPECT_EQ(r.status, 2) << line;
     EXPECT_EQ(r.err.rfind("quorda-batch: ", 0), 0u) << line << r.err;
     EXPECT_FALSE(written("out.txt")) << line;
+  }
+}
+
+// What the box itself refuses is told in its own words; a field the
+// function chosen does not use is gray, and told by the tool. The box is
+// left at the first message.
+TEST_F(ToolErrorTest, GeneratorValuesTheBoxRefusesGiveItsMessage) {
+  const std::string note =
+      "Error: pitch, octive, or note are not in recognized range.\nPlease try again or see Help for instructions.\n";
+  const std::string locked = "Too many fields are locked to allow modification to this field\n";
+  const std::string in = file("in.txt", "1 10\n2 20\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--generate", "frequency=C9"}, note},
+      {{in, "--generate", "function=sine,frequency=C9,amplitude=2,stop-freq=C9"}, note},
+      {{"--generate", "lock=stop,lock=cycles,lock=start,frequency=3"}, locked},
+      {{"--generate", "lock=period,period=2,unlock=frequency,period=3", "--generate", "lock=period,period=0.5"}, locked},
+      {{"--generate", "num-pts=100000000"}, std::string(kMemoryLimitText) + "\n"},
+      {{"--generate", "function=gaussian,frequency=3"}, "generate: column 1: the function chosen has no 'frequency'\n"},
+      {{"--generate", "function=sine,decay-time=3"}, "generate: column 1: the function chosen has no 'decay-time'\n"},
+      {{"--generate", "function=sine,pos-neg"}, "generate: column 1: the function chosen has no 'pos-neg'\n"},
+      {{"--generate", "function=exponential", "--column", "3", "function=double-exp,lock=fwhm"},
+       "generate: column 3: the function chosen has no 'fwhm'\n"},
+  };
+  for (const auto& [words, messages] : cases) {
+    std::vector<std::string> args = words;
+    args.insert(args.end(), {"-o", path("out.txt")});
+    expectFailure(args, messages, words.back());
+  }
+}
+
+TEST_F(ToolErrorTest, GeneratorCommandLinesThatCannotRunSayWhy) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> lines = {
+      {{"--generate", "colour=red"}, "--generate: unknown generator field 'colour'"},
+      {{"--generate", "stop=1.5x"}, "--generate: bad value '1.5x' for 'stop': a number"},
+      {{"--generate", "num-pts=0x10"}, "--generate: bad value '0x10' for 'num-pts': a number"},
+      {{"--generate", "amplitude=1e39"}, "--generate: bad value '1e39' for 'amplitude': a number"},
+      {{"--generate", "peak="}, "--generate: bad value '' for 'peak': a number"},
+      {{"--generate", "frequency=H2"}, "--generate: bad value 'H2' for 'frequency': a number or a note name such as A4"},
+      {{"--generate", "function=cosine"}, "--generate: unknown function 'cosine'"},
+      {{"--generate", "function=sine,function=sinc"}, "--generate: 'function' given twice"},
+      {{"--generate", "stop"}, "--generate: 'stop' needs a value: stop=..."},
+      {{"--generate", "stop=1,,peak=0"}, "--generate: an empty item"},
+      {{"--generate", "pos-neg=1"}, "--generate: 'pos-neg' takes no value"},
+      {{"--generate", "mode=add"}, "--generate: column 1 has no mode: it always generates"},
+      {{"--generate", "lock=beta"}, "--generate: 'beta' has no Lock box"},
+      {{"--generate", "", "--column", "2", "mode=mix"}, "--column 2: unknown mode 'mix' (add or envelope)"},
+      {{"--column", "2", "function=sine"}, "--column belongs after --generate"},
+      {{"--generate", "", "sort", "--merge", "additive"}, "--merge belongs after --generate"},
+      {{"--generate", "", "--column", "1", ""}, "--column takes column 2 or 3 (column 1 is --generate's)"},
+      {{"--generate", "", "--column", "3", "", "--column", "3", ""}, "column 3 given twice"},
+      {{"--generate", "", "--merge", "mix"}, "unknown merge mode 'mix' (additive, replace, insert or interdigitate)"},
+      {{"--generate", "", "--merge", "insert", "--merge", "replace"}, "--merge given twice"},
+      {{"--generate", "", "input.txt"}, "unknown step 'input.txt'"},
+  };
+  for (const auto& [words, reason] : lines) {
+    std::vector<std::string> args = words;
+    args.insert(args.end(), {"-o", path("out.txt")});
+    const ToolResult r = run(args);
+    EXPECT_EQ(r.status, 2) << reason;
+    EXPECT_EQ(r.err, "quorda-batch: " + reason + "\nTry 'quorda-batch --help'.\n");
+    EXPECT_FALSE(written("out.txt")) << reason;
+  }
+}
+
+// Every field of the box, by its label, and every function have their key.
+TEST_F(ToolErrorTest, HelpAndManualNameTheGeneratorsLabels) {
+  const std::string help = run({"--help"}).out;
+  const std::string manual = ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1");
+  for (const ControlTemplate& c : FunctBoxTemplate().controls) {
+    if (c.id < 281 || c.id > 293) continue;
+    EXPECT_NE(help.find("\"" + c.text + "\""), std::string::npos) << c.text;
+    EXPECT_NE(manual.find(c.text), std::string::npos) << c.text;
+  }
+  for (const char* key : {"saw-tooth", "double-exp", "glissando", "duty-cycle", "decay-time", "pos-neg", "--column", "--merge"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+    EXPECT_NE(manual.find(key), std::string::npos) << key;
   }
 }
 

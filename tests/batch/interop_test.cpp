@@ -62,6 +62,21 @@ TEST_F(InteropTest, SoxReadsTheWavesTheToolWrites) {
   EXPECT_EQ(Shell("soxi -s " + path("out.wav")), "100\n");
 }
 
+// A sine generated without an input file, read by awk: a thousand points on
+// [0, 1], each y the cosine awk computes at its x.
+TEST(ToolAwkTest, AwkReadsAGeneratedSineAsItComputesOne) {
+  const std::string dir = MakeTempFolder();
+  ASSERT_FALSE(dir.empty());
+  const std::string out = dir + "/sine.csv";
+  const ToolResult r = RunTool(dir, {"--generate", "function=sine,peak=0,lock=stop,frequency=5,num-pts=1000", "--kind", "xy",
+                                     "--separator", "comma", "-o", out});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string check = "awk -F, '{ n++; d = $2 - cos(2 * 3.1415926 * 5 * $1); if (d > 1e-4 || d < -1e-4) bad++; "
+                            "if ($1 < 0 || $1 > 1) outside++ } END { print n, bad + 0, outside + 0 }' " + out;
+  EXPECT_EQ(Shell(check), "1000 0 0\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ToolLinkTest, TheToolNeedsNoQt) {
   const std::string libraries = Shell("ldd " + ToolPath() + " 2>&1");
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;

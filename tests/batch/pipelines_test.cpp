@@ -1,7 +1,8 @@
 // Each pipeline runs twice on the same input: once through the tool, once
 // through the window procedure as a user would run it (the file named on
-// the command line, the menu commands, the dialogs filled in, Save As with
-// its kind buttons). The two saved files must be equal byte for byte, and
+// the command line, the menu commands, the dialogs filled in, the generator
+// box's buttons pressed and its fields typed into, Save As with its kind
+// buttons). The two saved files must be equal byte for byte, and
 // where the result is known independently the saved points must be it.
 #include <gtest/gtest.h>
 
@@ -13,22 +14,39 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "generator/fieldlinks.h"
+#include "generator/shapes.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "tests/batch/tool.h"
 #include "tests/files/wav_files.h"
+#include "window/generatordialog.h"
 #include "window/resampledialog.h"
 
 namespace {
 
+// A button pressed, or, with a text, a field typed into, in the box the
+// command leaves open.
+struct BoxAction {
+  int control;
+  std::string typed = {};
+  bool types = false;
+};
+
+BoxAction Press(int control) { return {control}; }
+BoxAction Type(int field, std::string text) { return {field, std::move(text), true}; }
+int Function(int column, WaveRow row) { return kFirstFunctionButton + 10 * (column - 1) + row; }
+int LockOf(int field) { return kFirstLockBox + field - kFieldStart; }
+
 struct WindowStep {
   WPARAM command;
   std::vector<std::pair<int, std::string>> typed = {};  // the dialog's fields, typed in before OK
+  std::vector<BoxAction> box = {};  // what is done in the generator box, OK included
 };
 
 struct Pipeline {
   std::string name;
-  std::string inName, input;
+  std::string inName, input;  // no name: the program starts without a file
   std::vector<std::string> words;  // the tool's steps and options
   std::vector<WindowStep> steps;
   std::vector<int> saveClicks = {};
@@ -104,23 +122,129 @@ std::vector<Pipeline> ProcessingPipelines() {
   };
 }
 
+// The Function Generator rows: every function, the four paste modes, one to
+// three columns, a program started without a file, and the box reopened
+// with what it was left with.
+std::vector<Pipeline> GeneratorPipelines() {
+  const std::string grid = "0 1\n0.25 1\n0.5 1\n0.75 1\n1 1\n";
+  return {
+      {"sine from nothing",
+       "",
+       "",
+       {"--generate", "function=sine,peak=0,lock=stop,frequency=2,num-pts=9"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kSineRow)), Type(kFieldPeak, "0"), Press(LockOf(kFieldStop)),
+                            Type(kFieldFreq, "2"), Type(kFieldNumPts, "9"), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {{0, 1, 0}, {0.125f, 0, 0}, {0.25f, -1, 0}, {0.375f, 0, 0}, {0.5f, 1, 0}, {0.625f, 0, 0}, {0.75f, -1, 0},
+        {0.875f, 0, 0}, {1, 1, 0}}},
+      {"saw tooth added to a table",
+       "in.txt",
+       grid,
+       {"--generate", "function=saw-tooth,num-pts=5", "--merge", "additive"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kSawRow)), Type(kFieldNumPts, "5"), Press(kPasteAdditive), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {{0, 0.5f, 0}, {0.25f, 2, 0}, {0.5f, 1.5f, 0}, {0.75f, 1, 0}, {1, 0.5f, 0}}},
+      {"square pulse replacing a range",
+       "in.txt",
+       "-1 5\n0.5 5\n2 5\n",
+       {"--generate", "function=square,duty-cycle=25,num-pts=5", "--merge", "replace"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kSquareRow)), Type(kFieldOption1, "25"), Type(kFieldNumPts, "5"),
+                            Press(kPasteReplace), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {{-1, 5, 0}, {2, 5, 0}, {0, 0, 0}, {0.25f, 1, 0}, {0.5f, 0, 0}, {0.75f, 0, 0}, {1, 0, 0}}},
+      {"triangle inserted",
+       "in.txt",
+       "0 7\n0.5 8\n",
+       {"--generate", "function=triangle,duty-cycle=50,pos-neg,num-pts=5,amplitude=2", "--merge", "insert"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kTriangleRow)), Type(kFieldOption1, "50"), Press(kOption2Button),
+                            Type(kFieldNumPts, "5"), Type(kFieldAmplitude, "2"), Press(kPasteInsert), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {{1, 7, 0}, {1.5f, 8, 0}, {0, 0, 0}, {0.25f, 2, 0}, {0.5f, 0, 0}, {0.75f, -2, 0}, {1, 0, 0}}},
+      {"gaussian and a sine added in column 2",
+       "",
+       "",
+       {"--generate", "function=gaussian,fwhm=0.2,num-pts=11", "--column", "2", "function=sine,num-pts=11"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kGaussianRow)), Type(kFieldFwhm, "0.2"), Type(kFieldNumPts, "11"),
+                            Press(Function(2, kSineRow)), Type(kFieldNumPts, "11"), Press(IDOK)}}}},
+      {"sinc in an exponential envelope, interdigitated",
+       "in.txt",
+       kLine,
+       {"--generate", "function=sinc,peak=0.5,num-pts=21", "--column", "2", "mode=envelope,function=exponential,decay-time=0.5",
+        "--merge", "interdigitate"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kSincRow)), Type(kFieldPeak, "0.5"), Type(kFieldNumPts, "21"),
+                            Press(kCol2Envelope), Press(Function(2, kExpRow)), Type(kFieldOption1, "0.5"),
+                            Press(kPasteInterdigitate), Press(IDOK)}}}},
+      {"double exponential added to a sorted table",
+       "in.txt",
+       kUnsorted,
+       {"sort", "--generate", "function=double-exp,alpha=20,beta=5,start=1,stop=5", "--merge", "additive"},
+       {{IDM_AUTOSORT},
+        {IDM_FUNCTBOX, {}, {Press(Function(1, kDoubleExpRow)), Type(kFieldOption1, "20"), Type(kFieldOption2, "5"),
+                            Type(kFieldStart, "1"), Type(kFieldStop, "5"), Press(kPasteAdditive), Press(IDOK)}}}},
+      {"glissando in three columns replacing",
+       "in.txt",
+       kHalfSteps,
+       {"--generate", "function=glissando,start-freq=1,stop-freq=A2,num-pts=41", "--column", "3",
+        "mode=envelope,function=triangle,lock=num-pts,sample-rate=0.05", "--column", "2", "function=saw-tooth,amplitude=0.5",
+        "--merge", "replace"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kGlissandoRow)), Type(kFieldFStart, "1"), Type(kFieldFStop, "A2"),
+                            Type(kFieldNumPts, "41"), Press(kCol3Envelope), Press(Function(3, kTriangleRow)),
+                            Press(LockOf(kFieldNumPts)), Type(kFieldRate, "0.05"), Press(Function(2, kSawRow)),
+                            Type(kFieldAmplitude, "0.5"), Press(kPasteReplace), Press(IDOK)}}}},
+      // The box comes back as it was left: column 2 is switched off by hand.
+      {"two generator steps, then resampled",
+       "",
+       "",
+       {"--generate", "function=sine,num-pts=5", "--column", "2", "function=square,num-pts=5", "--generate",
+        "amplitude=3,frequency=A4", "--merge", "additive", "resample-points=7"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kSineRow)), Type(kFieldNumPts, "5"), Press(Function(2, kSquareRow)),
+                            Type(kFieldNumPts, "5"), Press(IDOK)}},
+        {IDM_FUNCTBOX, {}, {Press(kCol2None), Type(kFieldAmplitude, "3"), Type(kFieldFreq, "A4"), Press(kPasteAdditive),
+                            Press(IDOK)}},
+        {IDM_RESAMPLEDELTA, {{kResampNewNumPoints, "7"}}}}},
+  };
+}
+
 class PipelineTest : public ProgramTest, public ::testing::WithParamInterface<Pipeline> {
  protected:
   static void SetUpTestSuite() { MakeDefINIFile(SettingsFilePath("quorda.ini")); }
 
+  // Into the field, its text selected, the first key replacing it.
+  void typeOver(HWND dialog, int field, const std::string& text) {
+    rec.setDlgItemFocus(dialog, field);
+    rec.setDlgItemText(dialog, field, text.substr(0, 1));
+    rec.typeKeys(dialog, field, text.substr(1));
+  }
+
   void fillIn(HWND dialog, const WindowStep& step) {
-    for (const auto& [field, text] : step.typed) {
-      rec.setDlgItemText(dialog, field, "");
-      rec.typeKeys(dialog, field, text);
-    }
+    for (const auto& [field, text] : step.typed) typeOver(dialog, field, text);
     rec.clickDlgItem(dialog, IDOK);
   }
 
+  void useBox(const std::vector<BoxAction>& actions) {
+    const HWND box = prog.hDlgFunctBox;
+    ASSERT_NE(box, 0);
+    for (const BoxAction& a : actions) {
+      if (a.types) typeOver(box, a.control, a.typed);
+      else rec.clickDlgItem(box, a.control);
+    }
+    EXPECT_EQ(prog.hDlgFunctBox, 0) << "the box stayed open";
+  }
+
   std::string throughWindow(const Pipeline& p, const std::string& in, const std::string& out) {
-    OpenNamedFile(prog, in);
+    if (!in.empty()) OpenNamedFile(prog, in);
     for (const WindowStep& step : p.steps) {
       rec.dialogScript = [&](HWND dialog, const std::string&) { fillIn(dialog, step); };
       command(step.command);
+      if (!step.box.empty()) useBox(step.box);
     }
     if (p.rate) prog.wave.setpcmwaveformat(1, p.rate, p.bits, 0);
     chooser.push_back(Pick(out, p.saveClicks));
@@ -140,8 +264,9 @@ void ExpectNear(const std::vector<XYZ>& got, const std::vector<XYZ>& expected, c
 
 TEST_P(PipelineTest, TheToolSavesWhatTheWindowSaves) {
   const Pipeline& p = GetParam();
-  const std::string in = file(p.inName, p.input);
-  std::vector<std::string> args{in};
+  const std::string in = p.inName.empty() ? "" : file(p.inName, p.input);
+  std::vector<std::string> args;
+  if (!in.empty()) args.push_back(in);
   args.insert(args.end(), p.words.begin(), p.words.end());
   args.insert(args.end(), {"-o", path("tool.out")});
   const ToolResult tool = RunTool(dir, args);
@@ -161,5 +286,6 @@ std::string NameOf(const ::testing::TestParamInfo<Pipeline>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Pipelines, PipelineTest, ::testing::ValuesIn(Pipelines()), NameOf);
 INSTANTIATE_TEST_SUITE_P(ProcessingPipelines, PipelineTest, ::testing::ValuesIn(ProcessingPipelines()), NameOf);
+INSTANTIATE_TEST_SUITE_P(GeneratorPipelines, PipelineTest, ::testing::ValuesIn(GeneratorPipelines()), NameOf);
 
 }  // namespace

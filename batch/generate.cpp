@@ -1,0 +1,191 @@
+#include "batch/generate.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "generator/fieldlinks.h"
+#include "window/generatordialog.h"
+
+namespace {
+
+// The function rows, top to bottom, by the labels beside their buttons.
+const std::vector<std::string> kFunctions = {"sine",  "saw-tooth",   "square",     "triangle", "gaussian",
+                                             "sinc",  "exponential", "double-exp", "glissando"};
+
+struct FieldKey {
+  const char* key;
+  int control;
+  const char* label;       // the field's label, or the text of its option button
+  bool note = false;       // a frequency: a note name is typed as well as a number
+  bool option = false;     // its label is that of the option button, which changes with the function
+  const char* use = "";    // for --help: the functions it belongs to, where few
+};
+
+const std::vector<FieldKey>& FieldKeys() {
+  static const std::vector<FieldKey> keys = {
+      {"start", kFieldStart, "start"},
+      {"stop", kFieldStop, "stop"},
+      {"peak", kFieldPeak, "peak"},
+      {"amplitude", kFieldAmplitude, "amplitude"},
+      {"baseline", kFieldBaseline, "baseline"},
+      {"cycles", kFieldCycles, "# cycles"},
+      {"sample-rate", kFieldRate, "sample rate"},
+      {"num-pts", kFieldNumPts, "num pts"},
+      {"period", kFieldPeriod, "period"},
+      {"frequency", kFieldFreq, "frequency", true},
+      {"start-freq", kFieldFStart, "start freq.", true, false, " (glissando)"},
+      {"stop-freq", kFieldFStop, "stop freq.", true, false, " (glissando)"},
+      {"fwhm", kFieldFwhm, "FWHM"},
+      {"duty-cycle", kFieldOption1, "pos., duty cycle", false, true, " (square, triangle; 0 for pos/neg)"},
+      {"decay-time", kFieldOption1, "decay time", false, true, " (exponential)"},
+      {"alpha", kFieldOption1, "alpha", false, true, " (double-exp)"},
+      {"beta", kFieldOption2, "beta", false, true, " (double-exp)"},
+  };
+  return keys;
+}
+
+const FieldKey* FindField(const std::string& key) {
+  for (const FieldKey& f : FieldKeys())
+    if (key == f.key) return &f;
+  return nullptr;
+}
+
+int IndexOf(const std::vector<std::string>& words, const std::string& word) {
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (words[i] == word) return static_cast<int>(i);
+  return -1;
+}
+
+// Plain decimal numbers only: the field reads nothing else as a number.
+bool IsNumber(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  return *end == '\0' && std::isfinite(v) && std::fabs(v) <= FLT_MAX;
+}
+
+// A letter A ... G, then perhaps # or b, then perhaps the octave's digit.
+bool IsNoteName(const std::string& text) {
+  std::size_t i = 0;
+  if (text.empty() || !std::strchr("ABCDEFGabcdefg", text[i++])) return false;
+  if (i < text.size() && (text[i] == '#' || text[i] == 'b')) ++i;
+  if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  return i == text.size();
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == ',') parts.emplace_back();
+    else parts.back() += c;
+  }
+  return parts;
+}
+
+class ColumnReader {
+ public:
+  ColumnReader(int column, GenColumn& into, std::string& error) : c(into), error(error) {
+    c = GenColumn{column, -1, column == 1 ? 0 : column == 2 ? kCol2Add : kCol3Add, {}};
+  }
+
+  bool item(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    const std::string key = text.substr(0, equals);
+    const bool hasValue = equals != std::string::npos;
+    const std::string value = hasValue ? text.substr(equals + 1) : "";
+    if (key == "pos-neg") return hasValue ? fail("'pos-neg' takes no value") : press(key);
+    if (!hasValue) return fail(key.empty() ? "an empty item" : "'" + key + "' needs a value: " + key + "=...");
+    if (key == "function") return function(value);
+    if (key == "mode") return mode(value);
+    if (key == "lock" || key == "unlock") return lock(key, value);
+    if (const FieldKey* f = FindField(key)) return field(*f, value);
+    return fail("unknown generator field '" + key + "'");
+  }
+
+ private:
+  bool fail(const std::string& reason) {
+    error = reason;
+    return false;
+  }
+
+  bool function(const std::string& name) {
+    if (c.function >= 0) return fail("'function' given twice");
+    c.function = IndexOf(kFunctions, name);
+    return c.function >= 0 ? true : fail("unknown function '" + name + "'");
+  }
+
+  bool mode(const std::string& name) {
+    if (c.column == 1) return fail("column 1 has no mode: it always generates");
+    const int none = c.column == 2 ? kCol2None : kCol3None;
+    if (name == "add") c.mode = none + 1;
+    else if (name == "envelope") c.mode = none + 2;
+    else return fail("unknown mode '" + name + "' (add or envelope)");
+    return true;
+  }
+
+  bool lock(const std::string& key, const std::string& name) {
+    const FieldKey* f = FindField(name);
+    if (!f || f->option) return fail("'" + name + "' has no Lock box");
+    c.actions.push_back({key == "lock" ? GenAction::Lock : GenAction::Unlock, name, f->control, "", nullptr, 0});
+    return true;
+  }
+
+  bool press(const std::string& key) {
+    c.actions.push_back({GenAction::Press, key, kOption2Button, "", "pos/neg", kOption2Button});
+    return true;
+  }
+
+  bool field(const FieldKey& f, const std::string& value) {
+    if (!IsNumber(value) && !(f.note && IsNoteName(value)))
+      return fail("bad value '" + value + "' for '" + f.key + "': " + (f.note ? "a number or a note name such as A4" : "a number"));
+    const int button = f.control == kFieldOption2 ? kOption2Button : kOption1Button;
+    c.actions.push_back({GenAction::Type, f.key, f.control, value, f.option ? f.label : nullptr, f.option ? button : 0});
+    return true;
+  }
+
+  GenColumn& c;
+  std::string& error;
+};
+
+}  // namespace
+
+bool ParseColumn(const std::string& spec, int column, GenColumn& into, std::string& error) {
+  ColumnReader reader(column, into, error);
+  if (spec.empty()) return true;
+  for (const std::string& item : SplitAtCommas(spec))
+    if (!reader.item(item)) return false;
+  return true;
+}
+
+int PasteButton(const std::string& word) {
+  const int i = IndexOf({"additive", "replace", "insert", "interdigitate"}, word);
+  return i < 0 ? 0 : kPasteAdditive + i;
+}
+
+std::string GenerateHelp() {
+  std::string fields;
+  for (const FieldKey& f : FieldKeys()) {
+    std::string line = std::string("    ") + f.key + "=V";
+    line += std::string(22 - line.size(), ' ') + "\"" + f.label + "\"" + f.use;
+    if (f.note) line += ", or a note name (A4)";
+    fields += line + "\n";
+  }
+  return "Generator (the Function Generator box, filled in and OK pressed):\n"
+         "  --generate SPEC      column 1: KEY=VALUE,... typed in the order given, each\n"
+         "                       field's links followed as in the box; keys not given\n"
+         "                       keep what the box shows (its start values at first)\n"
+         "  --column N SPEC      column 2 or 3 of that step as well; columns not given\n"
+         "                       are switched to none\n"
+         "  --merge MODE         additive, replace, insert or interdigitate (the box's\n"
+         "                       paste mode; it keeps the last one, interdigitate at first)\n"
+         "  SPEC keys:\n"
+         "    function=NAME     sine (at first), saw-tooth, square, triangle, gaussian,\n"
+         "                      sinc, exponential, double-exp, glissando\n"
+         "    mode=MODE         columns 2 and 3: add (\"add(mix)\", the default) or envelope\n"
+         "    lock=FIELD        checks the Lock box of a field; unlock=FIELD clears it\n"
+         "    pos-neg           presses \"pos/neg\" (square, triangle)\n"
+         "  fields, by the box's labels:\n" + fields;
+}
