@@ -10,7 +10,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   xvfb xauth x11-utils xdotool xclip imagemagick
-  libwmf-bin socat sox fonts-dejavu-core python3 python3-numpy gawk
+  libwmf-bin fonts-urw-base35 socat sox fonts-dejavu-core python3 python3-numpy gawk
   librsvg2-bin poppler-utils desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base
   clang libclang-rt-14-dev
 )
