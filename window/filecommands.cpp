@@ -31,17 +31,27 @@ int Ask(HWND hwnd, const char* format, const std::string& name, unsigned buttons
   return MessageBoxBeep(hwnd, text, szAppName, MB_ICONQUESTION | buttons);
 }
 
-// Writes a copy of the graph, so that the sorting and resampling of the
-// writer never reach the graph on screen.
+// The writer sorts a WAV's points and resamples a SIG's, and Autosort sorts
+// what is written: then a copy is written, so that none of it reaches the
+// graph on screen. Any other graph is written as it stands, uncopied.
+bool WritingChangesTheGraph(const Program& prog) {
+  const DataType kind = prog.graph.getformat();
+  return kind.IsWAV() || kind.IsSig() || (prog.bAutoSort && !prog.graph.issorted(kX));
+}
+
 int SaveGraphTo(Program& prog, const std::string& path, const std::string& name) {
   Graph tmp;
   prog.sTextBuf.empty();
   int built = 0;
   {
     const Hourglass wait(prog);
-    tmp = prog.graph;
-    if (prog.bAutoSort) sortpoints(tmp);
-    built = Graph2Text(tmp, prog.sTextBuf, prog.wave, prog.hwnd);
+    Graph* written = &prog.graph;
+    if (WritingChangesTheGraph(prog)) {
+      tmp = prog.graph;
+      if (prog.bAutoSort) sortpoints(tmp);
+      written = &tmp;
+    }
+    built = Graph2Text(*written, prog.sTextBuf, prog.wave, prog.hwnd);
   }
   int written = 0;
   if (!built) ExclamationBox(prog.hwnd, "Error when writing to output file");

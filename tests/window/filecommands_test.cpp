@@ -453,6 +453,31 @@ TEST_F(OpenFlowTest, SaveWritesACopySoTheGraphOnScreenKeepsItsOrder) {
   EXPECT_EQ(prog.graph.getpoint(2).x, 0.0f);
 }
 
+// The writer sorts a WAV's points and resamples a SIG's; Autosort sorts what
+// is written. None of it may reach the graph on screen, whichever kind.
+TEST_F(OpenFlowTest, SavingInAnyKindLeavesTheGraphOnScreenAsItWas) {
+  struct Case {
+    const char* file;
+    std::vector<int> kind;
+    bool autosort;
+  } const cases[] = {
+      {"sorted.txt", {}, true}, {"plain.txt", {}, false}, {"store.sig", {101}, false},
+      {"freq.sig", {102}, false}, {"sound.wav", {103}, false},
+  };
+  for (const Case& c : cases) {
+    prog.bAutoSort = c.autosort;
+    fill({{3, 30, 1}, {0, 0, 1}, {0.5f, 5, 1}, {2, 20, 1}});
+    Graph before;
+    before = prog.graph;
+    chooser = {Pick(path(c.file), c.kind)};
+    ASSERT_EQ(command(IDM_SAVEAS), 1) << c.file;
+    EXPECT_GT(ReadText(path(c.file)).size(), 0u) << c.file;
+    ASSERT_EQ(prog.graph.numelements(), before.numelements()) << c.file;
+    for (std::int32_t i = 0; i < before.numelements(); ++i)
+      EXPECT_EQ(prog.graph.getpoint(i).x, before.getpoint(i).x) << c.file << " point " << i;
+  }
+}
+
 // ---- start-up and shut-down -------------------------------------------------------
 
 class CommandLineTest : public OpenFlowTest {
