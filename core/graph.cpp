@@ -122,12 +122,11 @@ void Graph::setheader(const Graph& other) {
   datatype = other.datatype;
 }
 
-void Graph::addpointGrowing(const Points& p) {
-  const Points copy = p;  // p may lie in this graph's own buffer, which may move
+void Graph::addpointGrowing(Points p) {
   if (numpoints >= maxsizePtsBuf - 1)
     Resize(static_cast<std::int32_t>(static_cast<long double>(maxsizePtsBuf) * 1.1 + 2));
   if (numpoints >= maxsizePtsBuf - 1) return;
-  array.edit(static_cast<std::size_t>(numpoints++)) = copy;
+  array.edit(static_cast<std::size_t>(numpoints++)) = p;
 }
 
 void Graph::insert(std::int32_t i, const Points& p) {

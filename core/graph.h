@@ -100,7 +100,9 @@ class Graph {
   // write: write through it before asking for the extent again, never after.
   Points* points() { return array.edit(); }
   const Points* points() const { return array.data(); }
-  void addpoint(const Points& p) {
+  // By value: a point made on the spot stays in registers, and one taken
+  // from this graph's own buffer survives the buffer moving as it grows.
+  void addpoint(Points p) {
     if (numpoints < maxsizePtsBuf - 1) array.edit(static_cast<std::size_t>(numpoints++)) = p;
     else addpointGrowing(p);
   }
@@ -152,7 +154,7 @@ class Graph {
   void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
 
  private:
-  void addpointGrowing(const Points& p);
+  void addpointGrowing(Points p);
   void forgetStaleCurrent();  // a current point that no longer names a point is dropped
   std::int32_t stepCurrent(std::int32_t step);
   template <class Better>
