@@ -34,7 +34,7 @@ Graph& Graph::operator=(const Graph& other) {
   if (this == &other) return *this;
   if (other.numpoints > maxsizePtsBuf) Resize(other.numpoints);
   numpoints = std::min(other.numpoints, maxsizePtsBuf);
-  std::copy_n(other.array.begin(), numpoints, array.begin());
+  std::copy_n(other.array.data(), numpoints, array.edit());
   forgetStaleCurrent();
   wmode = other.wmode;
   if (other.isselected()) selectpoint(other.getpoint(other.selected));
@@ -46,7 +46,7 @@ int Graph::copyexact(const Graph& other) {
   if (this == &other) return 1;
   if (other.numpoints > maxsizePtsBuf && !Resize(other.numpoints)) return 0;
   numpoints = other.numpoints;
-  std::copy_n(other.array.begin(), numpoints, array.begin());
+  std::copy_n(other.array.data(), numpoints, array.edit());
   wmode = other.wmode;
   selected = other.selected;
   bSelected = other.bSelected;
@@ -72,6 +72,7 @@ bool Graph::samedata(const Graph& other) const {
 
 void Graph::swap(Graph& other) noexcept {
   array.swap(other.array);
+  std::swap(keptExtent, other.keptExtent);
   std::swap(numpoints, other.numpoints);
   std::swap(wmode, other.wmode);
   std::swap(selected, other.selected);
@@ -92,8 +93,8 @@ void Graph::empty() {
 int Graph::Resize(std::int32_t n) {
   if (n == maxsizePtsBuf) return 1;
   // The capacity grows in the graph's own steps, the block under it by doubling.
-  if (!ResizeBlock(array, static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling)) return 0;
-  if (n == 0) array.shrink_to_fit();
+  if (!ResizeBlock(array.block(), static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling)) return 0;
+  if (n == 0) array.block().shrink_to_fit();
   maxsizePtsBuf = n;
   numpoints = std::min(numpoints, n);
   forgetStaleCurrent();
@@ -121,31 +122,32 @@ void Graph::setheader(const Graph& other) {
   datatype = other.datatype;
 }
 
-void Graph::addpointGrowing(const Points& p) {
-  const Points copy = p;  // p may lie in this graph's own buffer, which may move
+void Graph::addpointGrowing(Points p) {
   if (numpoints >= maxsizePtsBuf - 1)
     Resize(static_cast<std::int32_t>(static_cast<long double>(maxsizePtsBuf) * 1.1 + 2));
   if (numpoints >= maxsizePtsBuf - 1) return;
-  array[static_cast<std::size_t>(numpoints++)] = copy;
+  array.edit(static_cast<std::size_t>(numpoints++)) = p;
 }
 
 void Graph::insert(std::int32_t i, const Points& p) {
   if (i < 0 || (i >= numpoints && !(i == 0 && numpoints == 0))) return;
   const Points copy = p;
   if (numpoints + 1 >= maxsizePtsBuf && !Resize(numpoints + 1)) return;
-  const auto at = array.begin() + i;
-  std::copy_backward(at, array.begin() + numpoints, array.begin() + numpoints + 1);
-  *at = copy;
+  Points* const cells = array.edit();
+  std::copy_backward(cells + i, cells + numpoints, cells + numpoints + 1);
+  cells[i] = copy;
   ++numpoints;
 }
 
 Graph& Graph::add(const Points& p) {
-  for (std::int32_t i = 0; i < numpoints; ++i) array[static_cast<std::size_t>(i)] += p;
+  Points* const cells = array.edit();
+  for (std::int32_t i = 0; i < numpoints; ++i) cells[i] += p;
   return *this;
 }
 
 Graph& Graph::mult(const Points& p) {
-  for (std::int32_t i = 0; i < numpoints; ++i) array[static_cast<std::size_t>(i)] *= p;
+  Points* const cells = array.edit();
+  for (std::int32_t i = 0; i < numpoints; ++i) cells[i] *= p;
   return *this;
 }
 
@@ -154,13 +156,13 @@ void Graph::check(std::int32_t& i) const {
   i = std::max(i, 0);
 }
 
-void Graph::mark() {
-  Points& p = array[static_cast<std::size_t>(selected)];
-  p.w = 0;
-  p.w += 1;
-}
+void Graph::mark() { array.setMark(static_cast<std::size_t>(selected), 1); }
 
-void Graph::unmark() { array[static_cast<std::size_t>(selected)] *= Points(1, 1, 1, 0); }
+// The values times one are the values themselves: only the mark changes.
+void Graph::unmark() {
+  const auto i = static_cast<std::size_t>(selected);
+  array.setMark(i, array[i].w * 0);
+}
 
 Points Graph::selectpoint(std::int32_t i) {
   bSelected = 0;
@@ -188,27 +190,22 @@ void Graph::unselectpoint(int flag) {
 }
 
 void Graph::unselectall() {
-  for (std::int32_t i = 0; i < numpoints; ++i) array[static_cast<std::size_t>(i)].w = 0;
+  for (std::int32_t i = 0; i < numpoints; ++i) array.setMark(static_cast<std::size_t>(i), 0);
   unselectpoint(0);
 }
 
 void Graph::selectall() {
-  for (std::int32_t i = 0; i < numpoints; ++i) array[static_cast<std::size_t>(i)].w = 1;
+  for (std::int32_t i = 0; i < numpoints; ++i) array.setMark(static_cast<std::size_t>(i), 1);
   if (numpoints > 0) selectpoint(numpoints - 1);
 }
 
 int Graph::isselected() const { return numpoints == 0 ? 0 : bSelected; }
 
-int Graph::isselected(std::int32_t i) const {
-  if (i < 0 || i >= numpoints) return 0;
-  return array[static_cast<std::size_t>(i)].w != 0;
-}
-
 std::int32_t Graph::getselected() const { return bSelected == 1 ? selected : 0; }
 
 std::int32_t Graph::numselected() const {
   return static_cast<std::int32_t>(
-      std::count_if(array.begin(), array.begin() + numpoints, [](const Points& p) { return p.w != 0; }));
+      std::count_if(array.data(), array.data() + numpoints, [](const Points& p) { return p.w != 0; }));
 }
 
 int Graph::isnumselg1() const {
@@ -219,7 +216,7 @@ int Graph::isnumselg1() const {
 
 std::int32_t Graph::getselected(Graph& out) const {
   std::vector<Points> marked;
-  std::copy_if(array.begin(), array.begin() + numpoints, std::back_inserter(marked),
+  std::copy_if(array.data(), array.data() + numpoints, std::back_inserter(marked),
                [](const Points& p) { return p.w != 0; });
   const unsigned mode = wmode;
   const DataType type = datatype;
@@ -233,11 +230,12 @@ std::int32_t Graph::getselected(Graph& out) const {
 }
 
 void Graph::deletesel() {
+  Points* const cells = array.edit();
   std::int32_t write = 0;
   for (std::int32_t read = 0; read < numpoints; ++read) {
-    const Points& p = array[static_cast<std::size_t>(read)];
+    const Points& p = cells[read];
     if (p.w != 0) continue;
-    if (write != read) array[static_cast<std::size_t>(write)] = p;
+    if (write != read) cells[write] = p;
     ++write;
   }
   numpoints = write;
@@ -273,6 +271,14 @@ std::int32_t Graph::firstExtreme(const Points& comparison, Better better) const 
     }
     return best;
   });
+}
+
+DataExtent Graph::extent() const {
+  if (!keptExtent.known || keptExtent.version != array.version()) {
+    const auto spread = [this](const Points& axis) { return getpoint(GMax(axis)).dot(axis) - getpoint(GMin(axis)).dot(axis); };
+    keptExtent = {DataExtent{spread(kX), spread(kY)}, array.version(), true};
+  }
+  return keptExtent.extent;
 }
 
 std::int32_t Graph::GMin(const Points& comparison) const { return firstExtreme(comparison, std::less<float>()); }

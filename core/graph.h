@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/commands.h"
@@ -21,6 +22,45 @@ constexpr unsigned kLineMode = IDM_LINEMODE;
 
 // The largest buffer a graph may hold, in bytes (16 per slot).
 constexpr std::int32_t kGraphByteLimit = 0xFFFAF;
+
+// The slots under a graph, which count every access that may write a
+// point's x, y or z: a value derived from the points (their extent) and
+// kept beside its count is current while the count has not moved. The
+// selection marks in w do not count, as nothing derived from the points
+// reads them. There is no uncounted way to write a point's values.
+class PointSlots {
+ public:
+  explicit PointSlots(std::size_t n) : cells(n) {}
+  const Points& operator[](std::size_t i) const { return cells[i]; }
+  const Points* data() const { return cells.data(); }
+  std::size_t capacity() const { return cells.capacity(); }
+  Points* edit() {
+    ++writes;
+    return cells.data();
+  }
+  Points& edit(std::size_t i) { return edit()[i]; }
+  // The block itself, for resizing it.
+  std::vector<Points>& block() {
+    ++writes;
+    return cells;
+  }
+  void setMark(std::size_t i, float w) { cells[i].w = w; }
+  std::uint64_t version() const { return writes; }
+  void swap(PointSlots& other) noexcept {
+    cells.swap(other.cells);
+    std::swap(writes, other.writes);
+  }
+
+ private:
+  std::vector<Points> cells;
+  std::uint64_t writes = 0;
+};
+
+// The spread of the points along x and along y: the largest value less the
+// smallest, each as the point holding it gives it along the axis.
+struct DataExtent {
+  float x = 0, y = 0;
+};
 
 class Graph {
  public:
@@ -54,13 +94,16 @@ class Graph {
     if (numpoints == 0) return Points();
     return array[static_cast<std::size_t>(i < 0 ? 0 : i >= numpoints ? numpoints - 1 : i)];
   }
-  void setpoint(std::int32_t i, const Points& p) { array[static_cast<std::size_t>(i)] = p; }
+  void setpoint(std::int32_t i, const Points& p) { array.edit(static_cast<std::size_t>(i)) = p; }
   // The numelements() points in order, for passes over all of them; valid
-  // until the graph is resized.
-  Points* points() { return array.data(); }
+  // until the graph is resized. Taking the writable pointer counts as a
+  // write: write through it before asking for the extent again, never after.
+  Points* points() { return array.edit(); }
   const Points* points() const { return array.data(); }
-  void addpoint(const Points& p) {
-    if (numpoints < maxsizePtsBuf - 1) array[static_cast<std::size_t>(numpoints++)] = p;
+  // By value: a point made on the spot stays in registers, and one taken
+  // from this graph's own buffer survives the buffer moving as it grows.
+  void addpoint(Points p) {
+    if (numpoints < maxsizePtsBuf - 1) array.edit(static_cast<std::size_t>(numpoints++)) = p;
     else addpointGrowing(p);
   }
   Graph& operator+=(const Points& p) {
@@ -81,7 +124,10 @@ class Graph {
   void unselectall();
   void selectall();
   int isselected() const;
-  int isselected(std::int32_t i) const;
+  int isselected(std::int32_t i) const {
+    if (i < 0 || i >= numpoints) return 0;
+    return array[static_cast<std::size_t>(i)].w != 0;
+  }
   std::int32_t getselected() const;
   std::int32_t numselected() const;
   int isnumselg1() const;
@@ -91,6 +137,9 @@ class Graph {
   std::int32_t operator++(int);
   std::int32_t operator--(int);
 
+  // Kept from one call to the next while the points are not written, so
+  // that a press does not pass over every point twice more to find it.
+  DataExtent extent() const;
   std::int32_t GMin(const Points& comparison) const;
   std::int32_t GMax(const Points& comparison) const;
   std::int32_t LMin(std::int32_t istart, const Points& comparison) const;
@@ -105,7 +154,7 @@ class Graph {
   void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
 
  private:
-  void addpointGrowing(const Points& p);
+  void addpointGrowing(Points p);
   void forgetStaleCurrent();  // a current point that no longer names a point is dropped
   std::int32_t stepCurrent(std::int32_t step);
   template <class Better>
@@ -113,7 +162,13 @@ class Graph {
   template <class Below>
   std::int32_t nextExtreme(std::int32_t istart, const Points& comparison, Below below) const;
 
-  std::vector<Points> array;  // always maxsizePtsBuf + 1 slots
+  PointSlots array;  // always maxsizePtsBuf + 1 cells
+  struct KeptExtent {
+    DataExtent extent;
+    std::uint64_t version = 0;
+    bool known = false;
+  };
+  mutable KeptExtent keptExtent;  // valid while array.version() is its version
   std::int32_t numpoints = 0;
   std::uint16_t wmode = kInsertMode;
   std::int32_t selected = 0;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -131,6 +132,65 @@ char* writeExponent(char* out, int exponent, char letter) {
   return out;
 }
 
+// The decimal digits of a whole number below 10^10.
+int decimalDigits(std::uint64_t n) {
+  int d = 1;
+  while (d <= kLargestPrecision && n >= kPowersOfTen[static_cast<std::size_t>(d)]) ++d;
+  return d;
+}
+
+// A whole magnitude of at most precision + 1 digits is exact as it
+// stands, so it needs no rounding: the everyday samples of sound files.
+bool isShortWhole(float magnitude, int precision, std::uint32_t& whole, int& length) {
+  if (!(magnitude >= 1 && magnitude < 16777216)) return false;
+  whole = static_cast<std::uint32_t>(magnitude);
+  if (static_cast<float>(whole) != magnitude) return false;
+  length = decimalDigits(whole);
+  return length <= precision + 1;
+}
+
+// Its digits, the first before the point, and zeros after them.
+char* writeWhole(char* out, std::uint32_t whole, int length, int precision) {
+  std::memset(out + 1, '0', static_cast<std::size_t>(precision) + 1);
+  for (int k = length; k >= 2; --k) {
+    out[k] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  out[0] = static_cast<char>('0' + whole);
+  if (precision == 0) return out + 1;
+  out[1] = '.';
+  return out + precision + 2;
+}
+
+// The precision + 1 digits of significand x 2^exponent, rounded, and its
+// decimal exponent; false where the arithmetic would not hold them.
+bool roundedDigits(std::uint32_t significand, int exponent, float magnitude, int precision, std::uint64_t& digits,
+                   int& decimal) {
+  // The decimal exponent is floor(log10 |value|): from the binary one
+  // within one, and then found exactly from the digits themselves.
+  const int binary = exponent + std::bit_width(significand) - 1;
+  decimal = (binary * 78913) >> 18;
+  if (magnitude >= kDecimalSteps[static_cast<std::size_t>(decimal + 1 - kLowestDecimal)]) ++decimal;
+  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(precision)];
+  const std::uint64_t beyond = kPowersOfTen[static_cast<std::size_t>(precision) + 1];
+  Scaled s{};
+  for (;;) {
+    const int scale = precision - decimal;
+    if (scale > kLargestUpScale || -scale > kLargestDownScale) return false;
+    s = scaledValue(significand, exponent, scale);
+    if (s.truncated >= beyond) ++decimal;
+    else if (s.truncated < lowest) --decimal;
+    else break;
+  }
+  digits = s.truncated + (s.roundsUp ? 1 : 0);
+  // 9.9999995 to seven digits is 10.000000: one more decimal place.
+  if (digits == beyond) {
+    digits = lowest;
+    ++decimal;
+  }
+  return true;
+}
+
 }  // namespace
 
 char* ScientificText(char* out, float value, int precision, char exponentLetter) {
@@ -140,32 +200,16 @@ char* ScientificText(char* out, float value, int precision, char exponentLetter)
   if (biased == 0xFF) return nullptr;
   const std::uint32_t significand = biased ? fraction | 0x800000 : fraction;
   const int exponent = (biased ? static_cast<int>(biased) : 1) - 150;
+  const float magnitude = std::fabs(value);
+  std::uint32_t whole = 0;
+  int length = 0;
+  if (isShortWhole(magnitude, precision, whole, length)) {
+    if (bits >> 31) *out++ = '-';
+    return writeExponent(writeWhole(out, whole, length, precision), length - 1, exponentLetter);
+  }
   std::uint64_t digits = 0;
   int decimal = 0;
-  if (significand != 0) {
-    // The decimal exponent is floor(log10 |value|): from the binary one
-    // within one, and then found exactly from the digits themselves.
-    const int binary = exponent + std::bit_width(significand) - 1;
-    decimal = (binary * 78913) >> 18;
-    if (std::fabs(value) >= kDecimalSteps[static_cast<std::size_t>(decimal + 1 - kLowestDecimal)]) ++decimal;
-    const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(precision)];
-    const std::uint64_t beyond = kPowersOfTen[static_cast<std::size_t>(precision) + 1];
-    Scaled s{};
-    for (;;) {
-      const int scale = precision - decimal;
-      if (scale > kLargestUpScale || -scale > kLargestDownScale) return nullptr;
-      s = scaledValue(significand, exponent, scale);
-      if (s.truncated >= beyond) ++decimal;
-      else if (s.truncated < lowest) --decimal;
-      else break;
-    }
-    digits = s.truncated + (s.roundsUp ? 1 : 0);
-    // 9.9999995 to seven digits is 10.000000: one more decimal place.
-    if (digits == beyond) {
-      digits = lowest;
-      ++decimal;
-    }
-  }
+  if (significand != 0 && !roundedDigits(significand, exponent, magnitude, precision, digits, decimal)) return nullptr;
   if (bits >> 31) *out++ = '-';
   return writeExponent(writeDigits(out, digits, precision), decimal, exponentLetter);
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -74,6 +75,11 @@ TEST(ScientificTest, TheHardFloatsPrintAsSnprintfPrintsThem) {
       9.99999944e-36f, 9.99999996e-39f, 1e-38f, 1e-37f, 1e-36f, 1e-35f, 1e-30f, 1e30f, 1e38f,
       1234567.5f, 1234568.5f, 0.125f, 2.0000005f, 1.00000012f, 16777216, 16777218, 1e10f, 123456792,
       inf, -inf, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+      // Whole numbers, written without rounding while their digits fit the
+      // precision: the samples of sound files, and the first ones that no
+      // longer fit six or eight decimals.
+      -128, 127, 9, 10, 99, 100, 1000000, 1234567, 9999999, 10000000, 12345678, 99999992.0f, 100000000,
+      123456792.0f, 1e9f, 16777215, 16777216.0f + 2, 4294967296.0f, 0.999999f, 1.5f, 127.5f,
   };
   for (const float v : values) ExpectLinesAsPrinted(v, -v, v / 7);
   // Around every power of ten a float reaches, where the exponent changes.
@@ -82,6 +88,15 @@ TEST(ScientificTest, TheHardFloatsPrintAsSnprintfPrintsThem) {
     const float near[] = {std::nextafter(p, 0.0f), p, std::nextafter(p, FLT_MAX)};
     for (const float v : near) ExpectLinesAsPrinted(v, -v, v * 0.5f);
   }
+}
+
+// Every sample an 8- or 16-bit sound file gives, and the whole numbers
+// where the digits stop fitting six or eight decimals.
+TEST(ScientificTest, WholeNumbersPrintAsSnprintfPrintsThem) {
+  for (int v = -32768; v <= 32767; v += std::abs(v) < 1100 ? 1 : 97)
+    ExpectLinesAsPrinted(static_cast<float>(v), static_cast<float>(-v), static_cast<float>(v) * 7);
+  for (const int edge : {10000000, 100000000, 16777216})
+    for (int v = edge - 40; v <= edge + 40; ++v) ExpectLinesAsPrinted(static_cast<float>(v), -static_cast<float>(v), 0);
 }
 
 TEST(ScientificTest, RandomFloatsPrintAsSnprintfPrintsThem) {

@@ -3,6 +3,7 @@
 // moves send, and what the graph, the flags and the drawing make of them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -188,6 +189,44 @@ TEST_F(MouseTest, PlainEditPressChoosesTheNearestPointInUnitsOfTheExtent) {
     EXPECT_EQ(prog.graph.getselected(), c.chosen);
     EXPECT_EQ(MarkedIndices(prog.graph), std::set<int>{c.chosen});
     EXPECT_EQ(prog.bNew, 1);
+  }
+}
+
+// The graph keeps its extent between presses; a change of the data in
+// between must reach the next press. Each change stretches one axis so that
+// a press by the old extent would choose point 1 instead of 0.
+struct ChangeBetweenPresses {
+  const char* name;
+  Rects range;
+  std::function<void()> change;
+  Points press;
+};
+
+TEST_F(MouseTest, EditPressAfterAChangeOfTheDataScalesByTheNewExtent) {
+  const std::vector<ChangeBetweenPresses> cases = {
+      {"a drag of the current point", Rects(0, 2000, 0, 20),
+       [this] {
+         press(Points(20, 0, 0, 0));
+         moveTo(Points(1900, 0, 0, 0));
+         release();
+       },
+       Points(25, 0.5f, 0, 0)},
+      {"x and y swapped", Rects(0, 100, 0, 100), [this] { command(IDM_SWAPXY); }, Points(4, 6, 0, 0)},
+  };
+  for (const ChangeBetweenPresses& c : cases) {
+    SCOPED_TRACE(c.name);
+    prog.graph.empty();
+    prog.graph.setmode(kEditMode);
+    fill({Points(0, 0, 0, 0), Points(10, 10, 0, 0), Points(20, 0, 0, 0)});
+    showRange(c.range);
+    click(Points(10, 10, 0, 0));
+    ASSERT_EQ(prog.graph.getselected(), 1);
+    c.change();
+    click(c.press);
+    Graph fresh;
+    fresh.copyexact(prog.graph);
+    EXPECT_EQ(prog.graph.getselected(), SelectPoint(fresh, Screen2Point(Points(pixelOf(c.press)), prog.plotView())));
+    EXPECT_EQ(prog.graph.getselected(), 0);
   }
 }
 
