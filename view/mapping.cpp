@@ -45,7 +45,7 @@ Points RectPlotToScreen(const Points& p, const Rects& axis, const RECT& rect, co
 // quicker. Below kFastLimit the double position is less than 1e-10 pixels
 // from the extended one, and the float the extended one is rounded to is at
 // most half a float step, 2^-12 pixels, from that: where the double position
-// is farther than kPixelEdge from every pixel's edge, all of them truncate
+// is at least kPixelEdge from every pixel's edge, all of them truncate
 // to the same pixel. Nearer to an edge, or farther out, the extended
 // arithmetic decides.
 class RectAxisPixels {
@@ -57,14 +57,17 @@ class RectAxisPixels {
     const double d = (double(v) - lo) * scale + origin;
     const double shifted = d + kFastLimit;  // positive, so that truncating it rounds down
     if (shifted > 0 && shifted < 2 * kFastLimit) {
-      const double fraction = shifted - static_cast<int>(shifted);
-      if (fraction > kPixelEdge && fraction < 1 - kPixelEdge) return static_cast<int>(d);
+      // The position's fraction in steps of kPixelEdge, from the bits below
+      // the whole pixels: the first and the last step are too near an edge.
+      const int edgeSteps = static_cast<int>(shifted * kEdgeSteps) & (kEdgeSteps - 1);
+      if (edgeSteps != 0 && edgeSteps != kEdgeSteps - 1) return static_cast<int>(d);
     }
     return PixelTrunc(ClampScreen(RectAxisToScreen(v, lo, hi, extent, origin)));
   }
 
  private:
-  static constexpr double kFastLimit = 8192, kPixelEdge = 1.0 / 1024;
+  static constexpr double kFastLimit = 8192;
+  static constexpr int kEdgeSteps = 1024;  // kPixelEdge is 1 / kEdgeSteps
   float lo, hi;
   std::int16_t extent, origin;
   double scale;

@@ -481,6 +481,19 @@ void OffTheImage(Graph& g) {
   for (int i = 0; i < 16; ++i) g.addpoint(Points(xs[i], ys[i], 0, 0));
 }
 
+// Round the image's border, each point a few pixels inside or outside it,
+// the pixel column x landing at data x (x - 20) / 1.2 and row y at 110 - y.
+void AlongTheEdges(Graph& g) {
+  const auto pixel = [&g](float x, float y) { g.addpoint(Points((x - 20) / 1.2f + 0.1f, 110 - y - 0.5f, 0, 0)); };
+  for (int d = -4; d <= 4; ++d)
+    for (int along = 0; along < 160; along += 9) {
+      pixel(static_cast<float>(along), static_cast<float>(d));
+      pixel(static_cast<float>(159 + d), static_cast<float>(along % 120));
+      pixel(static_cast<float>(along), static_cast<float>(119 + d));
+      pixel(static_cast<float>(d), static_cast<float>(along % 120));
+    }
+}
+
 // Points that land on the same pixel one after another, and lone points.
 void Duplicates(Graph& g) {
   for (int i = 0; i < 40; ++i)
@@ -496,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(
     Graphs, BulkDrawTest,
     ::testing::Combine(::testing::Values(GraphShape{"RandomWalk", RandomWalk}, GraphShape{"Fan", Fan}, GraphShape{"Steep", Steep},
                                          GraphShape{"Shallow", Shallow}, GraphShape{"MarkedRuns", MarkedRuns},
-                                         GraphShape{"OffTheImage", OffTheImage}, GraphShape{"Duplicates", Duplicates},
+                                         GraphShape{"OffTheImage", OffTheImage}, GraphShape{"AlongTheEdges", AlongTheEdges},
+                                         GraphShape{"Duplicates", Duplicates},
                                          GraphShape{"OneSegment", OneSegment}),
                        ::testing::Values(DrawStyle{"Points1", kInsertMode, 1, 176}, DrawStyle{"Points2", kInsertMode, 2, 176},
                                          DrawStyle{"Points3", kInsertMode, 3, 176}, DrawStyle{"Points4", kInsertMode, 4, 176},
