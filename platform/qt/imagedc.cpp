@@ -96,7 +96,7 @@ class ImageDC : public DeviceContext {
  private:
   bool hasVisiblePen() const { return pen && pen->style == PenStyle::Solid; }
   bool scaled() const { return ratio != 1.0; }
-  // Qt's pen of one device pixel, whatever the scale.
+  // One pixel wide on an image of one device pixel a pixel: the painter's cosmetic pen.
   bool cosmeticPen() const { return pen->width <= 1 && !scaled(); }
   static QRgb ToRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
