@@ -3,6 +3,7 @@
 // image, a metafile context records drawing records, a test context may only
 // count pixels: callers cannot tell them apart.
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform/gdi.h"
@@ -23,6 +24,13 @@ class DeviceContext {
   // Draws from the current position up to, not including, (x, y) with the
   // selected pen, and moves the current position there.
   virtual void lineTo(int x, int y) = 0;
+  // A graph is drawn in tens of thousands of these calls, so they also come
+  // in bulk: the same as setPixel(position + offset) for every position in
+  // turn and every offset of the pattern, and the same as lineTo through
+  // every point in turn. A context that draws no faster in bulk, or records
+  // each call, keeps these, which make exactly those single calls.
+  virtual void stampPattern(std::span<const POINT> positions, std::span<const POINT> pattern, COLORREF color);
+  virtual void polylineTo(std::span<const POINT> points);
   // Outline with the pen, inside with the brush; the box's right and bottom
   // edges are exclusive.
   virtual void ellipse(int left, int top, int right, int bottom) = 0;

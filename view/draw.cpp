@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "core/graph.h"
 #include "view/mapping.h"
@@ -9,12 +12,9 @@
 
 namespace {
 
-struct Offset {
-  int dx, dy;
-};
-
-// The point patterns, ring by ring; size n uses the first kPatternLength[n] offsets.
-constexpr Offset kPattern[] = {
+// The point patterns, ring by ring, as offsets from the point's pixel; size
+// n uses the first kPatternLength[n] offsets.
+constexpr POINT kPattern[] = {
     {0, 0},                                                                   // size 1
     {-1, 0}, {1, 0}, {0, -1}, {0, 1},                                         // size 2: a plus
     {-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1},     // size 3: a diamond
@@ -24,11 +24,50 @@ constexpr Offset kPattern[] = {
 };
 constexpr int kPatternLength[] = {0, 1, 5, 13, 29};
 
+// No pixels for a size outside 1 ... 4.
+std::span<const POINT> Pattern(int size) {
+  if (size < 1 || size > 4) return {};
+  return std::span(kPattern).first(static_cast<std::size_t>(kPatternLength[size]));
+}
+
 void DrawPattern(DeviceContext& dc, const Points& p, COLORREF color, int size) {
-  if (size < 1 || size > 4) return;
-  const int x = PixelTrunc(p.x);
-  const int y = PixelTrunc(p.y);
-  for (int i = 0; i < kPatternLength[size]; ++i) dc.setPixel(x + kPattern[i].dx, y + kPattern[i].dy, color);
+  const POINT at{static_cast<std::int16_t>(PixelTrunc(p.x)), static_cast<std::int16_t>(PixelTrunc(p.y))};
+  dc.stampPattern(std::span(&at, 1), Pattern(size), color);
+}
+
+COLORREF Colour(const ColorRefs& c) { return static_cast<COLORREF>(static_cast<unsigned long>(c)); }
+
+// The pixel positions of a whole graph, gathered in a buffer kept from one
+// drawing to the next. A drawing begun while another gathers (a repaint under
+// the mapping's error message) finds the buffer taken and makes its own.
+class ScreenPixels {
+ public:
+  ScreenPixels(std::span<const Points> points, const PlotView& view) : pixels(std::exchange(spare, {})) {
+    PointsToPixels(points, view, pixels);
+  }
+  ~ScreenPixels() { spare = std::move(pixels); }
+  ScreenPixels(const ScreenPixels&) = delete;
+  ScreenPixels& operator=(const ScreenPixels&) = delete;
+
+  std::span<const POINT> run(std::size_t begin, std::size_t end) const { return std::span(pixels).subspan(begin, end - begin); }
+
+ private:
+  static thread_local std::vector<POINT> spare;
+  std::vector<POINT> pixels;
+};
+
+thread_local std::vector<POINT> ScreenPixels::spare;
+
+// Calls draw(begin, end, kind) for each longest run [begin, end) of the
+// indices 0 ... count - 1 that kindOf gives the same kind.
+template <class KindOf, class Draw>
+void ForEachRun(std::size_t count, KindOf kindOf, Draw draw) {
+  for (std::size_t begin = 0, end; begin < count; begin = end) {
+    const bool kind = kindOf(begin);
+    for (end = begin + 1; end < count && kindOf(end) == kind; ++end) {
+    }
+    draw(begin, end, kind);
+  }
 }
 
 const HBRUSH& CircleBrush(const ColorRefs& color, const DrawingTools& t) {
@@ -63,7 +102,6 @@ HPEN LinePen(const ColorRefs& color, const DrawingTools& t) {
 }
 
 void MoveToScreen(DeviceContext& dc, const Points& s) { dc.moveTo(PixelTrunc(s.x), PixelTrunc(s.y)); }
-void LineToScreen(DeviceContext& dc, const Points& s) { dc.lineTo(PixelTrunc(s.x), PixelTrunc(s.y)); }
 
 // The polyline through the points; a segment between two marked points in
 // the selection pen. The pen is switched only where the kind of segment changes.
@@ -73,14 +111,34 @@ void DrawLines(DeviceContext& dc, const Graph& graph, const PlotView& view, cons
   const HPEN pen = toolPen ? toolPen : CreatePen(PenStyle::Solid, t.lineWidth(), static_cast<unsigned long>(color));
   const HPEN before = dc.selectPen(pen);
   MoveToScreen(dc, Point2Screen(graph.getpoint(0), view));
-  bool inSelection = false;
-  for (std::int32_t i = 0; i + 1 < graph.numelements(); ++i) {
-    const bool marked = graph.isselected(i) && graph.isselected(i + 1);
-    if (marked != inSelection) dc.selectPen(marked ? t.hSelPen : pen);
-    inSelection = marked;
-    LineToScreen(dc, Point2Screen(graph.getpoint(i + 1), view));
+  if (graph.numelements() > 1) {
+    const Points* p = graph.points();
+    const auto segments = static_cast<std::size_t>(graph.numelements() - 1);
+    const ScreenPixels ends(std::span(p + 1, segments), view);  // segment i ends at ends[i]
+    bool inSelection = false;
+    ForEachRun(
+        segments, [p](std::size_t i) { return p[i].w != 0 && p[i + 1].w != 0; },
+        [&](std::size_t begin, std::size_t end, bool marked) {
+          if (marked != inSelection) dc.selectPen(marked ? t.hSelPen : pen);
+          inSelection = marked;
+          dc.polylineTo(ends.run(begin, end));
+        });
   }
   if (!toolPen) dc.selectPen(before);  // the pen made for this call goes with it
+}
+
+// Every point's pattern; in edit mode the marked ones in the selection colour.
+void DrawPatterns(DeviceContext& dc, const Graph& graph, const PlotView& view, const ColorRefs& color) {
+  const DrawingTools& t = view.tools;
+  const Points* p = graph.points();
+  const auto count = static_cast<std::size_t>(graph.numelements());
+  const ScreenPixels at(std::span(p, count), view);
+  const bool showMarks = graph.mode() == kEditMode;
+  ForEachRun(
+      count, [p, showMarks](std::size_t i) { return showMarks && p[i].w != 0; },
+      [&](std::size_t begin, std::size_t end, bool marked) {
+        dc.stampPattern(at.run(begin, end), Pattern(t.wPointSize), Colour(marked ? t.RGBSelect : color));
+      });
 }
 
 }  // namespace
@@ -90,7 +148,7 @@ void drawpoint(DeviceContext& dc, const Points& p, const ColorRefs& color, int s
   if (bCircle)
     Circle(dc, p, static_cast<float>(size), color, tools);
   else
-    DrawPattern(dc, p, static_cast<COLORREF>(static_cast<unsigned long>(color)), size);
+    DrawPattern(dc, p, Colour(color), size);
 }
 
 void Circle(DeviceContext& dc, const Points& center, float radius, const ColorRefs& color, const DrawingTools& tools) {
@@ -132,6 +190,10 @@ void Graph::draw(DeviceContext& dc, const PlotView& view, int bCirclize, const C
   const ColorRefs& c = color == RGBNull ? *modeColour : color;
   if (wmode == kLineMode) {
     DrawLines(dc, *this, view, c);
+    return;
+  }
+  if (!bCirclize) {
+    DrawPatterns(dc, *this, view, c);
     return;
   }
   for (std::int32_t i = 0; i < numpoints; ++i) {

@@ -29,11 +29,49 @@ float ClampScreen(Extended v) {
 
 Points ScreenPoint(Extended sx, Extended sy) { return Points(ClampScreen(sx), ClampScreen(sy), 0, 0); }
 
-Points RectPlotToScreen(const Points& p, const Rects& axis, const RECT& rect, const Frame& f) {
-  const Extended sx = (Extended(p.x) - axis.left) / (Extended(axis.right) - axis.left) * f.W + rect.left;
-  const Extended sy = (Extended(p.y) - axis.bottom) / (Extended(axis.top) - axis.bottom) * f.H + rect.bottom;
-  return ScreenPoint(sx, sy);
+// One coordinate of the rectangular plot: where v of the range lo ... hi
+// falls on the `extent` pixels from `origin`.
+Extended RectAxisToScreen(float v, float lo, float hi, std::int16_t extent, std::int16_t origin) {
+  return (Extended(v) - lo) / (Extended(hi) - lo) * extent + origin;
 }
+
+Points RectPlotToScreen(const Points& p, const Rects& axis, const RECT& rect, const Frame& f) {
+  return ScreenPoint(RectAxisToScreen(p.x, axis.left, axis.right, f.W, rect.left),
+                     RectAxisToScreen(p.y, axis.bottom, axis.top, f.H, rect.bottom));
+}
+
+// The pixels PixelTrunc takes from RectAxisToScreen's positions, found in
+// double arithmetic with the scale divided out once, which is several times
+// quicker. Below kFastLimit the double position is less than 1e-10 pixels
+// from the extended one, and the float the extended one is rounded to is at
+// most half a float step, 2^-12 pixels, from that: where the double position
+// is at least kPixelEdge from every pixel's edge, all of them truncate
+// to the same pixel. Nearer to an edge, or farther out, the extended
+// arithmetic decides.
+class RectAxisPixels {
+ public:
+  RectAxisPixels(float lo, float hi, std::int16_t extent, std::int16_t origin)
+      : lo(lo), hi(hi), extent(extent), origin(origin), scale(extent / (double(hi) - lo)) {}
+
+  int operator()(float v) const {
+    const double d = (double(v) - lo) * scale + origin;
+    const double shifted = d + kFastLimit;  // positive, so that truncating it rounds down
+    if (shifted > 0 && shifted < 2 * kFastLimit) {
+      // The position's fraction in steps of kPixelEdge, from the bits below
+      // the whole pixels: the first and the last step are too near an edge.
+      const int edgeSteps = static_cast<int>(shifted * kEdgeSteps) & (kEdgeSteps - 1);
+      if (edgeSteps != 0 && edgeSteps != kEdgeSteps - 1) return static_cast<int>(d);
+    }
+    return PixelTrunc(ClampScreen(RectAxisToScreen(v, lo, hi, extent, origin)));
+  }
+
+ private:
+  static constexpr double kFastLimit = 8192;
+  static constexpr int kEdgeSteps = 1024;  // kPixelEdge is 1 / kEdgeSteps
+  float lo, hi;
+  std::int16_t extent, origin;
+  double scale;
+};
 
 // Rectangular data in a polar plot: both coordinates share the radius range.
 Points PolarPlotRectDataToScreen(const Points& p, const Rects& axis, const Frame& f) {
@@ -103,15 +141,55 @@ Points PolarPlotPolarDataToData(const Points& s, const Rects& axis, const Frame&
   return Points(angle, radius, 0, 0);
 }
 
+enum class ScreenMapping { Rect, PolarRect, PolarPolar, Unknown };
+
+ScreenMapping ScreenMappingOf(const PlotView& view) {
+  if (view.wPlot == kRectPlot) return ScreenMapping::Rect;
+  if (view.wPlot == kPolarPlot && view.wData == kRectData) return ScreenMapping::PolarRect;
+  if (view.wPlot == kPolarPlot && view.wData == kPolarData) return ScreenMapping::PolarPolar;
+  return ScreenMapping::Unknown;
+}
+
+POINT PixelPoint(int x, int y) { return POINT{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
+POINT PixelOf(const Points& screen) { return PixelPoint(PixelTrunc(screen.x), PixelTrunc(screen.y)); }
+
+// One loop per mapping, so that the mapping is chosen once, not per point.
+template <class ToPixel>
+void MapEach(std::span<const Points> points, POINT* out, ToPixel toPixel) {
+  for (const Points& p : points) *out++ = toPixel(p);
+}
+
 }  // namespace
 
 Points Point2Screen(const Points& point, const Rects& axis, const RECT& rect, const PlotView& view) {
   const Frame f(rect);
-  if (view.wPlot == kRectPlot) return RectPlotToScreen(point, axis, rect, f);
-  if (view.wPlot == kPolarPlot && view.wData == kRectData) return PolarPlotRectDataToScreen(point, axis, f);
-  if (view.wPlot == kPolarPlot && view.wData == kPolarData) return PolarPlotPolarDataToScreen(point, axis, f);
+  switch (ScreenMappingOf(view)) {
+    case ScreenMapping::Rect: return RectPlotToScreen(point, axis, rect, f);
+    case ScreenMapping::PolarRect: return PolarPlotRectDataToScreen(point, axis, f);
+    case ScreenMapping::PolarPolar: return PolarPlotPolarDataToScreen(point, axis, f);
+    case ScreenMapping::Unknown: break;
+  }
   ExclamationBox(view.hwnd, "Internal error in Quorda:Point2Screen");
   return Points();
+}
+
+void PointsToPixels(std::span<const Points> points, const PlotView& view, std::vector<POINT>& out) {
+  out.resize(points.size());
+  const Rects& axis = view.axisrect;
+  const RECT& rect = view.screenrect;
+  const Frame f(rect);
+  switch (ScreenMappingOf(view)) {
+    case ScreenMapping::Rect: {
+      const RectAxisPixels x(axis.left, axis.right, f.W, rect.left), y(axis.bottom, axis.top, f.H, rect.bottom);
+      return MapEach(points, out.data(), [&](const Points& p) { return PixelPoint(x(p.x), y(p.y)); });
+    }
+    case ScreenMapping::PolarRect:
+      return MapEach(points, out.data(), [&](const Points& p) { return PixelOf(PolarPlotRectDataToScreen(p, axis, f)); });
+    case ScreenMapping::PolarPolar:
+      return MapEach(points, out.data(), [&](const Points& p) { return PixelOf(PolarPlotPolarDataToScreen(p, axis, f)); });
+    case ScreenMapping::Unknown:  // reported for every point, as a point at a time does
+      return MapEach(points, out.data(), [&](const Points& p) { return PixelOf(Point2Screen(p, view)); });
+  }
 }
 
 Points Point2Screen(const Points& point, const PlotView& view) {

@@ -2,6 +2,8 @@
 // the polar plot, and Grid, the pixel frame the mapping and the axes use.
 #pragma once
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/points.h"
@@ -47,6 +49,9 @@ class Grid {
 // coordinates; an unknown plot or data type is reported as an internal error.
 Points Point2Screen(const Points& point, const Rects& axis, const RECT& rect, const PlotView& view);
 Points Point2Screen(const Points& point, const PlotView& view);  // view's axisrect and screenrect
+// The pixel of every point, as PixelTrunc takes it from Point2Screen's
+// position, into out (resized to fit; it keeps its capacity for next time).
+void PointsToPixels(std::span<const Points> points, const PlotView& view, std::vector<POINT>& out);
 
 // Pixel position to data point; the inverse of Point2Screen, without a clamp.
 Points Screen2Point(const Points& screen, const RECT& rect, const Rects& axis, const PlotView& view);

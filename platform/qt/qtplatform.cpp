@@ -72,6 +72,10 @@ class WindowDC : public DeviceContext {
   void setPixel(int x, int y, COLORREF c) override { inner->setPixel(x, y, c); }
   void moveTo(int x, int y) override { inner->moveTo(x, y); }
   void lineTo(int x, int y) override { inner->lineTo(x, y); }
+  void stampPattern(std::span<const POINT> positions, std::span<const POINT> pattern, COLORREF color) override {
+    inner->stampPattern(positions, pattern, color);
+  }
+  void polylineTo(std::span<const POINT> points) override { inner->polylineTo(points); }
   void ellipse(int l, int t, int r, int b) override { inner->ellipse(l, t, r, b); }
   void rectangle(int l, int t, int r, int b) override { inner->rectangle(l, t, r, b); }
   void drawText(const RECT& box, const std::string& text, COLORREF color) override { inner->drawText(box, text, color); }

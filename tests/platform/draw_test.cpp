@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <random>
 #include <set>
 #include <utility>
 
 #include "core/graph.h"
+#include "platform/metafile.h"
+#include "platform/qt/cosmeticline.h"
 #include "platform/qt/imagedc.h"
 #include "platform/recording/recording.h"
 #include "view/draw.h"
@@ -351,6 +357,230 @@ TEST_F(ImageTest, BackgroundOfAnUnknownPlotTypeOnlyMeasures) {
   const RECT r = drawbackground(canvas(), 53, 40000, 100, tools);
   EXPECT_TRUE(drawn().empty());
   EXPECT_EQ(r.right, 32767);
+}
+
+// A context that hands only the single calls on, so that a graph drawn
+// through it reaches the image a pixel and a segment at a time, by the
+// bulk calls' plain versions in the base.
+class SingleCalls : public DeviceContext {
+ public:
+  explicit SingleCalls(DeviceContext& inner) : inner(inner) {}
+  HPEN selectPen(HPEN p) override { return inner.selectPen(std::move(p)); }
+  HBRUSH selectBrush(HBRUSH b) override { return inner.selectBrush(std::move(b)); }
+  HPEN currentPen() const override { return inner.currentPen(); }
+  HBRUSH currentBrush() const override { return inner.currentBrush(); }
+  void setPixel(int x, int y, COLORREF c) override { inner.setPixel(x, y, c); }
+  void moveTo(int x, int y) override { inner.moveTo(x, y); }
+  void lineTo(int x, int y) override { inner.lineTo(x, y); }
+  void ellipse(int l, int t, int r, int b) override { inner.ellipse(l, t, r, b); }
+  void rectangle(int l, int t, int r, int b) override { inner.rectangle(l, t, r, b); }
+  void drawText(const RECT& box, const std::string& text, COLORREF c) override { inner.drawText(box, text, c); }
+
+ private:
+  DeviceContext& inner;
+};
+
+struct GraphShape {
+  const char* name;
+  std::function<void(Graph&)> fill;  // in data units of 0 ... 100 each way
+};
+
+struct DrawStyle {
+  const char* name;
+  unsigned mode;
+  int pointSize;
+  std::uint16_t lineSize;  // the line width's command number
+};
+
+using BulkParam = std::tuple<GraphShape, DrawStyle, int>;  // the graph, how it is drawn, the device pixel ratio
+
+// Every kind of graph drawn in bulk on one image and a call at a time on
+// another: the two images must not differ in a single device pixel.
+class BulkDrawTest : public ::testing::TestWithParam<BulkParam> {
+ protected:
+  static constexpr int kWidth = 160, kHeight = 120;
+
+  QImage draw(bool bulk) const {
+    const DrawStyle& style = std::get<1>(GetParam());
+    const int ratio = std::get<2>(GetParam());
+    DrawingTools tools = DistinctTools(style.lineSize);
+    tools.wPointSize = static_cast<std::uint16_t>(style.pointSize);
+    Graph graph;
+    std::get<0>(GetParam()).fill(graph);
+    graph.setmode(style.mode);
+    // the data's 0 ... 100 covers the frame, which leaves a margin of the image all round
+    const PlotView view{tools, Rects(0, 100, 0, 100), RECT{20, 10, 140, 110}, kRectPlot, kRectData, kDegree, 0};
+    QImage image(QSize(kWidth, kHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(GetRValue(kCanvas), GetGValue(kCanvas), GetBValue(kCanvas)));
+    const std::unique_ptr<DeviceContext> dc = MakeImageDC(image);
+    SingleCalls single(*dc);
+    graph.draw(bulk ? *dc : single, view, 0, RGBNull);
+    return image;
+  }
+};
+
+std::size_t DrawnPixels(const QImage& image) {
+  std::size_t drawn = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != qRgb(GetRValue(kCanvas), GetGValue(kCanvas), GetBValue(kCanvas));
+  return drawn;
+}
+
+TEST_P(BulkDrawTest, LightsExactlyThePixelsOfSingleCalls) {
+  const QImage bulk = draw(true), single = draw(false);
+  ASSERT_EQ(bulk.size(), single.size());
+  EXPECT_GT(DrawnPixels(single), 0u);
+  for (int y = 0; y < bulk.height(); ++y)
+    for (int x = 0; x < bulk.width(); ++x)
+      ASSERT_EQ(bulk.pixel(x, y), single.pixel(x, y)) << "device pixel " << x << ", " << y;
+}
+
+void RandomWalk(Graph& g) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> step(-4, 4);
+  float x = 50, y = 50;
+  for (int i = 0; i < 3000; ++i) {
+    x = std::clamp(x + step(random) * 0.37f, -10.0f, 110.0f);
+    y = std::clamp(y + step(random) * 0.53f, -10.0f, 110.0f);
+    g.addpoint(Points(x, y, 0, 0));
+  }
+}
+
+// Long segments at every slope, steep and shallow, both ways round.
+void Fan(Graph& g) {
+  for (int i = 0; i < 90; ++i) {
+    const double angle = i * 0.0713;
+    g.addpoint(Points(50, 50, 0, 0));
+    g.addpoint(Points(static_cast<float>(50 + 60 * std::cos(angle)), static_cast<float>(50 + 60 * std::sin(angle)), 0, 0));
+  }
+}
+
+void Steep(Graph& g) {
+  for (int i = 0; i < 200; ++i) g.addpoint(Points(i * 0.5f, i % 2 ? 98.7f : 1.3f, 0, 0));
+}
+
+void Shallow(Graph& g) {
+  for (int i = 0; i < 200; ++i) g.addpoint(Points(i % 2 ? 99.1f : 0.4f, i * 0.5f, 0, 0));
+}
+
+// Runs of marked points of every length, a lone marked point among them.
+void MarkedRuns(Graph& g) {
+  RandomWalk(g);
+  Points* p = g.points();
+  for (int i = 0, run = 1; i < g.numelements(); i += 2 * run, run = run % 7 + 1)
+    for (int k = i; k < std::min(i + run, g.numelements()); ++k) p[k].w = 1;
+}
+
+// Far beyond the frame and the image, up to the clamped 16-bit edge, and
+// positions that are no numbers at all.
+void OffTheImage(Graph& g) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float xs[] = {-30, 130, 50, 1e6f, -1e6f, 50, inf, 20, nan, 60, -inf, 70, 1e30f, 80, -15, 40};
+  const float ys[] = {50, 60, -25, 50, 40, 1e6f, 30, nan, 70, -inf, 20, 1e30f, 90, 105, -14, 120};
+  for (int i = 0; i < 16; ++i) g.addpoint(Points(xs[i], ys[i], 0, 0));
+}
+
+// Round the image's border, each point a few pixels inside or outside it,
+// the pixel column x landing at data x (x - 20) / 1.2 and row y at 110 - y.
+void AlongTheEdges(Graph& g) {
+  const auto pixel = [&g](float x, float y) { g.addpoint(Points((x - 20) / 1.2f + 0.1f, 110 - y - 0.5f, 0, 0)); };
+  for (int d = -4; d <= 4; ++d)
+    for (int along = 0; along < 160; along += 9) {
+      pixel(static_cast<float>(along), static_cast<float>(d));
+      pixel(static_cast<float>(159 + d), static_cast<float>(along % 120));
+      pixel(static_cast<float>(along), static_cast<float>(119 + d));
+      pixel(static_cast<float>(d), static_cast<float>(along % 120));
+    }
+}
+
+// Points that land on the same pixel one after another, and lone points.
+void Duplicates(Graph& g) {
+  for (int i = 0; i < 40; ++i)
+    for (int k = 0; k < 1 + i % 4; ++k) g.addpoint(Points(10 + i * 2.0f + k * 0.1f, 50 + (i % 5) * 7.0f, 0, 0));
+}
+
+void OneSegment(Graph& g) {
+  g.addpoint(Points(30, 40, 0, 0));
+  g.addpoint(Points(31, 90, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, BulkDrawTest,
+    ::testing::Combine(::testing::Values(GraphShape{"RandomWalk", RandomWalk}, GraphShape{"Fan", Fan}, GraphShape{"Steep", Steep},
+                                         GraphShape{"Shallow", Shallow}, GraphShape{"MarkedRuns", MarkedRuns},
+                                         GraphShape{"OffTheImage", OffTheImage}, GraphShape{"AlongTheEdges", AlongTheEdges},
+                                         GraphShape{"Duplicates", Duplicates},
+                                         GraphShape{"OneSegment", OneSegment}),
+                       ::testing::Values(DrawStyle{"Points1", kInsertMode, 1, 176}, DrawStyle{"Points2", kInsertMode, 2, 176},
+                                         DrawStyle{"Points3", kInsertMode, 3, 176}, DrawStyle{"Points4", kInsertMode, 4, 176},
+                                         DrawStyle{"EditPoints2", kEditMode, 2, 176}, DrawStyle{"EditPoints4", kEditMode, 4, 176},
+                                         DrawStyle{"Lines1", kLineMode, 2, 176}, DrawStyle{"Lines4", kLineMode, 2, 179}),
+                       ::testing::Values(1, 2)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_Ratio" + std::to_string(std::get<2>(info.param));
+    });
+
+// The one-pixel line against the painter's own, segment by segment, on an
+// image the segments cross, run along and miss.
+TEST(CosmeticLine, IsThePaintersOnePixelLine) {
+  constexpr int kSide = 64;
+  QImage ours(kSide, kSide + 9, QImage::Format_RGB32), painters(ours.size(), QImage::Format_RGB32);
+  const PixelRows rows{ours.bits(), ours.bytesPerLine(), ours.width(), ours.height()};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> near(-20, kSide + 20), far(-32768, 32767), pick(0, 9);
+  const auto coordinate = [&] { return pick(random) == 0 ? far(random) : near(random); };
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int x1 = coordinate(), y1 = coordinate();
+    const int x2 = pick(random) == 0 ? x1 : coordinate(), y2 = pick(random) == 1 ? y1 : coordinate();
+    ours.fill(Qt::black);
+    painters.fill(Qt::black);
+    DrawCosmeticLine(rows, x1, y1, x2, y2, qRgb(255, 0, 0));
+    QPainter painter(&painters);
+    QPen pen(QColor(255, 0, 0), 0);
+    pen.setCapStyle(trial % 2 ? Qt::RoundCap : Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    painter.end();
+    ASSERT_EQ(ours, painters) << "from " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+  }
+}
+
+// A metafile keeps a record for every pixel and every segment, in the order
+// a pixel or a segment at a time draws them, and switches the pen where the
+// selection's runs begin and end.
+TEST(BulkRecords, AreThoseOfSingleCalls) {
+  DrawingTools tools = DistinctTools();
+  tools.wPointSize = 2;
+  const PlotView view{tools, Rects(0, 100, 0, 100), RECT{0, 0, 100, 100}, kRectPlot, kRectData, kDegree, 0};
+  Graph graph;
+  MarkedRuns(graph);
+  for (unsigned mode : {kEditMode, kLineMode}) {
+    graph.setmode(mode);
+    MetafileDC bulk, singleRecords;
+    SingleCalls single(singleRecords);
+    graph.draw(bulk, view, 0, RGBNull);
+    graph.draw(single, view, 0, RGBNull);
+    ASSERT_EQ(bulk.records().size(), singleRecords.records().size());
+    for (std::size_t i = 0; i < bulk.records().size(); ++i) {
+      EXPECT_EQ(bulk.records()[i].function, singleRecords.records()[i].function) << i;
+      EXPECT_EQ(bulk.records()[i].params, singleRecords.records()[i].params) << i;
+    }
+  }
+}
+
+TEST(BulkRecords, StampPositionByPositionAndRunFromTheCurrentPosition) {
+  RecordingPlatform rec;
+  const std::unique_ptr<DeviceContext> dc = rec.getDC(0);
+  const POINT positions[] = {{10, 20}, {-3, 7}}, pattern[] = {{0, 0}, {1, -1}};
+  dc->stampPattern(positions, pattern, kOther);
+  dc->moveTo(5, 6);
+  const POINT line[] = {{7, 8}, {7, 8}, {-2, 9}};
+  dc->polylineTo(line);
+  std::vector<std::vector<int>> calls;
+  for (const RecordedDraw& d : rec.drawing) calls.push_back({d.op == "pixel", d.a, d.b, d.c, d.d});
+  EXPECT_EQ(calls, (std::vector<std::vector<int>>{{1, 10, 20, 0, 0}, {1, 11, 19, 0, 0}, {1, -3, 7, 0, 0}, {1, -2, 6, 0, 0},
+                                                   {0, 5, 6, 7, 8}, {0, 7, 8, 7, 8}, {0, 7, 8, -2, 9}}));
 }
 
 // The axes as drawing calls, read back from a recording context.

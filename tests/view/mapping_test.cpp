@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "view/mapping.h"
@@ -155,6 +161,85 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"HugeRange", {0, 1e12f, 0, 2}, kBelow, 0, 360},
         TurnCase{"HugeReversedRange", {1e12f, 0, 0, 2}, kBelow, -360, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pixels of many points at once must be exactly the pixels one point at
+// a time gives, above all where a position falls on a pixel's edge, where
+// the quick arithmetic must hand over to the exact one.
+struct BulkCase {
+  const char* name;
+  unsigned plot, data;
+  Rects axis;
+  RECT rect;
+};
+
+class BulkPixelsTest : public ::testing::TestWithParam<BulkCase> {
+ protected:
+  PlotView view() const {
+    const BulkCase& c = GetParam();
+    return PlotView{tools, c.axis, c.rect, c.plot, c.data, kDegree, 0};
+  }
+  DrawingTools tools;
+};
+
+// Data values whose positions lie on, just beside and between the frame's
+// pixel edges along one axis, far outside it, and not numbers at all.
+std::vector<float> HardValues(float lo, float hi, int pixels) {
+  std::vector<float> values = {lo, hi, 0.0f, -0.0f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::denorm_min()};
+  const int steps = std::max(std::abs(pixels), 1);
+  for (int k = -steps; k <= 2 * steps; k += std::max(1, steps / 97)) {
+    float v = static_cast<float>(lo + (static_cast<double>(hi) - lo) * k / steps);
+    for (int i = 0; i < 3; ++i) v = std::nextafter(v, -HUGE_VALF);
+    for (int i = 0; i < 7; ++i, v = std::nextafter(v, HUGE_VALF)) values.push_back(v);
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> around(lo - (hi - lo), hi + (hi - lo));
+  for (int i = 0; i < 2000; ++i) values.push_back(around(random));
+  return values;
+}
+
+TEST_P(BulkPixelsTest, GivesEachPointsPixel) {
+  const BulkCase& c = GetParam();
+  const std::vector<float> xs = HardValues(c.axis.left, c.axis.right, c.rect.right - c.rect.left);
+  const std::vector<float> ys = HardValues(c.axis.bottom, c.axis.top, c.rect.top - c.rect.bottom);
+  std::vector<Points> points;
+  for (std::size_t i = 0; i < std::max(xs.size(), ys.size()); ++i)
+    points.emplace_back(xs[i % xs.size()], ys[(i * 7) % ys.size()], 0, 0);
+  std::vector<POINT> pixels(3);  // a buffer of another size is resized
+  PointsToPixels(points, view(), pixels);
+  ASSERT_EQ(pixels.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Points s = Point2Screen(points[i], view());
+    ASSERT_EQ(pixels[i].x, PixelTrunc(s.x)) << points[i].x << " at " << i;
+    ASSERT_EQ(pixels[i].y, PixelTrunc(s.y)) << points[i].y << " at " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, BulkPixelsTest,
+    ::testing::Values(BulkCase{"RectPlot", 54, 56, {0, 10, 0, 5}, kWide},
+                      BulkCase{"RectPlotOfTheBenchmark", 54, 56, {0, 1, -2, 2}, {60, 20, 1260, 752}},
+                      BulkCase{"OddRanges", 54, 57, {-0.37f, 1e-3f, 3e7f, 3.00001e7f}, {3, 1, 1003, 707}},
+                      BulkCase{"ReversedRange", 54, 56, {10, -10, 5, -5}, kSquare},
+                      BulkCase{"TinyRange", 54, 56, {1, 1.0000001f, 0, 1e-30f}, kWide},
+                      BulkCase{"EmptyRange", 54, 56, {2, 2, 3, 3}, kWide},
+                      BulkCase{"HugeFrame", 54, 56, {0, 1, 0, 1}, {-30000, -30000, 30000, 30000}},
+                      BulkCase{"PolarPlotRectData", 55, 56, {-9, 9, 0, 2}, kSquare},
+                      BulkCase{"PolarPlotPolarData", 55, 57, {0, 360, 0, 2}, kSquare}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BulkPixels, ReportTheUnknownPlotOncePerPointAsOnePointAtATime) {
+  RecordingPlatform rec;
+  const DrawingTools tools;
+  const std::vector<Points> points(4, Points(5, 2.5f, 0, 0));
+  std::vector<POINT> pixels;
+  PointsToPixels(points, View(tools, 53, 56, {0, 10, 0, 5}, kWide), pixels);
+  EXPECT_EQ(rec.boxes.size(), 4u);
+  ASSERT_EQ(pixels.size(), 4u);
+  EXPECT_EQ(pixels[3].x, 0);
+  EXPECT_EQ(pixels[3].y, 0);
+}
 
 TEST(PixelTrunc, TruncatesTowardZeroWithin16Bits) {
   EXPECT_EQ(PixelTrunc(12.9), 12);
