@@ -101,6 +101,15 @@ int Graph::Resize(std::int32_t n) {
   return 1;
 }
 
+void Graph::expect(std::int32_t n) {
+  const std::size_t slots = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)) + 1, kGraphByteLimit / sizeof(Points));
+  if (slots <= array.capacity()) return;
+  try {
+    array.block().reserve(slots);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void Graph::forgetStaleCurrent() {
   if (selected < numpoints) return;
   selected = 0;

@@ -71,6 +71,11 @@ class Graph {
 
   void empty();
   int Resize(std::int32_t n);
+  // Room underneath for n points at once, the capacity and its growth steps
+  // left as they are: a reader that knows how many points may come fills
+  // one block instead of copying a growing one. Nothing is told when the
+  // room cannot be had; the steps then ask for it again, and tell.
+  void expect(std::int32_t n);
   Graph& operator+=(const Graph& other);
   void setheader(const Graph& other);
   void setformat(const DataType& dt) { datatype = dt; }

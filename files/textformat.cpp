@@ -54,23 +54,48 @@ constexpr std::array<double, 23> kExactPowersOfTen = [] {
   return table;
 }();
 
+// The reciprocals of those powers, each rounded once.
+constexpr std::array<double, 23> kReciprocalsOfTen = [] {
+  std::array<double, 23> table{};
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = 1 / kExactPowersOfTen[k];
+  return table;
+}();
+
+// The 29 bits of a double that a float does not keep.
+constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
+constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+
+std::uint64_t droppedBits(double v) { return std::bit_cast<std::uint64_t>(v) & kDropped; }
+
+// A quotient taken as a product with the rounded reciprocal lies within two
+// units of the double's last place of the exact quotient: unless it is that
+// close to halfway between two floats, it rounds to the float the exact
+// quotient rounds to.
+bool quotientByProduct(std::uint64_t mantissa, long exponent, float& value) {
+  const double near = static_cast<double>(mantissa) * kReciprocalsOfTen[static_cast<std::size_t>(-exponent)];
+  const std::uint64_t dropped = droppedBits(near);
+  if (dropped + 4 >= kHalfway && dropped <= kHalfway + 4) return false;
+  value = static_cast<float>(near);
+  return true;
+}
+
 // The float nearest to mantissa x 10^exponent when one double operation
 // finds it: both operands are exact, so the double is the exact value rounded
 // once, and a double that is not halfway between two floats rounds to the
 // same float as the exact value does. Halfway cases, values outside the
 // normal floats and long or far numbers are left to the general reader.
+// Within these bounds a non-zero value lies between 1e-22 and 9.1e37, well
+// inside the normal floats.
 bool nearestFloat(std::uint64_t mantissa, long exponent, float& value) {
   if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
   if (mantissa == 0) {
     value = 0;
     return true;
   }
+  if (exponent < 0 && quotientByProduct(mantissa, exponent, value)) return true;
   const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
   const double exact = exponent < 0 ? static_cast<double>(mantissa) / power : static_cast<double>(mantissa) * power;
-  if (!(exact > FLT_MIN && exact < FLT_MAX)) return false;
-  // The 29 bits a float does not keep are exactly one half of its last place.
-  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
-  if ((std::bit_cast<std::uint64_t>(exact) & kDropped) == std::uint64_t{1} << 28) return false;
+  if (droppedBits(exact) == kHalfway) return false;
   value = static_cast<float>(exact);
   return true;
 }
@@ -344,6 +369,9 @@ void readLines(TextBytes text, std::int32_t offset, Graph& graph, const DataType
   const LineFormat format(reading.getformat());
   const std::string_view bytes = readableText(text.subspan(static_cast<std::size_t>(offset)));
   float t = reading.getinit();
+  // A data line takes two bytes at the least: room for that many points is
+  // only reserved, and pages no point reaches are never touched.
+  graph.expect(static_cast<std::int32_t>(std::min<std::size_t>(bytes.size() / 2 + 1, INT32_MAX)));
   std::size_t at = 0;
   for (std::int32_t linenum = 0; at < bytes.size(); ++linenum) {
     const std::size_t feed = std::min(bytes.find('\n', at), bytes.size());

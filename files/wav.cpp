@@ -153,6 +153,7 @@ int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
   const WaitCursor wait;
   const auto available = static_cast<std::int32_t>(text.size()) - lstartchar;
   const std::int32_t count = std::min(numpts, available);
+  rtngrph.expect(count);
   for (std::int32_t n = 0; n < count; ++n) {
     const int s = text[static_cast<std::size_t>(lstartchar + n)];
     rtngrph += Points(t + static_cast<float>(n) * dt, static_cast<float>(s) - 128.0f, 0, 0);

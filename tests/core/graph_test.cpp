@@ -84,6 +84,25 @@ TEST_F(GraphTest, EmptiedGraphGrowsFromNothing) {
   EXPECT_EQ(CapacitySteps(g, 7), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10, 13}));
 }
 
+// Room expected underneath changes neither the capacity nor its steps, nor
+// the limit where points are refused; the points stay where they were.
+TEST_F(GraphTest, ExpectingPointsKeepsTheCapacitySteps) {
+  FillX(g, {1, 2, 3});
+  g.expect(5000);
+  EXPECT_EQ(g.capacity(), 100);
+  EXPECT_EQ(g.numelements(), 3);
+  EXPECT_EQ(g.getpoint(2).x, 3);
+  g.empty();
+  g.expect(1 << 30);
+  EXPECT_EQ(CapacitySteps(g, 7), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10, 13}));
+  while (g.numelements() < 70000 && rec.boxes.empty()) g.addpoint(Points(1, 2, 3, 0));
+  Graph plain;
+  plain.empty();
+  while (plain.numelements() < 70000 && rec.boxes.size() < 2) plain.addpoint(Points(1, 2, 3, 0));
+  EXPECT_EQ(g.numelements(), plain.numelements());
+  EXPECT_EQ(g.capacity(), plain.capacity());
+}
+
 TEST_F(GraphTest, PointsBeyondTheMemoryLimitAreRefused) {
   for (std::int32_t i = 0; i < 62490; ++i) g.addpoint(Points(static_cast<float>(i), 0, 0, 0));
   EXPECT_EQ(g.numelements(), 62490);

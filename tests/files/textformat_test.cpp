@@ -179,6 +179,12 @@ TEST(LsscanfTest, ReadsEveryNumberAsTheStandardConversion) {
     if (random() % 4) number += "e" + std::to_string(exponent);
     // Halfway between two floats: 2^24 + 1 and its neighbours, scaled.
     if (k % 50 == 0) number = std::to_string((std::uint64_t{1} << 24) + 1 + 2 * (random() % 1000)) + "e" + std::to_string(exponent % 20);
+    // Exactly halfway, written with trailing zeros and a negative exponent,
+    // so that the value is a quotient: 16777219000e-3.
+    if (k % 50 == 25) {
+      const int zeros = 1 + static_cast<int>(random() % 8);
+      number = std::to_string((std::uint64_t{1} << 24) + 1 + 2 * (random() % 4000000)) + std::string(zeros, '0') + "e-" + std::to_string(zeros);
+    }
     // Within a hair of halfway between two floats: 16 digits of the midpoint.
     if (k % 2 == 1) {
       const float f = std::uniform_real_distribution<float>(1e-3f, 1e6f)(random);
