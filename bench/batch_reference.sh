@@ -11,14 +11,16 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
 
+# The clock is bash's own, read without starting a process, so that only the
+# command is counted.
 best_of_10() {  # prints the best wall time of the command in microseconds
   local best="" start end us
   for _ in $(seq 10); do
     rm -f out.*
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     "$@" >/dev/null
-    end=$(date +%s%N)
-    us=$(( (end - start) / 1000 ))
+    end=${EPOCHREALTIME/./}
+    us=$(( end - start ))
     if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
   done
   echo "$best"

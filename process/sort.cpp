@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "core/memblock.h"
 #include "core/messagebox.h"
@@ -74,13 +74,15 @@ std::int32_t nextPivot(float& fx, std::int32_t l, std::int32_t ir) {
   return l + static_cast<std::int32_t>(static_cast<float>(ir - l + 1) * (fx * fmi));
 }
 
-bool allocateStack(std::vector<std::int32_t>& istack, std::int32_t n) {
+// Room for a stack as deep as the graph is long, left unwritten: the sort
+// pushes the longer part and goes on with the shorter, so it reaches only
+// the first few dozen entries, and the pages beyond are never touched.
+std::unique_ptr<std::int32_t[]> allocateStack(std::int32_t n) {
   try {
-    istack.assign(static_cast<std::size_t>(n) + 1, 0);
+    return std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n) + 1);
   } catch (const std::bad_alloc&) {
-    return false;
+    return nullptr;
   }
-  return true;
 }
 
 }  // namespace
@@ -93,8 +95,8 @@ void reportSortStackFailure(long numpoints) {
 
 int Sort(Graph& grph) {
   const std::int32_t n = grph.numelements();
-  std::vector<std::int32_t> istack;
-  if (!allocateStack(istack, n)) {
+  const std::unique_ptr<std::int32_t[]> istack = allocateStack(n);
+  if (!istack) {
     reportSortStackFailure(n);
     return 0;
   }
@@ -105,8 +107,8 @@ int Sort(Graph& grph) {
     if (ir - l < kInsertionLimit) {
       insertionSort(pos, l, ir);
       if (jstack == 0) return 1;
-      ir = *address(istack.data(), jstack);
-      l = *address(istack.data(), jstack - 1);
+      ir = *address(istack.get(), jstack);
+      l = *address(istack.get(), jstack - 1);
       jstack -= 2;
       continue;
     }
@@ -118,12 +120,12 @@ int Sort(Graph& grph) {
     }
     // Push the longer part, go on with the shorter: the stack stays shallow.
     if (ir - i >= i - l) {
-      *address(istack.data(), jstack) = ir;
-      *address(istack.data(), jstack - 1) = i + 1;
+      *address(istack.get(), jstack) = ir;
+      *address(istack.get(), jstack - 1) = i + 1;
       ir = i - 1;
     } else {
-      *address(istack.data(), jstack) = i - 1;
-      *address(istack.data(), jstack - 1) = l;
+      *address(istack.get(), jstack) = i - 1;
+      *address(istack.get(), jstack - 1) = l;
       l = i + 1;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -143,6 +144,47 @@ TEST(SortArrangement, LargeGraphsKeepTheirPinnedArrangement) {
     std::uint64_t digest = 14695981039346656037ull;  // FNV-1a over the tags
     for (const float tag : Ys(g)) digest = (digest ^ static_cast<std::uint64_t>(tag)) * 1099511628211ull;
     EXPECT_EQ(digest, c.digest) << c.n << " points, " << c.distinctKeys << " keys";
+  }
+}
+
+// Keys that differ everywhere but in one place: there the pivot sequence
+// still decides, whether the two compare equal (the same value, or zero and
+// minus zero) or not at all (NaN). Pinned as the sort gave them before any
+// road but the pivot sequence existed; distinct keys have one order only.
+TEST(SortArrangement, ANearlyDistinctGraphKeepsItsPinnedArrangement) {
+  struct Case {
+    const char* name;
+    float at10, at900;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {
+      {"zero before minus zero", 0.0f, -0.0f, 9639439912447834957ull},
+      {"minus zero before zero", -0.0f, 0.0f, 9639439912447834957ull},
+      {"two NaN", NAN, NAN, 4650530883751441261ull},
+      {"one tie", 7.25f, 7.25f, 11369314081320425053ull},
+      {"all distinct", 0.25f, 0.75f, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> xs;
+    for (int i = 0; i < 1000; ++i) xs.push_back(static_cast<float>(i) - 500.5f);
+    std::mt19937 random(21);
+    std::shuffle(xs.begin(), xs.end(), random);
+    xs[10] = c.at10;
+    xs[std::isnan(c.at900) ? 500 : 900] = c.at900;
+    Graph g;
+    Fill(g, Tagged(xs));
+    ASSERT_EQ(Sort(g), 1);
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const float tag : Ys(g)) digest = (digest ^ static_cast<std::uint64_t>(tag)) * 1099511628211ull;
+    if (c.digest) {
+      EXPECT_EQ(digest, c.digest) << c.name;
+      continue;
+    }
+    std::vector<float> expected = xs;
+    std::sort(expected.begin(), expected.end());
+    std::vector<float> got;
+    for (const Points& p : PointsOf(g)) got.push_back(p.x);
+    EXPECT_EQ(got, expected) << c.name;
   }
 }
 
