@@ -216,13 +216,13 @@ class SavedFiles {
 
 void OpenWaveSaveText(const SavedFiles& files, Strings& out) {
   Strings in;
-  Graph graph, copy;
+  Graph graph;
   ReadWholeFile(files.wav(), in);
   Text2Graph(in, graph, 0);
+  // Saved as a one-column table, which writing cannot change: Save writes
+  // the graph itself, without a copy.
   graph.setformat(DetermineFormat(graph.getformat(), DataType(1, 0, 0, ""), ' '));
-  copy = graph;
-  sortpoints(copy);
-  Graph2Text(copy, out, Wave(), 0);
+  Graph2Text(graph, out, Wave(), 0);
   const int fd = ::open(files.text().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   WriteBlock(fd, out);
   ::close(fd);
