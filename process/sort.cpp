@@ -35,48 +35,53 @@ constexpr float fmi = 1.2698413e-4f;
 class Partition {
  public:
   Partition(Points* points, std::int32_t lo, std::int32_t hi, std::int32_t pivot)
-      : p(points), pivot(points[pivot]), key(points[pivot].x), hole(lo), top(hi), lnext(lo + 1), rnext(hi) {
+      : p(points), pivot(points[pivot]), key(points[pivot].x), hole(lo), top(hi), lnext(lo + 1), rnext(hi), lbase(lo + 1), rbase(hi) {
     points[pivot] = points[lo];
   }
 
   // Where the pivot ends, as a 0-based index.
   std::int32_t run() {
-    if (top - hole > kTail) blocks();
+    blocks();
     return tail();
   }
 
  private:
-  static constexpr std::int32_t kBlock = 64;
-  // The window the tail looks at: what is left of a block on each side, the
-  // unread middle, and the one slot beyond either block.
-  static constexpr std::int32_t kTail = 3 * kBlock + 1;
+  static constexpr std::int32_t kBlock = 128;
 
   bool goesLeft(std::int32_t k) const { return !(key < p[k].x); }
   bool goesRight(std::int32_t k) const { return !(p[k].x < key); }
 
-  // Pairs found blocks from both ends while a whole block of unread keys is
-  // left for the side that ran out; every pair found there lies apart, so
-  // no crossing test is needed.
+  // Reads up to a block of unread keys from the top for the scan that
+  // looks for keys that may go left.
+  void readRight() {
+    const std::int32_t size = std::min(kBlock, rnext - lnext + 1);
+    rbase = rnext;
+    nr = kr = 0;
+    for (std::int32_t t = 0; t < size; ++t) {
+      right[nr] = static_cast<std::uint8_t>(t);
+      nr += goesLeft(rbase - t);
+    }
+    rnext -= size;
+  }
+
+  void readLeft() {
+    const std::int32_t size = std::min(kBlock, rnext - lnext + 1);
+    lbase = lnext;
+    nl = kl = 0;
+    for (std::int32_t t = 0; t < size; ++t) {
+      left[nl] = static_cast<std::uint8_t>(t);
+      nl += goesRight(lbase + t);
+    }
+    lnext += size;
+  }
+
+  // Pairs candidates found from both ends while unread keys are left for
+  // the side that ran out; the two read parts lie apart, so no pair found
+  // there crosses.
   void blocks() {
-    std::uint8_t left[kBlock], right[kBlock];
-    std::int32_t nl = 0, nr = 0, kl = 0, kr = 0, lbase = 0, rbase = 0;
     for (;;) {
-      for (; kr == nr && rnext - lnext + 1 >= kBlock; rnext -= kBlock) {
-        rbase = rnext;
-        nr = kr = 0;
-        for (std::int32_t t = 0; t < kBlock; ++t) {
-          right[nr] = static_cast<std::uint8_t>(t);
-          nr += goesLeft(rbase - t);
-        }
-      }
-      for (; kl == nl && rnext - lnext + 1 >= kBlock; lnext += kBlock) {
-        lbase = lnext;
-        nl = kl = 0;
-        for (std::int32_t t = 0; t < kBlock; ++t) {
-          left[nl] = static_cast<std::uint8_t>(t);
-          nl += goesRight(lbase + t);
-        }
-      }
+      while (kr == nr && lnext <= rnext) readRight();
+      while (kl == nl && lnext <= rnext) readLeft();
       const std::int32_t pairs = std::min(nr - kr, nl - kl);
       if (pairs == 0) return;
       std::int32_t r = 0;
@@ -93,29 +98,31 @@ class Partition {
     }
   }
 
-  // Finishes with both tests on every key of the window and the crossing
-  // tests of the scans. Below the window lie only keys less than the pivot
-  // (a side whose block ran out has no candidates left before its next
-  // unread key, and one read beyond a block's far end would already cross);
-  // above it only greater ones.
+  // All keys are read and one side has no candidates left. The scan for
+  // the left goes on into the left part, the scan for the right into the
+  // right part, each of which has been read for the other test only. Within
+  // a part, the key beyond its last block is the farthest either scan can
+  // reach before they cross: every unmoved key of the left part below its
+  // last block is less than the pivot (its side took all its candidates
+  // there), every one of the right part above is greater.
   std::int32_t tail() {
-    const std::int32_t wlo = std::max(hole + 1, lnext - kBlock - 1);
-    const std::int32_t whi = std::min(top, rnext + kBlock + 1);
-    std::uint8_t left[kTail + 1], right[kTail + 1];
-    std::int32_t nl = 0, nr = 0;
-    for (std::int32_t k = whi; k >= wlo; --k) {
-      right[nr] = static_cast<std::uint8_t>(whi - k);
-      nr += goesLeft(k);
+    std::int32_t goLeft[2 * kBlock + 2], goRight[2 * kBlock + 2];
+    std::int32_t nLeft = 0, nRight = 0;
+    for (std::int32_t k = kr; k < nr; ++k) goLeft[nLeft++] = rbase - right[k];
+    for (std::int32_t k = std::max(hole + 1, lbase - 1), end = lnext - 1; end >= k; --end) {
+      goLeft[nLeft] = end;
+      nLeft += goesLeft(end);
     }
-    for (std::int32_t k = wlo; k <= whi; ++k) {
-      left[nl] = static_cast<std::uint8_t>(k - wlo);
-      nl += goesRight(k);
+    for (std::int32_t k = kl; k < nl; ++k) goRight[nRight++] = lbase + left[k];
+    for (std::int32_t k = lnext, end = std::min(top, rbase + 1); k <= end; ++k) {
+      goRight[nRight] = k;
+      nRight += goesRight(k);
     }
-    for (std::int32_t kr = 0, kl = 0;; ) {
-      const std::int32_t r = kr < nr ? whi - right[kr++] : hole;
+    for (std::int32_t i = 0;; ++i) {
+      const std::int32_t r = i < nLeft ? goLeft[i] : hole;
       if (r <= hole) return place(hole);
       p[hole] = p[r];
-      const std::int32_t l = kl < nl ? wlo + left[kl++] : r;
+      const std::int32_t l = i < nRight ? goRight[i] : r;
       if (l >= r) return place(r);
       p[r] = p[l];
       hole = l;
@@ -134,6 +141,11 @@ class Partition {
   std::int32_t top;    // the highest slot the next scan for the left reads
   std::int32_t lnext;  // the lowest key no block has read
   std::int32_t rnext;  // the highest key no block has read
+  // The last block read from each end: where it starts, the offsets of its
+  // candidates, how many there are and how many have been paired.
+  std::int32_t lbase, rbase;
+  std::uint8_t left[kBlock], right[kBlock];
+  std::int32_t nl = 0, kl = 0, nr = 0, kr = 0;
 };
 
 // Straight insertion of indices l ... ir. A point never passes below l:

@@ -304,9 +304,9 @@ const KeyFamily kFamilies[] = {
     {"zero and minus zero", [](std::size_t, std::size_t, std::mt19937& r) { return Pick(r, {0.0f, -0.0f, -0.0f, 1, -1, 2}); }},
 };
 
-// Sizes around the insertion limit and around the block lengths the
-// partition may read (64 keys a block, 3 blocks and one key a tail), up to
-// the largest graph a fresh one grows to.
+// Sizes around the insertion limit and around multiples of the block the
+// partition reads at a time (128 keys; 32 and 64 are near the other
+// lengths worth trying), up to the largest graph a fresh one grows to.
 std::vector<std::size_t> PropertySizes() {
   std::vector<std::size_t> sizes;
   for (std::size_t n = 0; n <= 20; ++n) sizes.push_back(n);
