@@ -23,47 +23,140 @@ constexpr float fc = 1663.0f;
 constexpr float fm = 7875.0f;
 constexpr float fmi = 1.2698413e-4f;
 
-// The graph seen through 1-based positions, as the algorithm is written;
-// every position the sort reads or writes lies within the graph.
-class Positions {
+// The points of one partition seen from 0-based indices, with the pivot
+// lifted out: the hole is where the pivot's key left a free slot. The
+// partition's result depends only on which keys may go left (not greater
+// than the pivot) and which may go right (not less), taken in scan order:
+// the k-th candidate for the left from the right end fills the hole, the
+// k-th candidate for the right from the left end fills the slot so freed,
+// until a scan would cross the other. Moving points never touches a slot a
+// scan has still to read, so the candidates may be found ahead of the moves,
+// a block at a time and without a branch per key.
+class Partition {
  public:
-  explicit Positions(Graph& g) : first(g.points()) {}
-  Points get(std::int32_t k) const { return first[k - 1]; }
-  float key(std::int32_t k) const { return first[k - 1].x; }
-  void set(std::int32_t k, const Points& p) { first[k - 1] = p; }
+  Partition(Points* points, std::int32_t lo, std::int32_t hi, std::int32_t pivot)
+      : p(points), pivot(points[pivot]), key(points[pivot].x), hole(lo), top(hi), lnext(lo + 1), rnext(hi), lbase(lo + 1), rbase(hi) {
+    points[pivot] = points[lo];
+  }
+
+  // Where the pivot ends, as a 0-based index.
+  std::int32_t run() {
+    blocks();
+    return tail();
+  }
 
  private:
-  Points* first;
+  static constexpr std::int32_t kBlock = 128;
+
+  bool goesLeft(std::int32_t k) const { return !(key < p[k].x); }
+  bool goesRight(std::int32_t k) const { return !(p[k].x < key); }
+
+  // Reads up to a block of unread keys from the top for the scan that
+  // looks for keys that may go left.
+  void readRight() {
+    const std::int32_t size = std::min(kBlock, rnext - lnext + 1);
+    rbase = rnext;
+    nr = kr = 0;
+    for (std::int32_t t = 0; t < size; ++t) {
+      right[nr] = static_cast<std::uint8_t>(t);
+      nr += goesLeft(rbase - t);
+    }
+    rnext -= size;
+  }
+
+  void readLeft() {
+    const std::int32_t size = std::min(kBlock, rnext - lnext + 1);
+    lbase = lnext;
+    nl = kl = 0;
+    for (std::int32_t t = 0; t < size; ++t) {
+      left[nl] = static_cast<std::uint8_t>(t);
+      nl += goesRight(lbase + t);
+    }
+    lnext += size;
+  }
+
+  // Pairs candidates found from both ends while unread keys are left for
+  // the side that ran out; the two read parts lie apart, so no pair found
+  // there crosses.
+  void blocks() {
+    for (;;) {
+      while (kr == nr && lnext <= rnext) readRight();
+      while (kl == nl && lnext <= rnext) readLeft();
+      const std::int32_t pairs = std::min(nr - kr, nl - kl);
+      if (pairs == 0) return;
+      std::int32_t r = 0;
+      for (std::int32_t k = 0; k < pairs; ++k) {
+        r = rbase - right[kr + k];
+        const std::int32_t l = lbase + left[kl + k];
+        p[hole] = p[r];
+        p[r] = p[l];
+        hole = l;
+      }
+      top = r - 1;
+      kr += pairs;
+      kl += pairs;
+    }
+  }
+
+  // All keys are read and one side has no candidates left. The scan for
+  // the left goes on into the left part, the scan for the right into the
+  // right part, each of which has been read for the other test only. Within
+  // a part, the key beyond its last block is the farthest either scan can
+  // reach before they cross: every unmoved key of the left part below its
+  // last block is less than the pivot (its side took all its candidates
+  // there), every one of the right part above is greater.
+  std::int32_t tail() {
+    std::int32_t goLeft[2 * kBlock + 2], goRight[2 * kBlock + 2];
+    std::int32_t nLeft = 0, nRight = 0;
+    for (std::int32_t k = kr; k < nr; ++k) goLeft[nLeft++] = rbase - right[k];
+    for (std::int32_t k = std::max(hole + 1, lbase - 1), end = lnext - 1; end >= k; --end) {
+      goLeft[nLeft] = end;
+      nLeft += goesLeft(end);
+    }
+    for (std::int32_t k = kl; k < nl; ++k) goRight[nRight++] = lbase + left[k];
+    for (std::int32_t k = lnext, end = std::min(top, rbase + 1); k <= end; ++k) {
+      goRight[nRight] = k;
+      nRight += goesRight(k);
+    }
+    for (std::int32_t i = 0;; ++i) {
+      const std::int32_t r = i < nLeft ? goLeft[i] : hole;
+      if (r <= hole) return place(hole);
+      p[hole] = p[r];
+      const std::int32_t l = i < nRight ? goRight[i] : r;
+      if (l >= r) return place(r);
+      p[r] = p[l];
+      hole = l;
+    }
+  }
+
+  std::int32_t place(std::int32_t k) {
+    p[k] = pivot;
+    return k;
+  }
+
+  Points* p;
+  const Points pivot;
+  const float key;
+  std::int32_t hole;   // the free slot; every key above it up to top is unmoved
+  std::int32_t top;    // the highest slot the next scan for the left reads
+  std::int32_t lnext;  // the lowest key no block has read
+  std::int32_t rnext;  // the highest key no block has read
+  // The last block read from each end: where it starts, the offsets of its
+  // candidates, how many there are and how many have been paired.
+  std::int32_t lbase, rbase;
+  std::uint8_t left[kBlock], right[kBlock];
+  std::int32_t nl = 0, kl = 0, nr = 0, kr = 0;
 };
 
-void insertionSort(Positions& pos, std::int32_t l, std::int32_t ir) {
+// Straight insertion of indices l ... ir. A point never passes below l:
+// slot l - 1 holds the pivot whose right part this range is, and no key of
+// that part is less than it.
+void insertionSort(Points* p, std::int32_t l, std::int32_t ir) {
   for (std::int32_t j = l + 1; j <= ir; ++j) {
-    const Points a = pos.get(j);
+    const Points a = p[j];
     std::int32_t i = j - 1;
-    for (; i >= 1 && pos.key(i) > a.x; --i) pos.set(i + 1, pos.get(i));
-    pos.set(i + 1, a);
-  }
-}
-
-// Partitions positions l ... ir around the point at `iq`; returns where the
-// pivot ends. Both scans are bounded by the graph's ends before they read.
-std::int32_t partition(Positions& pos, std::int32_t l, std::int32_t ir, std::int32_t iq, std::int32_t n) {
-  std::int32_t i = l, j = ir;
-  const Points a = pos.get(iq);
-  pos.set(iq, pos.get(l));
-  for (;;) {
-    while (j > 0 && a.x < pos.key(j)) --j;
-    if (j <= i) {
-      pos.set(i, a);
-      return i;
-    }
-    pos.set(i++, pos.get(j));
-    while (i <= n && pos.key(i) < a.x) ++i;
-    if (j <= i) {
-      pos.set(j, a);
-      return j;
-    }
-    pos.set(j--, pos.get(i));
+    for (; i >= l && p[i].x > a.x; --i) p[i + 1] = p[i];
+    p[i + 1] = a;
   }
 }
 
@@ -100,19 +193,19 @@ int Sort(Graph& grph) {
     reportSortStackFailure(n);
     return 0;
   }
-  Positions pos(grph);
+  Points* const points = grph.points();
   std::int32_t l = 1, ir = n, jstack = 0;
   float fx = 0;
   for (;;) {
     if (ir - l < kInsertionLimit) {
-      insertionSort(pos, l, ir);
+      insertionSort(points, l - 1, ir - 1);
       if (jstack == 0) return 1;
       ir = *address(istack.get(), jstack);
       l = *address(istack.get(), jstack - 1);
       jstack -= 2;
       continue;
     }
-    const std::int32_t i = partition(pos, l, ir, nextPivot(fx, l, ir), n);
+    const std::int32_t i = Partition(points, l - 1, ir - 1, nextPivot(fx, l, ir) - 1).run() + 1;
     jstack += 2;
     if (jstack > n) {
       ExclamationBox(0, "Internal Error: Local buffer memory size exceeded in Quorda:Sort()");

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <random>
 
@@ -185,6 +187,156 @@ TEST(SortArrangement, ANearlyDistinctGraphKeepsItsPinnedArrangement) {
     std::vector<float> got;
     for (const Points& p : PointsOf(g)) got.push_back(p.x);
     EXPECT_EQ(got, expected) << c.name;
+  }
+}
+
+// The arrangement as the sort gave it while its partition scanned one key
+// at a time: that sort, kept here unchanged as the reference that every
+// faster road must match point for point.
+namespace reference_arrangement {
+
+constexpr std::int32_t kInsertionLimit = 7;
+constexpr float fa = 211.0f;
+constexpr float fc = 1663.0f;
+constexpr float fm = 7875.0f;
+constexpr float fmi = 1.2698413e-4f;
+
+class Positions {
+ public:
+  explicit Positions(std::vector<Points>& g) : first(g.data()) {}
+  Points get(std::int32_t k) const { return first[k - 1]; }
+  float key(std::int32_t k) const { return first[k - 1].x; }
+  void set(std::int32_t k, const Points& p) { first[k - 1] = p; }
+
+ private:
+  Points* first;
+};
+
+void insertionSort(Positions& pos, std::int32_t l, std::int32_t ir) {
+  for (std::int32_t j = l + 1; j <= ir; ++j) {
+    const Points a = pos.get(j);
+    std::int32_t i = j - 1;
+    for (; i >= 1 && pos.key(i) > a.x; --i) pos.set(i + 1, pos.get(i));
+    pos.set(i + 1, a);
+  }
+}
+
+std::int32_t partition(Positions& pos, std::int32_t l, std::int32_t ir, std::int32_t iq, std::int32_t n) {
+  std::int32_t i = l, j = ir;
+  const Points a = pos.get(iq);
+  pos.set(iq, pos.get(l));
+  for (;;) {
+    while (j > 0 && a.x < pos.key(j)) --j;
+    if (j <= i) {
+      pos.set(i, a);
+      return i;
+    }
+    pos.set(i++, pos.get(j));
+    while (i <= n && pos.key(i) < a.x) ++i;
+    if (j <= i) {
+      pos.set(j, a);
+      return j;
+    }
+    pos.set(j--, pos.get(i));
+  }
+}
+
+std::int32_t nextPivot(float& fx, std::int32_t l, std::int32_t ir) {
+  fx = static_cast<float>((static_cast<std::int32_t>(fx * fa + fc)) % static_cast<std::int32_t>(fm));
+  return l + static_cast<std::int32_t>(static_cast<float>(ir - l + 1) * (fx * fmi));
+}
+
+void Sort(std::vector<Points>& grph) {
+  const auto n = static_cast<std::int32_t>(grph.size());
+  std::vector<std::int32_t> istack(grph.size() + 1);
+  Positions pos(grph);
+  std::int32_t l = 1, ir = n, jstack = 0;
+  float fx = 0;
+  for (;;) {
+    if (ir - l < kInsertionLimit) {
+      insertionSort(pos, l, ir);
+      if (jstack == 0) return;
+      ir = istack[jstack];
+      l = istack[jstack - 1];
+      jstack -= 2;
+      continue;
+    }
+    const std::int32_t i = partition(pos, l, ir, nextPivot(fx, l, ir), n);
+    jstack += 2;
+    if (ir - i >= i - l) {
+      istack[jstack] = ir;
+      istack[jstack - 1] = i + 1;
+      ir = i - 1;
+    } else {
+      istack[jstack] = i - 1;
+      istack[jstack - 1] = l;
+      l = i + 1;
+    }
+  }
+}
+
+}  // namespace reference_arrangement
+
+struct KeyFamily {
+  const char* name;
+  float (*key)(std::size_t i, std::size_t n, std::mt19937& random);
+};
+
+float Pick(std::mt19937& random, std::initializer_list<float> keys) {
+  return keys.begin()[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+}
+
+float Uniform(std::mt19937& random, std::size_t count) {
+  return static_cast<float>(std::uniform_int_distribution<std::size_t>(0, count - 1)(random));
+}
+
+const KeyFamily kFamilies[] = {
+    {"few distinct keys", [](std::size_t, std::size_t, std::mt19937& r) { return Uniform(r, 4); }},
+    {"many ties", [](std::size_t, std::size_t n, std::mt19937& r) { return Uniform(r, n / 8 + 1); }},
+    {"nearly all distinct", [](std::size_t, std::size_t, std::mt19937& r) { return Uniform(r, 1u << 24); }},
+    {"sorted", [](std::size_t i, std::size_t, std::mt19937&) { return static_cast<float>(i); }},
+    {"reversed", [](std::size_t i, std::size_t n, std::mt19937&) { return static_cast<float>(n - i); }},
+    {"organ pipe", [](std::size_t i, std::size_t n, std::mt19937&) { return static_cast<float>(std::min(i, n - i)); }},
+    {"saw of block length", [](std::size_t i, std::size_t, std::mt19937&) { return static_cast<float>(i % 64); }},
+    {"all equal", [](std::size_t, std::size_t, std::mt19937&) { return 2.5f; }},
+    {"NaN sprinkled", [](std::size_t, std::size_t, std::mt19937& r) { return Uniform(r, 40) == 0 ? NAN : Uniform(r, 1u << 20); }},
+    {"NaN among ties", [](std::size_t, std::size_t, std::mt19937& r) { return Pick(r, {NAN, NAN, 0, 1, 2, 3, 4}); }},
+    {"zero and minus zero", [](std::size_t, std::size_t, std::mt19937& r) { return Pick(r, {0.0f, -0.0f, -0.0f, 1, -1, 2}); }},
+};
+
+// Sizes around the insertion limit and around multiples of the block the
+// partition reads at a time (128 keys; 32 and 64 are near the other
+// lengths worth trying), up to the largest graph a fresh one grows to.
+std::vector<std::size_t> PropertySizes() {
+  std::vector<std::size_t> sizes;
+  for (std::size_t n = 0; n <= 20; ++n) sizes.push_back(n);
+  for (const std::size_t edge : {64u, 128u, 192u, 193u, 194u, 256u, 320u, 384u, 512u, 1024u})
+    for (const std::size_t n : {edge - 2, edge - 1, edge, edge + 1, edge + 2}) sizes.push_back(n);
+  for (const std::size_t n : {3000u, 20011u, 62489u, 62490u}) sizes.push_back(n);
+  return sizes;
+}
+
+bool SameBits(const Points& a, const Points& b) { return std::memcmp(&a, &b, sizeof(Points)) == 0; }
+
+TEST(SortArrangement, MatchesTheReferenceOnEveryFamilyAndSize) {
+  std::mt19937 random(2024);
+  for (const KeyFamily& family : kFamilies) {
+    for (const std::size_t n : PropertySizes()) {
+      std::vector<Points> expected;
+      for (std::size_t i = 0; i < n; ++i)
+        expected.emplace_back(family.key(i, n, random), static_cast<float>(i), static_cast<float>(i % 7) * 0.5f,
+                              static_cast<float>(i % 3 == 0));
+      Graph g;
+      Fill(g, expected);
+      ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(n));
+      ASSERT_EQ(Sort(g), 1);
+      reference_arrangement::Sort(expected);
+      const std::vector<Points> got(g.points(), g.points() + n);
+      const auto differs = std::mismatch(got.begin(), got.end(), expected.begin(), SameBits);
+      EXPECT_EQ(differs.first, got.end()) << family.name << ", " << n << " points: first differs at "
+                                          << (differs.first - got.begin()) << ", " << *differs.first << " for "
+                                          << *differs.second;
+    }
   }
 }
 
