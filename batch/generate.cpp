@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch/words.h"
 #include "generator/fieldlinks.h"
 #include "window/generatordialog.h"
 
@@ -74,15 +75,6 @@ bool IsNoteName(const std::string& text) {
   if (i < text.size() && (text[i] == '#' || text[i] == 'b')) ++i;
   if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
   return i == text.size();
-}
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-  std::vector<std::string> parts(1);
-  for (const char c : text) {
-    if (c == ',') parts.emplace_back();
-    else parts.back() += c;
-  }
-  return parts;
 }
 
 class ColumnReader {

@@ -1,5 +1,6 @@
 #include "batch/steps.h"
 
+#include "batch/words.h"
 #include "core/commands.h"
 #include "platform/messages.h"
 #include "window/program.h"
@@ -9,15 +10,6 @@ namespace {
 
 // The "Scale To..." dialog's fields: x min, x max, y min, y max, z min, z max.
 const std::vector<int> kScaleFields = {611, 612, 613, 614, 615, 616};
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-  std::vector<std::string> parts(1);
-  for (const char c : text) {
-    if (c == ',') parts.emplace_back();
-    else parts.back() += c;
-  }
-  return parts;
-}
 
 const StepRow* FindRow(const std::string& name) {
   for (const StepRow& row : StepTable())
