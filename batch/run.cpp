@@ -23,14 +23,29 @@ namespace {
 
 constexpr const char* kStandardStream = "-";
 
+bool IsFolder(const char* path) {
+  std::error_code error;
+  return path && *path && std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
+std::string WorkFolderParent() {
+  if (IsFolder(std::getenv("TMPDIR"))) return std::getenv("TMPDIR");
+  if (IsFolder(std::getenv("XDG_RUNTIME_DIR"))) return std::getenv("XDG_RUNTIME_DIR");
+  if (IsFolder("/dev/shm") && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return "/tmp";
+}
+
+namespace {
+
 // A private folder for the settings file and for standard input and output
 // on their way through files; it goes with its contents at the end.
 class WorkFolder {
  public:
   WorkFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "quorda-batch-XXXXXX").string();
-    if (!error && ::mkdtemp(pattern.data())) path = pattern;
+    std::string pattern = WorkFolderParent() + "/quorda-batch-XXXXXX";
+    if (::mkdtemp(pattern.data())) path = pattern;
   }
   ~WorkFolder() {
     std::error_code error;

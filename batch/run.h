@@ -4,6 +4,7 @@
 #pragma once
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "batch/options.h"
 
@@ -13,3 +14,9 @@ int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::o
 
 // The whole tool: reads the command line, prints the help or runs.
 int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Where the tool's private folder goes: TMPDIR when it names a folder, else
+// the user's runtime folder, else /dev/shm (both held in memory on Linux, so
+// the flushes of the scratch files on their way to and from the standard
+// streams cost nothing), else /tmp.
+std::string WorkFolderParent();
