@@ -27,9 +27,6 @@ int Answer(unsigned style, bool yes) {
   }
 }
 
-int FirstFunctionOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
-int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
-
 bool Given(const Generation& g, int column) {
   for (const GenColumn& c : g.columns)
     if (c.column == column) return true;
@@ -130,7 +127,7 @@ void BatchPlatform::answerGenerator(HWND box) {
 // or the one asked for, makes the column's fields the box's.
 bool BatchPlatform::fillColumn(HWND box, const GenColumn& c) {
   if (c.mode) clickDlgItem(box, c.mode);
-  const int first = FirstFunctionOf(c.column);
+  const int first = FirstButtonOf(c.column);
   int function = first + c.function;
   if (c.function < 0)
     for (function = first + kNumRows - 1; function > first && !isDlgButtonPushed(box, function);) --function;

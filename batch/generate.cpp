@@ -111,7 +111,7 @@ class ColumnReader {
 
   bool mode(const std::string& name) {
     if (c.column == 1) return fail("column 1 has no mode: it always generates");
-    const int none = c.column == 2 ? kCol2None : kCol3None;
+    const int none = NoneOf(c.column);
     if (name == "add") c.mode = none + 1;
     else if (name == "envelope") c.mode = none + 2;
     else return fail("unknown mode '" + name + "' (add or envelope)");
@@ -144,10 +144,10 @@ class ColumnReader {
 
 }  // namespace
 
-bool ParseColumn(const std::string& spec, int column, GenColumn& into, std::string& error) {
+bool ParseColumn(const std::string& fields, int column, GenColumn& into, std::string& error) {
   ColumnReader reader(column, into, error);
-  if (spec.empty()) return true;
-  for (const std::string& item : SplitAtCommas(spec))
+  if (fields.empty()) return true;
+  for (const std::string& item : SplitAtCommas(fields))
     if (!reader.item(item)) return false;
   return true;
 }
@@ -166,14 +166,14 @@ std::string GenerateHelp() {
     fields += line + "\n";
   }
   return "Generator (the Function Generator box, filled in and OK pressed):\n"
-         "  --generate SPEC      column 1: KEY=VALUE,... typed in the order given, each\n"
+         "  --generate FIELDS    column 1: KEY=VALUE,... typed in the order given, each\n"
          "                       field's links followed as in the box; keys not given\n"
          "                       keep what the box shows (its start values at first)\n"
-         "  --column N SPEC      column 2 or 3 of that step as well; columns not given\n"
+         "  --column N FIELDS    column 2 or 3 of that step as well; columns not given\n"
          "                       are switched to none\n"
          "  --merge MODE         additive, replace, insert or interdigitate (the box's\n"
          "                       paste mode; it keeps the last one, interdigitate at first)\n"
-         "  SPEC keys:\n"
+         "  FIELDS keys:\n"
          "    function=NAME     sine (at first), saw-tooth, square, triangle, gaussian,\n"
          "                      sinc, exponential, double-exp, glissando\n"
          "    mode=MODE         columns 2 and 3: add (\"add(mix)\", the default) or envelope\n"

@@ -32,7 +32,7 @@ struct Generation {
 
 // "key=value,key=value,..." of column `column`; false with the reason for an
 // unknown key or a value the key cannot take.
-bool ParseColumn(const std::string& spec, int column, GenColumn& into, std::string& error);
+bool ParseColumn(const std::string& fields, int column, GenColumn& into, std::string& error);
 // The paste mode button of "additive", "replace", "insert" or "interdigitate"; 0 for another word.
 int PasteButton(const std::string& word);
 

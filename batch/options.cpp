@@ -86,25 +86,25 @@ class Reader {
   }
 
   bool generate(const std::string& option) {
-    std::string spec;
-    if (!value(option, spec)) return false;
+    std::string fields;
+    if (!value(option, fields)) return false;
     Step step{&GenerateRow(), {}, {}};
     step.generation.columns.emplace_back();
-    if (!ParseColumn(spec, 1, step.generation.columns.back(), error)) return fail(option + ": " + error);
+    if (!ParseColumn(fields, 1, step.generation.columns.back(), error)) return fail(option + ": " + error);
     o.steps.push_back(step);
     return true;
   }
 
   bool column(const std::string& option) {
     Generation* g = lastGeneration(option);
-    std::string number, spec;
-    if (!g || !value(option, number) || !value(option, spec)) return false;
+    std::string number, fields;
+    if (!g || !value(option, number) || !value(option, fields)) return false;
     if (number != "2" && number != "3") return fail(option + " takes column 2 or 3 (column 1 is --generate's)");
     const int n = number[0] - '0';
     for (const GenColumn& c : g->columns)
       if (c.column == n) return fail("column " + number + " given twice");
     GenColumn c;
-    if (!ParseColumn(spec, n, c, error)) return fail(option + " " + number + ": " + error);
+    if (!ParseColumn(fields, n, c, error)) return fail(option + " " + number + ": " + error);
     g->columns.push_back(c);
     return true;
   }
@@ -158,7 +158,7 @@ std::string HelpText() {
   std::string text =
       "Usage: quorda-batch IN [STEP...] -o OUT [OPTION...]\n"
       "       quorda-batch IN [STEP...] --plot OUT.svg [OPTION...]\n"
-      "       quorda-batch [IN] --generate SPEC [--column N SPEC] [--merge MODE] [STEP...] -o OUT\n"
+      "       quorda-batch [IN] --generate FIELDS [--column N FIELDS] [--merge MODE] [STEP...] -o OUT\n"
       "Reads IN as File Open does, takes the steps in order, each as its menu command,\n"
       "and writes OUT as Save As does. '-' is standard input or output. Without IN\n"
       "the steps, the first of them --generate, start from an empty graph.\n"

@@ -31,8 +31,8 @@ bool IsFolder(const char* path) {
 }  // namespace
 
 std::string WorkFolderParent() {
-  if (IsFolder(std::getenv("TMPDIR"))) return std::getenv("TMPDIR");
-  if (IsFolder(std::getenv("XDG_RUNTIME_DIR"))) return std::getenv("XDG_RUNTIME_DIR");
+  for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"})
+    if (const char* folder = std::getenv(variable); IsFolder(folder)) return folder;
   if (IsFolder("/dev/shm") && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
   return "/tmp";
 }

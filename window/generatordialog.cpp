@@ -46,8 +46,6 @@ OptionRow OptionsOf(int row) {
 
 std::size_t at(int column) { return static_cast<std::size_t>(column - 1); }
 int ColumnOf(int button) { return (button - kFirstFunctionButton) / 10 + 1; }
-int FirstButtonOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
-int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
 int RowOf(const FunctGenState& s, int column) { return s.ColFnc[at(column)] - FirstButtonOf(column); }
 
 bool IsFunctionButton(int id) {

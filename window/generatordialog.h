@@ -25,6 +25,11 @@ constexpr int kFunctTable = 501;
 constexpr int kFunctFind = 397;
 constexpr int kFunctPitch = 552;  // private: the note table's scale in the low word of lParam
 
+// The first function button of a column (1 ... 3), and the "none" button of
+// column 2 or 3, whose "add" and "envelope" follow it.
+inline int FirstButtonOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
+inline int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
+
 // Controls of the note table.
 constexpr int kTableNote = 141;     // private: show the frequency of the note chosen
 constexpr int kFirstOctave = 502;   // octaves 0 ... 8
