@@ -1,6 +1,7 @@
 #include "process/sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -148,6 +149,42 @@ class Partition {
   std::int32_t nl = 0, kl = 0, nr = 0, kr = 0;
 };
 
+// Ranges of up to 64 keys: the same moves as the partition above, with the
+// candidates of each scan kept as the bits of one word (bit t for index
+// lo + t), so that the next one is a count of zeros instead of a branch per
+// key. Index lo itself is the hole and never a candidate; a scan that finds
+// none before the other's last index has crossed it.
+constexpr std::int32_t kBitRange = 64;
+
+std::int32_t partitionByBits(Points* points, std::int32_t lo, std::int32_t hi, std::int32_t pivot) {
+  const Points a = points[pivot];
+  points[pivot] = points[lo];
+  Points* const p = points + lo;
+  const std::int32_t size = hi - lo + 1;
+  std::uint64_t mayGoLeft = 0, mayGoRight = 0;
+  for (std::int32_t t = 1; t < size; ++t) {
+    mayGoLeft |= std::uint64_t{!(a.x < p[t].x)} << t;
+    mayGoRight |= std::uint64_t{!(p[t].x < a.x)} << t;
+  }
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  std::int32_t hole = 0, top = size - 1;
+  for (;;) {
+    const std::int32_t r = static_cast<std::int32_t>(std::bit_width(mayGoLeft & (kAll >> (63 - top)))) - 1;  // -1: none left
+    if (r <= hole) break;
+    p[hole] = p[r];
+    const std::int32_t l = std::countr_zero(mayGoRight & (kAll << (hole + 1)));  // 64: none left
+    if (l >= r) {
+      hole = r;
+      break;
+    }
+    p[r] = p[l];
+    hole = l;
+    top = r - 1;
+  }
+  p[hole] = a;
+  return lo + hole;
+}
+
 // Straight insertion of indices l ... ir. A point never passes below l:
 // slot l - 1 holds the pivot whose right part this range is, and no key of
 // that part is less than it.
@@ -205,7 +242,9 @@ int Sort(Graph& grph) {
       jstack -= 2;
       continue;
     }
-    const std::int32_t i = Partition(points, l - 1, ir - 1, nextPivot(fx, l, ir) - 1).run() + 1;
+    const std::int32_t pivot = nextPivot(fx, l, ir) - 1;
+    const std::int32_t i =
+        (ir - l + 1 <= kBitRange ? partitionByBits(points, l - 1, ir - 1, pivot) : Partition(points, l - 1, ir - 1, pivot).run()) + 1;
     jstack += 2;
     if (jstack > n) {
       ExclamationBox(0, "Internal Error: Local buffer memory size exceeded in Quorda:Sort()");
