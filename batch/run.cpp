@@ -1,9 +1,12 @@
 #include "batch/run.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -102,12 +105,51 @@ bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, 
   return true;
 }
 
-// A run lasts milliseconds and its graphs grow by doubling: blocks kept in
-// the heap when freed are used again, where fresh mappings would each be
-// zeroed page by page.
+// A run lasts milliseconds and touches a few megabytes, and on many machines
+// faulting those pages in one by one costs more than the work done on them.
+// Freed blocks stay in the heap to be used again instead of going back to
+// the system and coming back zeroed page by page.
 void KeepFreedMemory() {
   ::mallopt(M_MMAP_THRESHOLD, 256 << 20);
   ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The stretch of heap that sits in front of the first huge-page boundary,
+// held for the whole run so that the blocks after it start on a boundary.
+void* heapBeforeBoundary = nullptr;
+
+// Grows the heap once by enough for a run's buffers and lets the kernel back
+// its aligned part with huge pages where it offers them (one fault for 2 MB
+// instead of one for every 4 KB); nothing is touched here, and where the
+// kernel says no, the heap works as it always does.
+void OfferHugePages() {
+  constexpr std::uintptr_t kHugePage = 2 << 20;
+  constexpr std::size_t kArena = 16 << 20;
+  void* const block = std::malloc(kArena);
+  if (!block) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (start + kArena) & ~(kHugePage - 1);
+  std::free(block);
+  if (last <= first || ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) return;
+  // The block freed above became the top of the heap again; taking its part
+  // below the boundary (less the next block's header) leaves the rest to start on it.
+  constexpr std::uintptr_t kHeader = 2 * sizeof(std::size_t);
+  if (first - start > 4 * kHeader) heapBeforeBoundary = std::malloc(first - start - kHeader);
+}
+#else
+void OfferHugePages() {}  // the sanitizer's heap is laid out its own way
+#endif
+
+// Once for the process, before the first large block.
+void PrepareHeap() {
+  static const bool prepared = [] {
+    KeepFreedMemory();
+    OfferHugePages();
+    return true;
+  }();
+  static_cast<void>(prepared);
 }
 
 class Run {
@@ -215,7 +257,7 @@ int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::o
 }
 
 int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  KeepFreedMemory();
+  PrepareHeap();
   Options options;
   std::string error;
   if (!ParseOptions(args, options, error)) {
