@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/messagebox.h"
 #include "platform/messages.h"
@@ -90,11 +91,14 @@ bool between(double x, float a, float b) { return (a <= x && x <= b) || (b <= x 
 // inside the segment.
 Walk walkSegment(const Points& prev, const Points& cur, bool frequencyStore, double& x, float& delta, Graph& out) {
   if (cur.x == prev.x) return Walk::Done;
-  const Segment segment(prev, cur, frequencyStore);
+  // Most segments of dense data hold no grid position: their slopes are
+  // only worked out for the first position that falls inside.
+  std::optional<Segment> segment;
   if (cur.x > x) delta = std::fabs(delta);
   if (cur.x < x) delta = -std::fabs(delta);
   while ((delta > 0 && cur.x > x) || (delta < 0 && cur.x < x)) {
-    if (between(x, prev.x, cur.x) && !append(out, segment.at(x))) return Walk::OutOfRoom;
+    if (between(x, prev.x, cur.x) && !append(out, (segment ? *segment : segment.emplace(prev, cur, frequencyStore)).at(x)))
+      return Walk::OutOfRoom;
     const double next = x + delta;
     if (next == x) return Walk::StepTooFine;  // the grid would never reach the segment's end
     x = next;
