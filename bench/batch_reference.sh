@@ -3,10 +3,14 @@
 # a 62,490-sample 8-bit WAV to a one-column text table (quorda-batch and
 # `sox in.wav out.dat`), and a 1 MB text table sorted and resampled to
 # 10,000 points. Best of 10 runs each, in milliseconds; prints the figures
-# and sets no threshold.
-#   bench/batch_reference.sh build/quorda-batch
+# and sets no threshold. A second build of the tool (of an earlier commit,
+# say) is run in turn with the first on the same inputs, round by round, and
+# the ratio of the two is printed as well: on a shared machine that ratio
+# holds where the times themselves wander.
+#   bench/batch_reference.sh build/quorda-batch [reference-build/quorda-batch]
 set -euo pipefail
 tool=$(realpath "${1:-build/quorda-batch}")
+reference=${2:+$(realpath "$2")}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
@@ -26,6 +30,28 @@ best_of_10() {  # prints the best wall time of the command in microseconds
   echo "$best"
 }
 
+# The best wall time of each tool in microseconds, the tools taking turns
+# round by round on the same arguments.
+best_in_turn() {  # best_in_turn "TOOL [REFERENCE]" ARGS...
+  local -a tools best=()
+  read -r -a tools <<< "$1"
+  shift
+  local start end us k
+  for _ in $(seq 10); do
+    for k in "${!tools[@]}"; do
+      rm -f out.*
+      start=${EPOCHREALTIME/./}
+      "${tools[$k]}" "$@" >/dev/null
+      end=${EPOCHREALTIME/./}
+      us=$(( end - start ))
+      if [ -z "${best[$k]:-}" ] || [ "$us" -lt "${best[$k]}" ]; then best[$k]=$us; fi
+    done
+  done
+  echo "${best[@]}"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
 ms() { printf '%d.%03d ms' $(($1 / 1000)) $(($1 % 1000)); }
 
 sox -V1 -r 11025 -n -b 8 -c 1 in.wav synth 62490s sine 440
@@ -33,15 +59,23 @@ sox -V1 -r 11025 -n -b 8 -c 1 in.wav synth 62490s sine 440
 # up to 1,048,495 bytes).
 awk 'BEGIN { srand(7); while (n < 999970) { line = sprintf("%.6f %.6f", rand() * 1000, rand() * 100); n += length(line) + 1; print line } }' > table.txt
 
-quorda_wav=$(best_of_10 "$tool" in.wav --kind y -o out.txt)
+read -r quorda_wav reference_wav <<< "$(best_in_turn "$tool $reference" in.wav --kind y -o out.txt)"
 sox_wav=$(best_of_10 sox in.wav out.dat)
-quorda_table=$(best_of_10 "$tool" table.txt sort resample-points=10000 -o out.txt)
+read -r quorda_table reference_table <<< "$(best_in_turn "$tool $reference" table.txt sort resample-points=10000 -o out.txt)"
 rm -f out.txt; "$tool" table.txt sort resample-points=10000 -o out.txt || { echo "the table run failed" >&2; exit 1; }
 
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores"
 echo "WAV of $(soxi -s in.wav) samples to a one-column table (best of 10):"
 echo "  quorda-batch in.wav --kind y -o out.txt   $(ms "$quorda_wav")"
 echo "  sox in.wav out.dat                        $(ms "$sox_wav")"
-echo "  ratio quorda-batch / sox                  $(awk -v a="$quorda_wav" -v b="$sox_wav" 'BEGIN { printf "%.2f", a / b }')"
+echo "  ratio quorda-batch / sox                  $(ratio "$quorda_wav" "$sox_wav")"
+if [ -n "$reference" ]; then
+  echo "  reference build                           $(ms "$reference_wav")"
+  echo "  ratio quorda-batch / reference            $(ratio "$quorda_wav" "$reference_wav")"
+fi
 echo "Table of $(wc -c < table.txt) bytes, $(wc -l < table.txt) points, sorted and resampled (best of 10):"
 echo "  quorda-batch table.txt sort resample-points=10000   $(ms "$quorda_table") ($(wc -l < out.txt) points written)"
+if [ -n "$reference" ]; then
+  echo "  reference build                                     $(ms "$reference_table")"
+  echo "  ratio quorda-batch / reference                      $(ratio "$quorda_table" "$reference_table")"
+fi
