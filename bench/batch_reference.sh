@@ -9,10 +9,18 @@
 # holds where the times themselves wander.
 #   bench/batch_reference.sh build/quorda-batch [reference-build/quorda-batch]
 set -euo pipefail
-tool=$(realpath "${1:-build/quorda-batch}")
-reference=${2:+$(realpath "$2")}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+# Both builds run from copies made the same way in one folder: a program
+# just written by the linker was seen to start more slowly than a copy of
+# it (the page cache holds the two differently).
+cp "${1:-build/quorda-batch}" "$WORK/quorda-batch"
+tool=$WORK/quorda-batch
+reference=
+if [ -n "${2:-}" ]; then
+  cp "$2" "$WORK/reference"
+  reference=$WORK/reference
+fi
 cd "$WORK"
 
 # The clock is bash's own, read without starting a process, so that only the
