@@ -128,6 +128,7 @@ class Reader {
     if (w == "--bits") return number(w, o.bits) && wavFormat();
     if (w == "--yes") return set(o.yes, true);
     if (w == "--no") return set(o.yes, false);
+    if (w == "--sync") return set(o.sync, true);
     if (w == "--generate") return generate(w);
     if (w == "--column") return column(w);
     if (w == "--merge") return merge(w);
@@ -173,6 +174,8 @@ std::string HelpText() {
       "  --rate RATE          WAV samples per second: 11025, 22050 or 44100\n"
       "  --bits BITS          WAV sample width: 8 or 16\n"
       "  --yes, --no          the answer to the program's questions (default --no)\n"
+      "  --sync               flush a new OUT to the disk before ending, as a file\n"
+      "                       that OUT replaces always is\n"
       "  -h, --help           this text\n"
       "\n"
       "Steps:\n";

@@ -14,6 +14,7 @@ struct Options {
   int separatorButton = 0;       // the Save As button of the table's separator; 0 keeps it
   int rate = 0, bits = 0;        // the WAV format; 0 keeps the program's
   bool yes = false;              // the answer to every question
+  bool sync = false;             // a new OUT too is flushed to the disk before the tool ends
   bool help = false;
 };
 

@@ -159,6 +159,7 @@ class Run {
   }
 
   int go(std::istream& in, std::ostream& out) {
+    SetFlushPolicy(o.sync ? FlushPolicy::Always : FlushPolicy::WhenReplacing);
     if (work.path.empty() || !WriteDefaultSettings(work.file("quorda.ini"))) {
       err << "quorda-batch: cannot make a working folder\n";
       return 1;

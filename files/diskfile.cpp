@@ -44,6 +44,13 @@ void TakeOverAttributes(int fd, const std::string& target) {
   ::fchmod(fd, st.st_mode & (owned ? 07777 : 0777));
 }
 
+// Whether the file has contents that a crash before the new one reached
+// the disk could lose (the save chooser leaves a new name as an empty file).
+bool HoldsData(const std::string& target) {
+  struct stat st {};
+  return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
 void SyncFolder(const std::string& target) {
   const std::string folder = DirectoryPart(target);
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -63,10 +70,12 @@ bool WriteAll(int fd, std::span<const unsigned char> bytes) {
   return put == bytes.size();
 }
 
-bool FillAndClose(int fd, std::span<const unsigned char> bytes) {
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+bool FillAndClose(int fd, std::span<const unsigned char> bytes, bool flush) {
+  const bool written = WriteAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
   return ::close(fd) == 0 && written;
 }
+
+FlushPolicy flushPolicy = FlushPolicy::Always;
 
 std::span<const unsigned char> BytesOf(const Strings& str) {
   return {str.data(), str.size() > 0 ? static_cast<std::size_t>(str.size()) : 0};
@@ -163,6 +172,8 @@ int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std:
   return WriteFile(hwnd, BytesOf(str), path, szFile);
 }
 
+void SetFlushPolicy(FlushPolicy policy) { flushPolicy = policy; }
+
 int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile) {
   const std::string target = ReplacementTarget(path);
   std::string temp;
@@ -174,12 +185,13 @@ int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string
     return 0;
   }
   TakeOverAttributes(fd, target);
-  if (!FillAndClose(fd, bytes) || ::rename(temp.c_str(), target.c_str()) != 0) {
+  const bool flush = flushPolicy == FlushPolicy::Always || HoldsData(target);
+  if (!FillAndClose(fd, bytes, flush) || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     OkMessageBox(hwnd, "Cannot write file '%s' to disk", szFile.c_str());
     return 0;
   }
-  SyncFolder(target);
+  if (flush) SyncFolder(target);
   return 1;
 }
 

@@ -36,6 +36,14 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer);
 // Reads the file at `path` whole into the buffer; a failure is told in a
 // message box naming `szFile`. 1 or 0.
 int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile, Strings& buffer);
+// When a file written is flushed to the disk before it takes its name, and
+// its folder after: always, as the program saves; or only when it replaces
+// a file that holds data, which a crash then never loses, while a new (or
+// empty) one is left to the system's own write-back, as command-line tools
+// leave the files they write.
+enum class FlushPolicy { Always, WhenReplacing };
+void SetFlushPolicy(FlushPolicy policy);
+
 // Replaces the file at `path` with the buffer so that a failure leaves the
 // former file whole; a failure is told in a message box naming `szFile`.
 // 1 or 0.

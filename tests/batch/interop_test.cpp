@@ -22,18 +22,12 @@ std::string Shell(const std::string& command) {
 
 bool Have(const std::string& program) { return !Shell("command -v " + program).empty(); }
 
-class InteropTest : public ::testing::Test {
+class InteropTest : public ToolFolderTest {
  protected:
   void SetUp() override {
     if (!Have("sox") || !Have("soxi")) GTEST_SKIP() << "sox is not installed (scripts/setup.sh installs it)";
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
+    ToolFolderTest::SetUp();
   }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  std::string dir;
 };
 
 // Each sample read as a point is its value less 128; sox's text form gives

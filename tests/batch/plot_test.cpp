@@ -10,21 +10,17 @@
 
 namespace {
 
-class ToolPlotTest : public ::testing::Test {
+class ToolPlotTest : public ToolFolderTest {
  protected:
   void SetUp() override {
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
+    ToolFolderTest::SetUp();
     WriteText(path("in.txt"), "1 5\n2 7\n3 6\n4 9\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string path(const std::string& name) const { return dir + "/" + name; }
   static int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
-  std::string dir;
 };
 
 TEST_F(ToolPlotTest, ThePlotIsAnSvgDrawingOfThePointsAxesAndLimits) {

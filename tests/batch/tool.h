@@ -1,18 +1,44 @@
 // Runs the built quorda-batch as a separate process, as a script would:
 // standard input from a text, standard output and error caught, the exit
-// status returned.
+// status returned; with what the tool's tests share besides: a variable of
+// the environment set for a while, a folder of the test's own.
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/program_fixture.h"
 
 extern char** environ;
+
+// Sets or clears an environment variable for the life of the object.
+class Variable {
+ public:
+  Variable(const char* name, const std::optional<std::string>& value) : name(name) {
+    if (const char* old = std::getenv(name)) before = old;
+    if (value) ::setenv(name, value->c_str(), 1);
+    else ::unsetenv(name);
+  }
+  ~Variable() {
+    if (before) ::setenv(name, before->c_str(), 1);
+    else ::unsetenv(name);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* name;
+  std::optional<std::string> before;
+};
 
 struct ToolResult {
   int status = -1;  // the exit status; -1 when it did not exit normally (a crash)
@@ -47,3 +73,17 @@ inline ToolResult RunTool(const std::string& dir, const std::vector<std::string>
   for (const std::string& f : {in, out, err}) ::unlink(f.c_str());
   return result;
 }
+
+// A test of the tool in a folder of its own, taken away after it.
+class ToolFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  std::string dir;
+};

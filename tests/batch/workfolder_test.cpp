@@ -9,28 +9,9 @@
 #include <string>
 
 #include "batch/run.h"
+#include "tests/batch/tool.h"
 
 namespace {
-
-// Sets or clears an environment variable for the life of the object.
-class Variable {
- public:
-  Variable(const char* name, const std::optional<std::string>& value) : name(name) {
-    if (const char* old = std::getenv(name)) before = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
-  }
-  ~Variable() {
-    if (before) ::setenv(name, before->c_str(), 1);
-    else ::unsetenv(name);
-  }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
- private:
-  const char* name;
-  std::optional<std::string> before;
-};
 
 TEST(WorkFolderTest, TakesTheFirstFolderThatExists) {
   const std::string here = testing::TempDir();

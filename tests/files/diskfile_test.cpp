@@ -1,7 +1,10 @@
 #include "files/diskfile.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,17 @@
 
 #include "files_fixture.h"
 #include "unreadable_files.h"
+
+// Every fsync of this test program is counted here on its way to the C
+// library's: a file replaced is written through the real calls.
+std::atomic<int> fsyncCalls{0};
+
+extern "C" int fsync(int fd) {
+  ++fsyncCalls;
+  using Fsync = int (*)(int);
+  static const auto next = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+  return next ? next(fd) : -1;
+}
 
 namespace {
 
@@ -70,6 +84,42 @@ TEST_F(ReadNamedFileTest, AShortReadIsReported) {
   if (!ReadsShort(kShortFile)) GTEST_SKIP() << kShortFile << " does not read short here";
   EXPECT_EQ(read(kShortFile, "online"), 0);
   ExpectOneBox("Cannot read file 'online' from disk");
+}
+
+// The program flushes every file it writes, and its folder after; the
+// command-line tool's policy flushes only where a file with contents is
+// replaced (the save chooser leaves a new name as an empty file).
+TEST(WriteFileTest, FlushesAsThePolicySays) {
+  const std::string dir = testing::TempDir() + "/flush-policy";
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* name;
+    FlushPolicy policy;
+    const char* former;  // nullptr: no file there yet
+    int flushes;
+  } const cases[] = {
+      {"always, a new file", FlushPolicy::Always, nullptr, 2},
+      {"always, an empty file", FlushPolicy::Always, "", 2},
+      {"always, a file with data", FlushPolicy::Always, "old\n", 2},
+      {"when replacing, a new file", FlushPolicy::WhenReplacing, nullptr, 0},
+      {"when replacing, an empty file", FlushPolicy::WhenReplacing, "", 0},
+      {"when replacing, a file with data", FlushPolicy::WhenReplacing, "old\n", 2},
+  };
+  const std::string path = dir + "/out.txt";
+  const std::string text = "1 2\n";
+  for (const Case& c : cases) {
+    std::filesystem::remove(path);
+    if (c.former) std::ofstream(path) << c.former;
+    SetFlushPolicy(c.policy);
+    fsyncCalls = 0;
+    const int written = WriteFile(0, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), path, "out.txt");
+    SetFlushPolicy(FlushPolicy::Always);
+    EXPECT_EQ(written, 1) << c.name;
+    EXPECT_EQ(fsyncCalls, c.flushes) << c.name;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << c.name;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
