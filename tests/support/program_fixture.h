@@ -67,7 +67,7 @@ inline void ExpectFileHolds(const std::string& path, const std::vector<XYZ>& exp
 
 // A new empty folder of its own; empty when none could be made.
 inline std::string MakeTempFolder() {
-  char pattern[] = "/tmp/openflow-XXXXXX";
+  char pattern[] = "/tmp/quorda-test-XXXXXX";
   return ::mkdtemp(pattern) ? std::string(pattern) : std::string();
 }
 
