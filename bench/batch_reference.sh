@@ -23,23 +23,9 @@ if [ -n "${2:-}" ]; then
 fi
 cd "$WORK"
 
-# The clock is bash's own, read without starting a process, so that only the
-# command is counted.
-best_of_10() {  # prints the best wall time of the command in microseconds
-  local best="" start end us
-  for _ in $(seq 10); do
-    rm -f out.*
-    start=${EPOCHREALTIME/./}
-    "$@" >/dev/null
-    end=${EPOCHREALTIME/./}
-    us=$(( end - start ))
-    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  echo "$best"
-}
-
 # The best wall time of each tool in microseconds, the tools taking turns
-# round by round on the same arguments.
+# round by round on the same arguments. The clock is bash's own, read
+# without starting a process, so that only the command is counted.
 best_in_turn() {  # best_in_turn "TOOL [REFERENCE]" ARGS...
   local -a tools best=()
   read -r -a tools <<< "$1"
@@ -68,7 +54,7 @@ sox -V1 -r 11025 -n -b 8 -c 1 in.wav synth 62490s sine 440
 awk 'BEGIN { srand(7); while (n < 999970) { line = sprintf("%.6f %.6f", rand() * 1000, rand() * 100); n += length(line) + 1; print line } }' > table.txt
 
 read -r quorda_wav reference_wav <<< "$(best_in_turn "$tool $reference" in.wav --kind y -o out.txt)"
-sox_wav=$(best_of_10 sox in.wav out.dat)
+sox_wav=$(best_in_turn sox in.wav out.dat)
 read -r quorda_table reference_table <<< "$(best_in_turn "$tool $reference" table.txt sort resample-points=10000 -o out.txt)"
 rm -f out.txt; "$tool" table.txt sort resample-points=10000 -o out.txt || { echo "the table run failed" >&2; exit 1; }
 

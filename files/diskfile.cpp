@@ -37,18 +37,9 @@ int CreateBeside(const std::string& target, std::string& temp) {
 
 // The replacement keeps the owner and permissions of the file it replaces;
 // one that cannot be given back to its owner drops the set-id bits.
-void TakeOverAttributes(int fd, const std::string& target) {
-  struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return;
-  const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
-  ::fchmod(fd, st.st_mode & (owned ? 07777 : 0777));
-}
-
-// Whether the file has contents that a crash before the new one reached
-// the disk could lose (the save chooser leaves a new name as an empty file).
-bool HoldsData(const std::string& target) {
-  struct stat st {};
-  return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+void TakeOverAttributes(int fd, const struct stat& former) {
+  const bool owned = ::fchown(fd, former.st_uid, former.st_gid) == 0;
+  ::fchmod(fd, former.st_mode & (owned ? 07777 : 0777));
 }
 
 void SyncFolder(const std::string& target) {
@@ -176,16 +167,22 @@ void SetFlushPolicy(FlushPolicy policy) { flushPolicy = policy; }
 
 int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile) {
   const std::string target = ReplacementTarget(path);
+  struct stat former {};
+  const bool found = !target.empty() && ::stat(target.c_str(), &former) == 0;
+  const bool replacing = found && S_ISREG(former.st_mode);
   std::string temp;
   // A file its user may not write is not replaced, though its folder would take a new one.
-  const bool writable = !IsRegularFile(target) || ::access(target.c_str(), W_OK) == 0;
+  const bool writable = !replacing || ::access(target.c_str(), W_OK) == 0;
   const int fd = writable ? CreateBeside(target, temp) : -1;
   if (fd < 0) {
     OkMessageBox(hwnd, "Cannot create file '%s'", szFile.c_str());
     return 0;
   }
-  TakeOverAttributes(fd, target);
-  const bool flush = flushPolicy == FlushPolicy::Always || HoldsData(target);
+  if (found) TakeOverAttributes(fd, former);
+  // Contents that a crash before the new file reached the disk could lose;
+  // the save chooser leaves a new name as an empty file.
+  const bool holdsData = replacing && former.st_size > 0;
+  const bool flush = flushPolicy == FlushPolicy::Always || holdsData;
   if (!FillAndClose(fd, bytes, flush) || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     OkMessageBox(hwnd, "Cannot write file '%s' to disk", szFile.c_str());
