@@ -219,19 +219,14 @@ class Run {
     prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), 0);
   }
 
-  // Save As, with the chooser's kind buttons; a file the chooser made for
-  // a save that then failed is taken away again.
+  // Save As, with the chooser's kind buttons.
   bool save(const std::string& path) {
     platform.begin(nullptr);
     setWaveFormat();
     platform.savePath = path;
     platform.kindButton = o.kindButton;
     platform.separatorButton = o.separatorButton;
-    const std::string target = AbsolutePath(WithDefaultExtension(path, prog.doc.szDefExt));
-    const bool existed = std::filesystem::exists(target);
-    const bool saved = send(IDM_SAVEAS) != 0;
-    if (saved) return Succeeded(platform.tally(), nullptr, "save", err);
-    if (!existed && IsRegularFile(target) && std::filesystem::file_size(target) == 0) ::unlink(target.c_str());
+    if (send(IDM_SAVEAS) != 0) return Succeeded(platform.tally(), nullptr, "save", err);
     if (!platform.tally().failures && !platform.tally().questions) err << o.out << ": not written\n";
     return false;
   }

@@ -1,7 +1,9 @@
 #include "files/choosers.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "files/diskfile.h"
 #include "files/textformat.h"
@@ -34,14 +36,18 @@ void ChooseFile(const std::string& path, std::string& szFileName, std::string& o
   szFileName = FileNamePart(of);
 }
 
-// Whether the save name can be written: 1 an existing file, 0 created new
-// (empty), -1 neither.
+// Whether the save name can be written: 1 an existing file, 0 a new name
+// its folder takes, -1 neither. A new name is not created here: a save that
+// then fails must leave nothing behind.
 int SaveNameStatus(const std::string& path) {
   if (IsRegularFile(path) && ::access(path.c_str(), W_OK) == 0) return 1;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
-  ::close(fd);
-  return 0;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 || errno != ENOENT) return -1;  // a special file, a dangling link, or unreachable
+  const std::string folder = DirectoryPart(path);
+  const char* const where = folder.empty() ? "." : folder.c_str();
+  const long longest = ::pathconf(where, _PC_NAME_MAX);
+  if (longest > 0 && FileNamePart(path).size() > static_cast<std::size_t>(longest)) return -1;
+  return IsDirectory(where) && ::access(where, W_OK | X_OK) == 0 ? 0 : -1;
 }
 
 // The save chooser's answer as the name to write; false when the chooser

@@ -20,7 +20,7 @@ struct DocumentState {
   std::string szRealFileName;  // the current document's name; empty while untitled
   std::string szFileSpec = kStartPattern;  // the pattern both choosers list
   std::string szDefExt = ".TXT";     // tried on an open name without a period; after a typed pattern also given to a saved one
-  std::uint16_t wStatus = 0;   // the save chooser's name: 1 an existing file, 0 created new
+  std::uint16_t wStatus = 0;   // the save chooser's name: 1 an existing file, 0 a new one
   std::string of;              // the full path of the file last located
   std::string realPath;        // the full path of the current document: Save writes here
 };

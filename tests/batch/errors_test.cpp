@@ -82,8 +82,14 @@ TEST_F(ToolErrorTest, AFailedStepStopsTheRunAndWritesNothing) {
 }
 
 TEST_F(ToolErrorTest, AKindTheDataCannotTakeLeavesNoFileBehind) {
-  expectFailure({file("in.txt", "5 1\n5 2\n"), "--kind", "wav", "-o", path("out.txt")}, "Error when writing to output file\n",
-                "one x");
+  const std::string in = file("in.txt", "5 1\n5 2\n");
+  // Without an extension the name takes the kind's own, .wav.
+  for (const char* name : {"out.txt", "newname"}) {
+    expectFailure({in, "--kind", "wav", "-o", path(name)}, "Error when writing to output file\n", name);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"in.txt"}) << name;
+  }
 }
 
 TEST_F(ToolErrorTest, AnExistingOutputIsReplacedOnlyWithYes) {

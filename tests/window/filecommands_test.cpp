@@ -325,6 +325,18 @@ TEST_F(OpenFlowTest, ANewNameIsCreatedWithoutQuestion) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
+// One point makes no sound: the save fails, and the name chosen for it
+// stays free.
+TEST_F(OpenFlowTest, AFailedSaveAsLeavesNoNewFile) {
+  fill({{1, 2, 0}});
+  prog.bNeedSave = 1;
+  chooser = {Pick(path("new"), {103})};
+  EXPECT_EQ(command(12), 0);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error when writing to output file"});
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{});
+  EXPECT_EQ(prog.bNeedSave, 1);
+}
+
 TEST_F(OpenFlowTest, SaveAsRefusesNamesItCannotCreateAndAsksAgain) {
   file("plain.txt", "a file, not a folder\n");
   fill({{1, 2, 0}});
