@@ -133,8 +133,10 @@ int MakeDefINIFile(const std::string& name) {
 
 int WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
-int ReadINIFile(const std::string& name, Strings& sBuff) {
+int ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access) {
+  const bool mayWrite = access == IniFileAccess::ReadWrite;
   ReadOutcome outcome = ReadWholeFile(name, sBuff);
+  if (outcome == ReadOutcome::Missing && !mayWrite) return 0;
   if (outcome == ReadOutcome::Missing) {
     OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
     if (!MakeDefINIFile(name)) return 0;
@@ -142,7 +144,7 @@ int ReadINIFile(const std::string& name, Strings& sBuff) {
   }
   switch (outcome) {
     case ReadOutcome::Read:
-      if (sBuff.size() == 0) MakeDefINIFile(name);
+      if (sBuff.size() == 0 && mayWrite) MakeDefINIFile(name);
       return 1;
     case ReadOutcome::Missing:
     case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);
