@@ -92,6 +92,18 @@ TEST_F(ToolErrorTest, AKindTheDataCannotTakeLeavesNoFileBehind) {
   }
 }
 
+// 100 s at 11025 samples a second are more than the sample buffer holds:
+// the run tells the limit and the failed save, and the file stays.
+TEST_F(ToolErrorTest, AWavePastTheMemoryLimitKeepsTheFileItWouldReplace) {
+  const std::string before = wavfiles::With([](wavfiles::WavFile& f) { f.samples = wavfiles::Ramp(8); }).bytes();
+  const std::string keep = file("keep.wav", before);
+  const ToolResult r = run({file("two.txt", "0 0\n100 1\n"), "--kind", "wav", "-o", keep, "--yes"});
+  EXPECT_EQ(r.status, 1);
+  const std::string told = std::string(kMemoryLimitText) + "\nError when writing to output file\n";
+  EXPECT_TRUE(r.err.ends_with(told)) << r.err;
+  EXPECT_EQ(ReadText(keep), before);
+}
+
 TEST_F(ToolErrorTest, AnExistingOutputIsReplacedOnlyWithYes) {
   const std::string in = file("in.txt", "1 10\n2 20\n");
   WriteText(path("out.txt"), "old");
