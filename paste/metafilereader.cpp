@@ -151,13 +151,12 @@ MetafileScan ReadMetafile(std::span<const unsigned char> bytes) {
     if (code == META_EOF) break;
     // A record that claims more words than are left gets none of them: a
     // kind whose parameters are read is refused, a skipped kind is passed
-    // over, and the walk ends with it.
+    // over, and passing it ends the walk.
     const bool cut = k > left / 2;
     if (!walk.record(code, Params(cut ? std::span<const unsigned char>() : bytes.subspan(i + 6, 2 * (k - 3))))) {
       if (scan.outcome == MetafileScan::Outcome::Read) scan.outcome = MetafileScan::Outcome::Error;
       return scan;
     }
-    if (cut) break;
     i += 2 * static_cast<std::size_t>(k);
   }
   return scan;
