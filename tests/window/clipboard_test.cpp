@@ -209,7 +209,8 @@ TEST_F(ClipboardTest, BadDataGetsItsMessageAndLeavesTheGraph) {
       {"a one-point PolyLine", ClipFormat::Metafile, std::string(shortPoly.begin(), shortPoly.end()),
        {"Error parsing Metafile PolyLine command"}},
       {"an unknown code twice, then a record too long", ClipFormat::Metafile, std::string(unknown.begin(), unknown.end()),
-       {"Unknown command '1' in Metafile will be ignored", "Error parsing Metafile"}},
+       {"Unknown command '1' in Metafile will be ignored", "Unknown command '1' in Metafile will be ignored",
+        "Error parsing Metafile"}},
       {"no metafile at all", ClipFormat::Metafile, "", {"Error parsing Metafile"}},
   };
   fill({{9, 9, 0}});
