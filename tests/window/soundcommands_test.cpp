@@ -21,12 +21,16 @@ namespace {
 constexpr const char* kQuestion =
     "Error: sound output device already allocated by another program.\n       Do you want to take control of the device?";
 constexpr std::uint32_t kAllFormats = 0xFFF;
+// The end of the ramp the tests play: 10.1 ms, a few hundred samples at any
+// rate, well apart from the sample times and from half a step past them.
+constexpr float kRampEnd = 0.0101f;
 
 // The ramp's samples in closed form: its y from 0 to 1 spans the whole
 // range of the width, 1 ... 255 or -32767 ... 32767; one sample every
 // 1/rate before its end, then the end once more when it lies within half
 // a step of the last one.
-std::vector<double> RampValues(int rate, int bits, double end) {
+std::vector<double> RampValues(int rate, int bits) {
+  const double end = kRampEnd;
   const double low = bits == 8 ? 1 : -32767, high = bits == 8 ? 255 : 32767;
   std::vector<double> values;
   int i = 0;
@@ -36,17 +40,17 @@ std::vector<double> RampValues(int rate, int bits, double end) {
 }
 
 std::vector<int> SamplesOf(const std::vector<unsigned char>& bytes, int bits) {
-  std::vector<int> samples;
   if (bits == 8) return {bytes.begin(), bytes.end()};
+  std::vector<int> samples;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
   return samples;
 }
 
 // A sample is its value plus 0.5, truncated toward zero; where that lies
 // within float rounding of a whole number, either neighbour will do.
-void ExpectRampPlayed(const std::vector<unsigned char>& bytes, int rate, int bits, double end) {
+void ExpectRampPlayed(const std::vector<unsigned char>& bytes, int rate, int bits) {
   const std::vector<int> got = SamplesOf(bytes, bits);
-  const std::vector<double> values = RampValues(rate, bits, end);
+  const std::vector<double> values = RampValues(rate, bits);
   ASSERT_EQ(got.size(), values.size()) << rate << " per second, " << bits << " bits";
   for (std::size_t i = 0; i < got.size(); ++i) {
     const double u = values[i] + 0.5;
@@ -64,9 +68,7 @@ class PlaySoundTest : public ProgramTest {
     rec.beeps.clear();
   }
   void devices(std::initializer_list<RecordingPlatform::WaveDevice> list) { rec.waveDevices = list; }
-  // A rising ramp over 10.1 ms: a few hundred samples at any rate, its end
-  // well apart from the sample times and from half a step past them.
-  static constexpr float kRampEnd = 0.0101f;
+  // y rising from 0 to 1 over the ramp.
   void ramp() { Fill(prog.graph, {P(0, 0), P(kRampEnd, 1)}); }
   // Answers the dialog: clicks the buttons, types the loops, then OK or Cancel.
   void answerDialog(std::vector<int> clicks, const char* loops = nullptr, int end = IDOK) {
@@ -118,7 +120,7 @@ TEST_F(PlaySoundTest, TheFirstPlayAsksForTheDeviceAndACancelTakesTheBestMonoForm
   EXPECT_EQ(rec.waveOpens[1].callback, hwnd);
   EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 22050u);
   ASSERT_EQ(rec.waveWrites.size(), 1u);
-  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8, kRampEnd);
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8);
   EXPECT_EQ(rec.waveWrites[0].flags & (WHDR_BEGINLOOP | WHDR_ENDLOOP), WHDR_BEGINLOOP | WHDR_ENDLOOP);
   EXPECT_EQ(rec.waveWrites[0].loops, 1u);
   EXPECT_EQ(rec.cursor, CursorShape::Arrow);
@@ -193,7 +195,7 @@ TEST_F(PlaySoundTest, LoopsComeFromTheDialog) {
   EXPECT_EQ(rec.waveWrites[0].loops, 3u);
   EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 44100u);
   EXPECT_EQ(rec.waveOpens[1].format.wBitsPerSample, 16u);
-  ExpectRampPlayed(rec.waveWrites[0].bytes, 44100, 16, kRampEnd);
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 44100, 16);
 }
 
 // Only a device left unchosen takes its best mono format: a lower one
@@ -212,7 +214,7 @@ TEST_F(PlaySoundTest, AFormatChosenForDeviceZeroIsKept) {
   EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 22050u);
   EXPECT_EQ(rec.waveOpens[1].format.wBitsPerSample, 8u);
   ASSERT_EQ(rec.waveWrites.size(), 1u);
-  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8, kRampEnd);
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8);
 }
 
 // Faults mended: the playing samples belong to the playback, and taking
