@@ -3,6 +3,8 @@
 // takes and refuses, the question before a file is replaced, the picture
 // drawn for a bitmap, the command line of quorda --export, and its run: the
 // points alone or joined, and the user's settings file only read.
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <regex>
 
@@ -124,6 +126,34 @@ TEST_F(ExportCommandTest, ABitmapIsDrawnAsTheWindowWithTheLabelTexts) {
   for (const Button& b : prog.button) labels.push_back(b.gettext());
   EXPECT_EQ(texts, labels);
   EXPECT_EQ(rec.pictureDrawing.back().op, "text");
+}
+
+// Only at the window's own size is the window's layout reused: with one
+// side changed the frame is laid out for the picture, every point inside it
+// and the points spread over it.
+TEST_F(ExportCommandTest, ASizeWithOneSideOfTheWindowsIsLaidOutForThePicture) {
+  command(IDM_POINTSIZE1);
+  const std::vector<std::pair<int, int>> sizes = {{640, 200}, {300, 480}, {640, 1000}, {1200, 480}};
+  for (const auto& [cx, cy] : sizes) {
+    SCOPED_TRACE(testing::Message() << cx << "x" << cy);
+    const std::string name = std::to_string(cx) + "x" + std::to_string(cy) + ".png";
+    chooser.push_back(Answer(path(name), {}, std::to_string(cx), std::to_string(cy)));
+    command(IDM_EXPORTPLOT);
+    ASSERT_EQ(ReadText(path(name)), "png " + std::to_string(cx) + "x" + std::to_string(cy) + " at 1");
+    std::vector<RecordedDraw> points;
+    std::copy_if(rec.pictureDrawing.begin(), rec.pictureDrawing.end(), std::back_inserter(points),
+                 [](const RecordedDraw& d) { return d.op == "pixel"; });
+    ASSERT_EQ(points.size(), 3u);
+    int left = cx, right = 0, top = cy, bottom = 0;
+    for (const RecordedDraw& p : points) {
+      EXPECT_TRUE(p.a >= 0 && p.a < cx && p.b >= 0 && p.b < cy) << "a point at " << p.a << ", " << p.b;
+      left = std::min(left, p.a), right = std::max(right, p.a);
+      top = std::min(top, p.b), bottom = std::max(bottom, p.b);
+    }
+    EXPECT_GE(right - left, cx / 2) << "across " << left << " ... " << right;
+    EXPECT_GE(bottom - top, cy / 2) << "down " << top << " ... " << bottom;
+  }
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(ExportCommandTest, ASizeThatCannotBeMadeBeepsAndAsksAgain) {
