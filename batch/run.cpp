@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "batch/batchplatform.h"
+#include "batch/savename.h"
 #include "core/commands.h"
+#include "files/choosers.h"
 #include "files/diskfile.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -156,6 +158,7 @@ class Run {
  public:
   Run(const Options& options, std::ostream& err) : o(options), err(err), platform(err) {
     platform.answer = o.yes ? IDYES : IDNO;
+    platform.replaceExisting = !o.noClobber;
   }
 
   int go(std::istream& in, std::ostream& out) {
@@ -211,7 +214,14 @@ class Run {
     }
     if (!row.toggle || !(prog.*row.toggle)) send(row.command);
     platform.answerModeless();
-    return Succeeded(platform.tally(), &row, row.name, err);
+    return Succeeded(platform.tally(), &row, row.name, err) && leavesPoints(row);
+  }
+
+  // No file is made of a graph without points: the tool could not read it back.
+  bool leavesPoints(const StepRow& row) {
+    if (prog.graph.numelements() > 0) return true;
+    err << row.name << ": no points left\n";
+    return false;
   }
 
   void setWaveFormat() {
@@ -227,8 +237,25 @@ class Run {
     platform.kindButton = o.kindButton;
     platform.separatorButton = o.separatorButton;
     if (send(IDM_SAVEAS) != 0) return Succeeded(platform.tally(), nullptr, "save", err);
-    if (!platform.tally().failures && !platform.tally().questions) err << o.out << ": not written\n";
+    const StepTally& t = platform.tally();
+    if (t.failures) tellWriteFailure(o.out);
+    else if (!t.questions) tellNotWritten(o.out, refusal(path));
     return false;
+  }
+
+  // The chooser asked again, so it did not take the name. With its OK the
+  // graph took the kind whose extension a name without one gets.
+  std::string refusal(const std::string& path) const {
+    return SaveNameRefusal(path, WithDefaultExtension(path, KindExtension(prog.graph.getformat())));
+  }
+
+  void tellNotWritten(const std::string& name, const std::string& reason) {
+    err << name << ": not written" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
+  }
+
+  // The program's box has told that the write failed, but not why.
+  void tellWriteFailure(const std::string& name) {
+    if (!LastWriteFailure().empty()) tellNotWritten(name, LastWriteFailure());
   }
 
   // Straight from the drawing records, at the size of the tool's window.
@@ -236,7 +263,9 @@ class Run {
     platform.begin(nullptr);
     ExportChoice svg{PictureKind::Svg, 0, 0, 1};
     windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
-    return ExportPlotFile(prog, svg, AbsolutePath(o.plot)) && Succeeded(platform.tally(), nullptr, "plot", err);
+    if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return Succeeded(platform.tally(), nullptr, "plot", err);
+    tellWriteFailure(o.plot);
+    return false;
   }
 
   const Options& o;

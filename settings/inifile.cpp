@@ -117,10 +117,11 @@ int fileMessage(const char* format, const std::string& name) {
   return 0;
 }
 
-// The file is replaced whole, in a folder made when it is missing.
+// The file is replaced whole, in a folder made when it is missing; a name
+// that stands for anything but a regular file is never written into.
 int writeText(const std::string& name, const Strings& text) {
   MakeFolderFor(name);
-  return WriteFile(0, text, name, name);
+  return WriteFile(0, text, name, name, SpecialFiles::Refuse);
 }
 
 }  // namespace
