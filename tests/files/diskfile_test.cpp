@@ -384,7 +384,9 @@ TEST_F(WriteTargetTest, ANameAtTheLengthLimitIsWrittenAndReplaced) {
   };
   std::string accents;
   for (int i = 0; i < 125; ++i) accents += "\xC3\xA9";
-  const std::string names[] = {std::string(250, 'a'), std::string(255, 'b'), accents};
+  // Two-byte characters from an even and from an odd place: a cut at either
+  // kind of place falls inside a character in one of them.
+  const std::string names[] = {std::string(250, 'a'), std::string(255, 'b'), accents, "x" + accents.substr(2)};
   for (const std::string& name : names) {
     const std::string target = path(name);
     for (const char* contents : {"new\n", "replaced\n"}) {
