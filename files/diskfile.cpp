@@ -55,17 +55,17 @@ std::string NotAFileReason(mode_t mode) {
 // A name no file has yet is created; a dangling symbolic link or one that
 // never ends is refused, not replaced by a file of its own.
 Target UnusedName(const std::string& path) {
-  const int error = path.empty() ? ENOENT : errno;
+  const int error = errno;
+  if (error != ENOENT) return Refusal(std::strerror(error));
   struct stat link {};
-  if (error == ENOENT && !path.empty() && ::lstat(path.c_str(), &link) == 0)
-    return Refusal("Is a symbolic link to a missing file");
-  if (error != ENOENT || path.empty()) return Refusal(std::strerror(error));
+  if (::lstat(path.c_str(), &link) == 0) return Refusal("Is a symbolic link to a missing file");
   return {Target::New, path, {}, {}};
 }
 
 Target Examine(const std::string& path, SpecialFiles special) {
+  if (path.empty()) return Refusal(std::strerror(ENOENT));
   Target t{Target::Regular, path, {}, {}};
-  if (path.empty() || ::stat(path.c_str(), &t.former) != 0) return UnusedName(path);
+  if (::stat(path.c_str(), &t.former) != 0) return UnusedName(path);
   if (S_ISREG(t.former.st_mode)) {
     // A symbolic link is followed, so that the file it names is replaced
     // and the link stays.
@@ -221,14 +221,14 @@ WriteResult Replace(std::span<const unsigned char> bytes, const Target& t) {
 class SigpipeHeld {
  public:
   SigpipeHeld() {
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &before);
     pendingBefore = Pending();
   }
   ~SigpipeHeld() {
     const timespec none{};
-    if (!pendingBefore && Pending()) ::sigtimedwait(&pipe, nullptr, &none);
+    if (!pendingBefore && Pending()) ::sigtimedwait(&sigpipe, nullptr, &none);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
   SigpipeHeld(const SigpipeHeld&) = delete;
@@ -239,7 +239,7 @@ class SigpipeHeld {
     sigset_t set;
     return ::sigpending(&set) == 0 && sigismember(&set, SIGPIPE) == 1;
   }
-  sigset_t pipe{};
+  sigset_t sigpipe{};
   sigset_t before{};
   bool pendingBefore = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,10 @@ HelpFile ParseHelpFile(const std::string& text) {
 }
 
 std::optional<HelpFile> LoadHelpFile(const std::string& path) {
+  // Only a regular file is opened: a FIFO would hold the window until
+  // someone wrote to it.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream text;

@@ -91,7 +91,13 @@ TEST_F(StringsTest, FailedAllocationKeepsTheContents) {
     const bool reported = rec.boxes.size() == 1 && rec.boxes[0].text == "Cannot allocate additional memory";
     _exit(result == 0 && reported && s.capacity() == 3 && Contents(s) == "abc" ? 0 : 1);
   };
+  // A thread an earlier test ran leaves an allocator arena behind, which a
+  // forked child grows into when the cap refuses new memory; a child
+  // started afresh has none.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(resizeWithoutMemory(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(StringsTest, EmptyReleasesTheStorage) {

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "resources/resources.h"
+#include "tests/files/special_files.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
 const std::optional<HelpFile>& ShippedHelp() {
   static const std::optional<HelpFile> help = LoadHelpFile(QUORDA_SOURCE_DIR "/resources/quorda.hlp");
   return help;
+}
+
+// What is no regular file is not read: a FIFO named as the help file
+// gives no help at once instead of waiting for a writer.
+TEST(LoadHelpFileTest, OnlyARegularFileIsRead) {
+  const std::string fifo = testing::TempDir() + "/quorda-help-fifo.hlp";
+  std::filesystem::remove(fifo);
+  MakeFifo(fifo);
+  EXPECT_FALSE(WithoutWaiting(fifo, FifoEnd::Reading, [&] { return LoadHelpFile(fifo); }).has_value());
+  EXPECT_FALSE(LoadHelpFile(testing::TempDir()).has_value());
+  std::filesystem::remove(fifo);
 }
 
 class ShippedHelpFile : public ::testing::Test {

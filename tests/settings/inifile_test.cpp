@@ -10,6 +10,7 @@
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "settings_fixture.h"
+#include "tests/files/special_files.h"
 #include "tests/files/unreadable_files.h"
 
 namespace fs = std::filesystem;
@@ -275,6 +276,22 @@ TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'",
                                                   "Cannot locate 'plain/quorda.ini'.  Creating new copy.",
                                                   "Cannot create file 'plain/quorda.ini'"}));
+}
+
+// A FIFO where the settings file should be is refused at once, neither read
+// (which would wait for a writer) nor replaced, nor written into by a save.
+TEST_F(IniFileTest, AFifoInThePlaceOfTheFileIsNeitherReadNorWritten) {
+  MakeFifo("quorda.ini");
+  Strings text = BufferOf("old");
+  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Reading, [&] { return ReadINIFile("quorda.ini", text); }), 0);
+  const int reader = ::open("quorda.ini", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Writing, [&] { return WriteINIFile("quorda.ini", text); }), 0);
+  char got[8];
+  EXPECT_LE(::read(reader, got, sizeof got), 0);
+  ::close(reader);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'", "Cannot create file 'quorda.ini'"}));
+  EXPECT_TRUE(fs::is_fifo("quorda.ini"));
 }
 
 TEST_F(IniFileTest, AFileTooLargeForTheBufferIsReported) {
