@@ -62,8 +62,14 @@ void BatchPlatform::begin(const Step* next) {
   choosers = 0;
 }
 
+void BatchPlatform::tellAs(const std::string& name, const std::string& shown) {
+  toldName = "'" + name + "'";
+  shownName = "'" + shown + "'";
+}
+
 int BatchPlatform::messageBox(HWND, const std::string& text, const std::string&, unsigned style) {
-  messages << text << '\n';
+  const std::size_t told = toldName.empty() ? std::string::npos : text.find(toldName);
+  messages << (told == std::string::npos ? text : std::string(text).replace(told, toldName.size(), shownName)) << '\n';
   messages.flush();
   if (Beeps(style)) ++counts.iconBoxes;
   if (!IsQuestion(style)) {

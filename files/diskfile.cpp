@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/messagebox.h"
+#include "files/signalsafepath.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ bool FillAndClose(int fd, std::span<const unsigned char> bytes, bool flush) {
 }
 
 FlushPolicy flushPolicy = FlushPolicy::Always;
+
+SignalSafePath beingWritten;
+
+// The temporary file is told to a signal handler for as long as it exists.
+class HeldName {
+ public:
+  explicit HeldName(const std::string& temp) { beingWritten.hold(temp); }
+  ~HeldName() { beingWritten.release(); }
+  HeldName(const HeldName&) = delete;
+  HeldName& operator=(const HeldName&) = delete;
+};
 
 std::span<const unsigned char> BytesOf(const Strings& str) {
   return {str.data(), str.size() > 0 ? static_cast<std::size_t>(str.size()) : 0};
@@ -178,6 +190,7 @@ int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string
     OkMessageBox(hwnd, "Cannot create file '%s'", szFile.c_str());
     return 0;
   }
+  const HeldName held(temp);
   if (found) TakeOverAttributes(fd, former);
   // Contents that a crash before the new file reached the disk could lose;
   // the save chooser leaves a new name as an empty file.
@@ -191,6 +204,8 @@ int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string
   if (flush) SyncFolder(target);
   return 1;
 }
+
+const char* FileBeingWritten() { return beingWritten.get(); }
 
 long long FileLength(int fd) {
   struct stat st {};

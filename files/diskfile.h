@@ -49,6 +49,10 @@ void SetFlushPolicy(FlushPolicy policy);
 // 1 or 0.
 int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile);
 int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile);
+// The temporary file WriteFile is filling, while it exists, else "": for a
+// signal handler that ends the program before WriteFile can take it away.
+// Safe to call from the handler.
+const char* FileBeingWritten();
 
 // The file's length in bytes, -1 when it cannot be told.
 long long FileLength(int fd);
