@@ -28,7 +28,10 @@ class BatchPlatform : public HeadlessPlatform {
  public:
   explicit BatchPlatform(std::ostream& messages);
 
-  int answer;                     // IDYES or IDNO, for every question
+  int answer;                     // IDYES or IDNO, for every question but the one below
+  // Whether the file the save chooser's name finds is replaced: when Save As
+  // asks, yes without a word, or no, told as any question.
+  bool replaceExisting = true;
   std::string savePath;           // the name given to the save chooser
   int kindButton = 0;             // the save chooser's buttons to choose, 0 for none
   int separatorButton = 0;

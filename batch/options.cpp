@@ -30,7 +30,7 @@ class Reader {
 
   bool read() {
     for (i = 0; i < args.size(); ++i)
-      if (!word(args[i])) return false;
+      if (!(optionsEnded ? name(args[i]) : word(args[i]))) return false;
     if (o.help) return true;
     if (o.in.empty() && o.steps.empty()) return fail("no input file given");
     if (o.out.empty() && o.plot.empty()) return fail("no output file given (-o OUT or --plot OUT.svg)");
@@ -128,11 +128,18 @@ class Reader {
     if (w == "--bits") return number(w, o.bits) && wavFormat();
     if (w == "--yes") return set(o.yes, true);
     if (w == "--no") return set(o.yes, false);
+    if (w == "--no-clobber") return set(o.noClobber, true);
     if (w == "--sync") return set(o.sync, true);
     if (w == "--generate") return generate(w);
     if (w == "--column") return column(w);
     if (w == "--merge") return merge(w);
+    if (w == "--") return set(optionsEnded, true);
     if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
+    return name(w);
+  }
+
+  // The input file first, then the steps.
+  bool name(const std::string& w) {
     if (o.in.empty() && o.steps.empty()) {
       o.in = w;
       return true;
@@ -146,6 +153,7 @@ class Reader {
   Options& o;
   std::string& error;
   std::size_t i = 0;
+  bool optionsEnded = false;  // after "--" every word is a name, even one that starts with '-'
   std::string kind, separator;
 };
 
@@ -165,18 +173,23 @@ std::string HelpText() {
       "the steps, the first of them --generate, start from an empty graph.\n"
       "\n"
       "Options:\n"
-      "  -o, --output OUT     the file to write (a name without a period gets the\n"
-      "                       kind's extension: .txt, .sig or .wav)\n"
+      "  -o, --output OUT     the file to write, or to replace (a name without a\n"
+      "                       period gets the kind's extension: .txt, .sig or .wav)\n"
       "  --plot OUT.svg       also (or only) the plot as an SVG drawing, as File\n"
       "                       Export Plot... draws it, at 640x480 pixels\n"
       "  --kind KIND          y, xy, xyz (text tables), ts, fs (SIG), wav; default: as read\n"
       "  --separator SEP      tab, comma or space, for xy and xyz tables\n"
       "  --rate RATE          WAV samples per second: 11025, 22050 or 44100\n"
       "  --bits BITS          WAV sample width: 8 or 16\n"
-      "  --yes, --no          the answer to the program's questions (default --no)\n"
+      "  --no-clobber         keep an existing OUT and fail (status 1) instead of\n"
+      "                       replacing it; without it OUT is replaced, the former\n"
+      "                       file kept whole until the new one is complete\n"
+      "  --yes, --no          the answer to any other question (default --no)\n"
       "  --sync               flush a new OUT to the disk before ending, as a file\n"
       "                       that OUT replaces always is\n"
       "  -h, --help           this text\n"
+      "  --                   the end of the options: every later word is IN or a\n"
+      "                       step, even one that starts with '-'\n"
       "\n"
       "Steps:\n";
   for (const StepRow& row : StepTable()) {
@@ -190,7 +203,8 @@ std::string HelpText() {
   text +=
       "\n"
       "The program's messages go to standard error. Exit status: 0 when every step\n"
-      "succeeded and OUT was written, 1 when a step failed or only beeped (then nothing\n"
-      "is written), 2 for a command line that cannot be run.\n";
+      "succeeded and OUT was written, 1 when a step failed, only beeped or left no\n"
+      "points, or OUT could not be written, with the reason (then nothing is\n"
+      "written), 2 for a command line that cannot be run.\n";
   return text;
 }

@@ -13,7 +13,8 @@ struct Options {
   int kindButton = 0;            // the Save As button of the kind to write; 0 keeps the data's
   int separatorButton = 0;       // the Save As button of the table's separator; 0 keeps it
   int rate = 0, bits = 0;        // the WAV format; 0 keeps the program's
-  bool yes = false;              // the answer to every question
+  bool yes = false;              // the answer to every question but whether to replace OUT
+  bool noClobber = false;        // an existing OUT is kept and the run fails, instead of OUT replacing it
   bool sync = false;             // a new OUT too is flushed to the disk before the tool ends
   bool help = false;
 };

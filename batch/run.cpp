@@ -13,9 +13,11 @@
 #include <system_error>
 
 #include "batch/batchplatform.h"
+#include "batch/savename.h"
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "core/commands.h"
+#include "files/choosers.h"
 #include "files/diskfile.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -157,6 +159,7 @@ class Run {
  public:
   Run(const Options& options, std::ostream& err) : o(options), err(err), work(err), platform(err) {
     platform.answer = o.yes ? IDYES : IDNO;
+    platform.replaceExisting = !o.noClobber;
   }
 
   int go(int in, int out) {
@@ -212,7 +215,14 @@ class Run {
     }
     if (!row.toggle || !(prog.*row.toggle)) send(row.command);
     platform.answerModeless();
-    return Succeeded(platform.tally(), &row, row.name, err);
+    return Succeeded(platform.tally(), &row, row.name, err) && leavesPoints(row);
+  }
+
+  // No file is made of a graph without points: the tool could not read it back.
+  bool leavesPoints(const StepRow& row) {
+    if (prog.graph.numelements() > 0) return true;
+    err << row.name << ": no points left\n";
+    return false;
   }
 
   void setWaveFormat() {
@@ -228,8 +238,28 @@ class Run {
     platform.kindButton = o.kindButton;
     platform.separatorButton = o.separatorButton;
     if (send(IDM_SAVEAS) != 0) return Succeeded(platform.tally(), nullptr, "save", err);
-    if (!platform.tally().failures && !platform.tally().questions) err << o.out << ": not written\n";
+    const StepTally& t = platform.tally();
+    if (t.failures) tellWriteFailure(outName());
+    else if (!t.questions) tellNotWritten(outName(), refusal(path));
     return false;
+  }
+
+  // OUT as the messages name it.
+  std::string outName() const { return o.out == kStandardStream ? kStandardOutputName : o.out; }
+
+  // The chooser asked again, so it did not take the name. With its OK the
+  // graph took the kind whose extension a name without one gets.
+  std::string refusal(const std::string& path) const {
+    return SaveNameRefusal(path, WithDefaultExtension(path, KindExtension(prog.graph.getformat())));
+  }
+
+  void tellNotWritten(const std::string& name, const std::string& reason) {
+    err << name << ": not written" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
+  }
+
+  // The program's box has told that the write failed, but not why.
+  void tellWriteFailure(const std::string& name) {
+    if (!LastWriteFailure().empty()) tellNotWritten(name, LastWriteFailure());
   }
 
   // Straight from the drawing records, at the size of the tool's window.
@@ -237,7 +267,9 @@ class Run {
     platform.begin(nullptr);
     ExportChoice svg{PictureKind::Svg, 0, 0, 1};
     windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
-    return ExportPlotFile(prog, svg, AbsolutePath(o.plot)) && Succeeded(platform.tally(), nullptr, "plot", err);
+    if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return Succeeded(platform.tally(), nullptr, "plot", err);
+    tellWriteFailure(o.plot);
+    return false;
   }
 
   const Options& o;

@@ -44,11 +44,24 @@ int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile,
 enum class FlushPolicy { Always, WhenReplacing };
 void SetFlushPolicy(FlushPolicy policy);
 
+// What a name given to write may stand for besides a regular file or
+// nothing yet: a FIFO or character device (a pipe, /dev/stdout, /dev/null)
+// named on purpose is written into; anything else is refused.
+enum class SpecialFiles { WriteInto, Refuse };
+
 // Replaces the file at `path` with the buffer so that a failure leaves the
 // former file whole; a failure is told in a message box naming `szFile`.
-// 1 or 0.
-int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile);
-int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile);
+// A regular file is replaced by a new one renamed over it, which takes its
+// owner, mode and extended attributes (ACLs among them); a link to one is
+// followed and stays. 1 or 0.
+int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile,
+              SpecialFiles special = SpecialFiles::WriteInto);
+int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile,
+              SpecialFiles special = SpecialFiles::WriteInto);
+// Why the last WriteFile failed, in the system's words where the system
+// refused ("Permission denied", "Is a directory"); empty after one that
+// wrote.
+const std::string& LastWriteFailure();
 // The temporary file WriteFile is filling, while it exists, else "": for a
 // signal handler that ends the program before WriteFile can take it away.
 // Safe to call from the handler.

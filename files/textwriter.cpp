@@ -9,6 +9,7 @@
 #include "core/messagebox.h"
 #include "files/strings.h"
 #include "files/textformat.h"
+#include "files/wav.h"
 #include "platform/messages.h"
 #include "process/resample.h"
 #include "process/sort.h"
@@ -23,15 +24,23 @@ float sortedStep(Graph& grph) {
   return GetDeltaMin(grph, kX);
 }
 
+// A buffer that could not grow keeps the header and only the samples that
+// fit, under a RIFF size that names them all.
+bool wholeImage(const Strings& image) {
+  return image.size() >= 8 && GetNextDWord(image.data() + 4) + 8 == static_cast<std::uint32_t>(image.size());
+}
+
 // The samples made from a graph are one channel, whatever the playback
 // setting: a header naming more would promise bytes the image does not hold.
+// Sound or an image the memory limit cut short (the limit has been told) is
+// no WAV of the graph, and must not take the place of a file.
 int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback) {
   if (!(sortedStep(grph) > 0)) return 0;
   Wave tmpwave;
   tmpwave.setpcmwaveformat(1, playback.getsamplerate(), playback.getnumbits(), 0);
-  tmpwave = grph;
+  if (!tmpwave.Convert(grph)) return 0;
   sTxtBuff = tmpwave;
-  return 1;
+  return wholeImage(sTxtBuff) ? 1 : 0;
 }
 
 void appendLine(Strings& sTxtBuff, const char* format, float value) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159274f;
 constexpr float kVerticalSlope = 1.0e30f;
+// The float pi leaves sin(pi - angle) about 1e-7 from 0 for parallel axes;
+// dividing by that would throw the point some 1e8 counts away.
+constexpr float kParallelSine = 1e-6f;
 
 struct Ends {
   float x1, y1, x2, y2;
@@ -117,7 +120,7 @@ Points deRhombize(const Points& point, const Rects& xaxis, const Rects& yaxis) {
   float hx = DistPoint2Line(point, yaxis);
   float hy = DistPoint2Line(point, xaxis);
   const float singamma = AxesSine(xaxis, yaxis);
-  if (singamma == 0) return point;
+  if (std::fabs(singamma) < kParallelSine) return point;
   const Points origin = Intersect(xaxis, yaxis);
   if (isbelow(point, xaxis)) hy = -hy;
   if (isleft(point, yaxis)) hx = -hx;

@@ -107,15 +107,11 @@ class Walk {
     if (const char* name = SkippedName(code)) {
       if (!ignored[code]) scan.szBuffer += name;
       ignored[code] = true;
-    } else if (!reported(code)) {
+    } else {
       scan.unknown.push_back({code, code > kLastKnownCode});
     }
     if (scan.szBuffer.size() > kSkippedListLength) scan.szBuffer.replace(kSkippedListLength - 3, std::string::npos, "...");
     scan.bSkipped = true;
-  }
-
-  bool reported(std::uint16_t code) const {
-    return std::any_of(scan.unknown.begin(), scan.unknown.end(), [code](const MetafileScan::Unknown& u) { return u.code == code; });
   }
 
   MetafileScan& scan;
@@ -147,13 +143,17 @@ MetafileScan ReadMetafile(std::span<const unsigned char> bytes) {
   while (i < bytes.size()) {
     const std::size_t left = bytes.size() - i;
     const std::uint32_t k = left >= 4 ? GetNextDWord(bytes.data() + i) : 0;
-    if (left < 4 || (k != 0 && (k < 3 || k > maxRecord || k > left / 2))) {
+    if (left < 4 || (k != 0 && (k < 3 || k > maxRecord || left < 6))) {
       scan.outcome = MetafileScan::Outcome::Error;
       return scan;
     }
     const std::uint16_t code = k ? static_cast<std::uint16_t>(GetNextWord(bytes.data() + i + 4)) : std::uint16_t{META_EOF};
     if (code == META_EOF) break;
-    if (!walk.record(code, Params(bytes.subspan(i + 6, 2 * (k - 3))))) {
+    // A record that claims more words than are left gets none of them: a
+    // kind whose parameters are read is refused, a skipped kind is passed
+    // over, and passing it ends the walk.
+    const bool cut = k > left / 2;
+    if (!walk.record(code, Params(cut ? std::span<const unsigned char>() : bytes.subspan(i + 6, 2 * (k - 3))))) {
       if (scan.outcome == MetafileScan::Outcome::Read) scan.outcome = MetafileScan::Outcome::Error;
       return scan;
     }

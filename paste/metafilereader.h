@@ -27,7 +27,7 @@ struct MetafileScan {
   // "The following commands were skipped: " and each skipped kind's name
   // once, at most kSkippedListLength characters.
   std::string szBuffer;
-  std::vector<Unknown> unknown;  // each unknown code once, in the order met
+  std::vector<Unknown> unknown;  // every record of an unknown kind, in the order met
 };
 
 constexpr std::size_t kSkippedListLength = 490;

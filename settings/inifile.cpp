@@ -117,10 +117,11 @@ int fileMessage(const char* format, const std::string& name) {
   return 0;
 }
 
-// The file is replaced whole, in a folder made when it is missing.
+// The file is replaced whole, in a folder made when it is missing; a name
+// that stands for anything but a regular file is never written into.
 int writeText(const std::string& name, const Strings& text) {
   MakeFolderFor(name);
-  return WriteFile(0, text, name, name);
+  return WriteFile(0, text, name, name, SpecialFiles::Refuse);
 }
 
 }  // namespace
@@ -133,8 +134,10 @@ int MakeDefINIFile(const std::string& name) {
 
 int WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
-int ReadINIFile(const std::string& name, Strings& sBuff) {
+int ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access) {
+  const bool mayWrite = access == IniFileAccess::ReadWrite;
   ReadOutcome outcome = ReadWholeFile(name, sBuff);
+  if (outcome == ReadOutcome::Missing && !mayWrite) return 0;
   if (outcome == ReadOutcome::Missing) {
     OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
     if (!MakeDefINIFile(name)) return 0;
@@ -142,7 +145,7 @@ int ReadINIFile(const std::string& name, Strings& sBuff) {
   }
   switch (outcome) {
     case ReadOutcome::Read:
-      if (sBuff.size() == 0) MakeDefINIFile(name);
+      if (sBuff.size() == 0 && mayWrite) MakeDefINIFile(name);
       return 1;
     case ReadOutcome::Missing:
     case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);

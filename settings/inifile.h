@@ -14,10 +14,15 @@
 // the template for saving.
 extern const char* const kDefaultINIText;
 
-// 1 when `sBuff` holds the file (possibly empty), 0 after a message.
-// A missing file is made from the default text first; an empty one is
-// rewritten with it.
-int ReadINIFile(const std::string& name, Strings& sBuff);
+// How a run treats the user's settings file: the window keeps it in being,
+// a picture made from the command line only looks at it.
+enum class IniFileAccess { ReadWrite, ReadOnly };
+
+// 1 when `sBuff` holds the file (possibly empty), 0 after a message. With
+// ReadWrite a missing file is made from the default text first and an empty
+// one is rewritten with it; with ReadOnly the file is never written, and a
+// missing one gives 0 without a message.
+int ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access = IniFileAccess::ReadWrite);
 // Writes the default text to the file; 1, or 0 after a message.
 int MakeDefINIFile(const std::string& name);
 // Writes `sBuff` to the file; 1, or 0 after a message.

@@ -147,18 +147,24 @@ void Wave::addpoint(float thex) {
     store(array1, thex);
 }
 
-Wave& Wave::operator=(const Graph& thegraph) {
-  if (samplerate <= 0) return *this;
+bool Wave::Convert(const Graph& thegraph) {
+  if (samplerate <= 0) return false;
   const float span = thegraph.getpoint(thegraph.numelements() - 1).x - thegraph.getpoint(0).x;
   const std::int32_t k = sampleCount(samplerate * span + 2);
   empty();
-  if (maxsizePtsBuf < k && !Resize(k, 0)) return *this;
-  if (k <= 0) return *this;
-  if (!Resample(thegraph, 1.0f / samplerate)) empty();
+  if (maxsizePtsBuf < k && !Resize(k, 0)) return false;
+  if (k <= 0) return false;
+  const std::int32_t made = Resample(thegraph, 1.0f / samplerate);
+  if (!made) empty();
+  return made > 0 && numpoints == made;
+}
+
+Wave& Wave::operator=(const Graph& thegraph) {
+  Convert(thegraph);
   return *this;
 }
 
-int Wave::Resample(const Graph& grph, float delta) {
+std::int32_t Wave::Resample(const Graph& grph, float delta) {
   if (grph.numelements() < 2 || delta <= 0) return 0;
   if (grph.getformat().IsFS()) {
     ExclamationBox(0, "Internal Error: playing complex data is not implemented yet");
@@ -170,6 +176,11 @@ int Wave::Resample(const Graph& grph, float delta) {
   const Scaling s = scalingFor(grphmin, grphmax, range);
   const auto scaled = [&s](const Points& p) { return p.y * s.scale + s.offset; };
 
+  std::int32_t made = 0;
+  const auto append = [this, &made, &range](double value) {
+    addpoint(sampleValue(value, range));
+    ++made;
+  };
   Points previous = grph.getpoint(0);
   double x = previous.x;
   for (std::int32_t j = 1; j < grph.numelements(); ++j) {
@@ -177,12 +188,12 @@ int Wave::Resample(const Graph& grph, float delta) {
     if (current.x != previous.x) {
       const double y0 = scaled(previous);
       const double slope = (scaled(current) - y0) / (static_cast<double>(current.x) - previous.x);
-      for (; current.x > x; x += delta) addpoint(sampleValue(y0 + slope * (x - previous.x), range));
+      for (; current.x > x; x += delta) append(y0 + slope * (x - previous.x));
     }
     previous = current;
   }
-  if (previous.x + delta / 2 >= x) addpoint(sampleValue(scaled(previous), range));
-  return 1;
+  if (previous.x + delta / 2 >= x) append(scaled(previous));
+  return made;
 }
 
 std::optional<WaveFormat> Wave::setwaveformat(int format, int channels, std::int32_t samp_per_sec, int bit_samp_chan,

@@ -54,9 +54,15 @@ class Wave {
   void getpoint(std::int32_t theindex, Squeek& rtnval) const;
   void addpoint(float thex);
 
-  // The graph, sorted by x, resampled at the sample rate.
+  // The graph, sorted by x, resampled at the sample rate. true when that
+  // gave samples and the buffer held every one of them; what a refusal or
+  // the memory limit left behind is not the graph's sound.
+  bool Convert(const Graph& thegraph);
+  // The same for the player, which plays whatever samples were made.
   Wave& operator=(const Graph& thegraph);
-  int Resample(const Graph& grph, float delta);
+  // Appends the graph's samples at the step `delta`: how many the walk
+  // made, some of them perhaps dropped by a full buffer; 0 when refused.
+  std::int32_t Resample(const Graph& grph, float delta);
 
   // Rates are given as 11025, 22050, 44100 or their near forms (11, 11000,
   // 11264, ...); any other is refused with a message to the owner window and

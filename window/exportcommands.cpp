@@ -68,6 +68,12 @@ bool ReadScale(const std::string& text, ExportChoice& c) {
   return true;
 }
 
+bool ReadMode(const std::string& text, unsigned& mode) {
+  if (text != "points" && text != "lines") return false;
+  mode = text == "lines" ? kLineMode : kInsertMode;
+  return true;
+}
+
 }  // namespace
 
 int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path) {
@@ -113,12 +119,14 @@ std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::s
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& w = args[i];
     const bool hasValue = i + 1 < args.size();
-    if ((w == "--export" || w == "--size" || w == "--scale") && !hasValue) return fail(w + " needs a value");
+    if ((w == "--export" || w == "--size" || w == "--scale" || w == "--mode") && !hasValue) return fail(w + " needs a value");
     if (w == "--export") line.out = args[++i];
     else if (w == "--size") {
       if (!ReadSize(args[++i], line.choice)) return fail("--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxPictureSide));
     } else if (w == "--scale") {
       if (!ReadScale(args[++i], line.choice)) return fail("--scale must be 1, 2 or 4");
+    } else if (w == "--mode") {
+      if (!ReadMode(args[++i], line.mode)) return fail("--mode must be points or lines");
     } else if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
     else if (line.in.empty()) line.in = w;
     else return fail("more than one input file given");
@@ -132,8 +140,11 @@ std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::s
 }
 
 int RunExport(Program& prog, const ExportCommandLine& line) {
+  prog.iniAccess = IniFileAccess::ReadOnly;
   CreateMainWindow(prog, line.in);
   if (prog.doc.szRealFileName.empty()) return 1;
+  // Opening leaves the graph in insert mode; lines are joined as the Line mode command joins them.
+  if (prog.graph.mode() != line.mode) windowing().sendMessage(prog.hwnd, WM_COMMAND, line.mode, 0);
   ExportChoice choice = line.choice;
   if (!choice.cx) {
     choice.cx = prog.cxClient;

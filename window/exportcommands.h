@@ -15,15 +15,17 @@ LRESULT exportroutine(Program& prog);  // 35
 // message box. 1 when written.
 int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path);
 
-// quorda --export OUT [--size WxH] [--scale N] IN
+// quorda --export OUT [--size WxH] [--scale N] [--mode points|lines] IN
 struct ExportCommandLine {
   std::string out, in;
   ExportChoice choice;  // the kind from OUT's extension; a size of 0 x 0 is the window's
+  unsigned mode = kInsertMode;  // points only, as the file opens, or kLineMode: joined
 };
 // Whether the arguments (the program's name left out) ask for an export.
 bool AsksForExport(const std::vector<std::string>& args);
 // Nothing, with the reason, for arguments that cannot be run.
 std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::string>& args, std::string& error);
-// Opens IN as the file named on the command line and writes OUT; the exit
-// status: 0 written, 1 not.
+// Opens IN as the file named on the command line, in the line's mode, and
+// writes OUT; the settings file is read but never written. The exit status:
+// 0 written, 1 not.
 int RunExport(Program& prog, const ExportCommandLine& line);

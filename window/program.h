@@ -17,6 +17,7 @@
 #include "interact/undo.h"
 #include "platform/cursor.h"
 #include "settings/colors.h"
+#include "settings/inifile.h"
 #include "settings/inis.h"
 #include "sound/wave.h"
 #include "view/button.h"
@@ -83,6 +84,7 @@ struct Program {
   // Files.
   std::string szHelpFileName = "quorda.hlp";
   std::string szINIFileName = "quorda.ini";
+  IniFileAccess iniAccess = IniFileAccess::ReadWrite;  // ReadOnly: the run leaves the user's settings file as it finds it
   std::string szRGBFileName = "quorda.rgb";
   std::string szSystemRGBFileName = "/usr/share/X11/rgb.txt";  // the colour names offered when there is no szRGBFileName
   DocumentState doc;  // the current document's name and path, the choosers' pattern

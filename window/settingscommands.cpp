@@ -39,7 +39,7 @@ void loadSettings(Program& prog) {
   prog.sBuff.empty();
   prog.sTmpBuff.empty();
   strcpy(prog.sBuff, kDefaultINIText);
-  if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff)) PutBefore(prog.sTmpBuff, prog.sBuff);
+  if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff, prog.iniAccess)) PutBefore(prog.sTmpBuff, prog.sBuff);
   prog.sTmpBuff.empty();
   SetDefaults(prog.ini, prog.sBuff);
   prog.bIniReady = 1;

@@ -5,7 +5,8 @@
 #include "window/program.h"
 
 // Start-up: the settings file merged with the defaults into prog.ini, then
-// the settings are ready (bIniReady).
+// the settings are ready (bIniReady); prog.iniAccess says whether the file
+// may be made or rewritten on the way.
 void loadSettings(Program& prog);
 // Command 47, Save Settings: the current settings written to the file.
 LRESULT saveSettingsCommand(Program& prog);

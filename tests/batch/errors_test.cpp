@@ -2,7 +2,12 @@
 // own messages on standard error, exit status 1 and no output for bad
 // input and failed steps, 2 for a command line it cannot run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,17 +97,127 @@ TEST_F(ToolErrorTest, AKindTheDataCannotTakeLeavesNoFileBehind) {
   }
 }
 
-TEST_F(ToolErrorTest, AnExistingOutputIsReplacedOnlyWithYes) {
-  const std::string in = file("in.txt", "1 10\n2 20\n");
-  WriteText(path("out.txt"), "old");
-  ToolResult r = run({in, "-o", path("out.txt")});
+// 100 s at 11025 samples a second are more than the sample buffer holds:
+// the run tells the limit and the failed save, and the file stays.
+TEST_F(ToolErrorTest, AWavePastTheMemoryLimitKeepsTheFileItWouldReplace) {
+  const std::string before = wavfiles::With([](wavfiles::WavFile& f) { f.samples = wavfiles::Ramp(8); }).bytes();
+  const std::string keep = file("keep.wav", before);
+  const ToolResult r = run({file("two.txt", "0 0\n100 1\n"), "--kind", "wav", "-o", keep, "--yes"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Replace existing 'out.txt'\n");
-  EXPECT_EQ(ReadText(path("out.txt")), "old");
-  r = run({in, "--yes", "-o", path("out.txt")});
+  const std::string told = std::string(kMemoryLimitText) + "\nError when writing to output file\n";
+  EXPECT_TRUE(r.err.ends_with(told)) << r.err;
+  EXPECT_EQ(ReadText(keep), before);
+}
+
+// -o writes there, over an existing file too, without a word; --no-clobber
+// keeps the existing file, whatever --yes answers to other questions. A
+// name without an extension finds the file with the kind's.
+TEST_F(ToolErrorTest, AnExistingOutputIsReplacedUnlessNoClobber) {
+  const std::string in = file("in.txt", "1 10\n2 20\n");
+  const std::vector<XYZ> points = {{1, 10, 0}, {2, 20, 0}};
+  for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"--yes"}, {"--no"}}) {
+    WriteText(path("out.txt"), "old");
+    std::vector<std::string> args = {in, "-o", path("out")};
+    args.insert(args.end(), words.begin(), words.end());
+    const ToolResult r = run(args);
+    EXPECT_EQ(r.status, 0) << args.back();
+    EXPECT_EQ(r.err, "") << args.back();
+    ExpectFileHolds(path("out.txt"), points, args.back());
+  }
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--no-clobber"}, {"--no-clobber", "--yes"}}) {
+    WriteText(path("out.txt"), "old");
+    std::vector<std::string> args = {in, "-o", path("out.txt")};
+    args.insert(args.end(), words.begin(), words.end());
+    const ToolResult r = run(args);
+    EXPECT_EQ(r.status, 1) << args.back();
+    EXPECT_EQ(r.err, "Replace existing 'out.txt'\n") << args.back();
+    EXPECT_EQ(ReadText(path("out.txt")), "old") << args.back();
+  }
+  const ToolResult r = run({in, "--no-clobber", "-o", path("new.txt")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Replace existing 'out.txt'\n");
-  ExpectFileHolds(path("out.txt"), {{1, 10, 0}, {2, 20, 0}});
+  ExpectFileHolds(path("new.txt"), points);
+}
+
+// Replacing is answered before the file is made: one that cannot be made
+// leaves the former file as it was.
+TEST_F(ToolErrorTest, AFailedReplacementKeepsTheFormerFile) {
+  WriteText(path("out.txt"), "old");
+  const ToolResult r = run({file("in.txt", "5 1\n5 2\n"), "--kind", "wav", "-o", path("out.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error when writing to output file\n");
+  EXPECT_EQ(ReadText(path("out.txt")), "old");
+}
+
+// A graph without points makes a file the tool cannot read back.
+TEST_F(ToolErrorTest, AStepThatLeavesNoPointsFailsAndWritesNothing) {
+  for (const char* fields : {"num-pts=0", "frequency=1e38"})
+    for (const std::string& out : {path("out.txt"), std::string("-")})
+      expectFailure({"--generate", fields, "-o", out}, "generate: no points left\n", std::string(fields) + " " + out);
+}
+
+std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Names the system or the save chooser refuses end the run with the reason
+// and leave nothing new; none ends it with a crash.
+TEST_F(ToolErrorTest, NamesThatCannotBeWrittenAreToldWithTheReason) {
+  const std::string in = file("in.txt", "1 10\n2 20\n");
+  ASSERT_EQ(::symlink("loop", path("loop").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere.txt", path("dangling.txt").c_str()), 0);
+  ASSERT_EQ(::mkfifo(path("fifo.txt").c_str(), 0644), 0);
+  std::filesystem::create_directory(path("folder.txt"));
+  struct Case {
+    std::string name, reason;
+  };
+  std::vector<Case> cases = {
+      {std::string(300, 'a') + ".txt", std::strerror(ENAMETOOLONG)},
+      {"loop/x.txt", std::strerror(ELOOP)},
+      {"in.txt/x.txt", std::strerror(ENOTDIR)},
+      {"nofolder/x.txt", std::strerror(ENOENT)},
+      {"folder.txt", std::strerror(EISDIR)},
+      {"fifo.txt", "Not a regular file"},
+      {"dangling.txt", "A symbolic link to a missing file"},
+      {"a*.txt", "Not a name a file can have"},
+  };
+  // The superuser writes whatever the permissions say.
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(path("locked"));
+    ::chmod(path("locked").c_str(), 0555);
+    WriteText(path("readonly.txt"), "old");
+    ::chmod(path("readonly.txt").c_str(), 0444);
+    cases.push_back({"locked/x.txt", std::strerror(EACCES)});
+    cases.push_back({"readonly.txt", std::strerror(EACCES)});
+  }
+  const std::vector<std::string> before = Listing(dir);
+  for (const Case& c : cases) {
+    const ToolResult r = run({in, "-o", path(c.name)});
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.err, path(c.name) + ": not written (" + c.reason + ")\n") << c.name;
+    EXPECT_EQ(Listing(dir), before) << c.name;
+  }
+  ::chmod(path("locked").c_str(), 0755);
+}
+
+// Where the program's box tells that a write failed, the tool adds why.
+TEST_F(ToolErrorTest, AFailedWriteIsToldWithTheReason) {
+  const std::string in = file("in.txt", "1 10\n2 20\n");
+  ASSERT_EQ(::mkfifo(path("unread.svg").c_str(), 0644), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"nofolder/plot.svg", std::string("Cannot create file 'plot.svg'\n") + path("nofolder/plot.svg") +
+                                ": not written (" + std::strerror(ENOENT) + ")\n"},
+      {"in.txt/plot.svg", std::string("Cannot create file 'plot.svg'\n") + path("in.txt/plot.svg") +
+                              ": not written (" + std::strerror(ENOTDIR) + ")\n"},
+      {"unread.svg", "Cannot create file 'unread.svg'\n" + path("unread.svg") + ": not written (No process reads the FIFO)\n"},
+  };
+  for (const auto& [name, messages] : cases) {
+    const ToolResult r = run({in, "--plot", path(name)});
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.err, messages);
+  }
 }
 
 TEST_F(ToolErrorTest, StandardInputAndOutputCarryTheFiles) {
@@ -142,6 +257,49 @@ TEST_F(ToolErrorTest, CommandLinesThatCannotRunAreUsageErrors) {
     EXPECT_EQ(r.status, 2) << line;
     EXPECT_EQ(r.err.rfind("quorda-batch: ", 0), 0u) << line << r.err;
     EXPECT_FALSE(written("out.txt")) << line;
+  }
+}
+
+// Runs in a folder for the life of the object, so that names in it can be
+// given as they are, a '-' in front.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& dir) : before(std::filesystem::current_path()) { std::filesystem::current_path(dir); }
+  ~InFolder() { std::filesystem::current_path(before); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path before;
+};
+
+// After "--" every word is the input or a step, even one that looks like an option.
+TEST_F(ToolErrorTest, AfterTwoDashesEveryWordIsANameOrAStep) {
+  const InFolder here(dir);
+  WriteText("-o", "3 30\n1 10\n");
+  WriteText("--kind", "2 20\n");
+  const std::vector<std::pair<std::vector<std::string>, std::vector<XYZ>>> runs = {
+      {{"-o", "out.txt", "--", "-o", "sort"}, {{1, 10, 0}, {3, 30, 0}}},
+      {{"--kind", "xy", "-o", "out.txt", "--", "--kind"}, {{2, 20, 0}}},
+      {{"-o", "out.txt", "--", "-", "flip-y"}, {{1, 3, 0}, {2, 1, 0}}},
+  };
+  for (const auto& [args, points] : runs) {
+    std::filesystem::remove("out.txt");
+    const ToolResult r = run(args, "1 1\n2 3\n");
+    EXPECT_EQ(r.status, 0) << args[3] << r.err;
+    ExpectFileHolds("out.txt", points, args[3]);
+  }
+  const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+      {{"--", "-o", "-o", "out.txt"}, "unknown step '-o'"},
+      {{"-o", "out.txt", "--", "-o", "--yes"}, "unknown step '--yes'"},
+      {{"-o", "out.txt", "--", "-o", "--"}, "unknown step '--'"},
+  };
+  std::filesystem::remove("out.txt");
+  for (const auto& [args, reason] : refused) {
+    const ToolResult r = run(args);
+    EXPECT_EQ(r.status, 2) << reason;
+    EXPECT_EQ(r.err, "quorda-batch: " + reason + "\nTry 'quorda-batch --help'.\n");
+    EXPECT_FALSE(written("out.txt")) << reason;
   }
 }
 
@@ -219,6 +377,18 @@ TEST_F(ToolErrorTest, HelpAndManualNameTheGeneratorsLabels) {
     EXPECT_NE(help.find(key), std::string::npos) << key;
     EXPECT_NE(manual.find(key), std::string::npos) << key;
   }
+}
+
+TEST_F(ToolErrorTest, HelpManualAndReadmeTellNoClobberAndTheEndOfOptions) {
+  const std::string help = run({"--help"}).out;
+  const std::string manual = ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1");
+  const std::string readme = ReadText(std::string(QUORDA_SOURCE_DIR) + "/README.md");
+  EXPECT_NE(help.find("\n  --no-clobber "), std::string::npos);
+  EXPECT_NE(help.find("\n  --   "), std::string::npos);
+  EXPECT_NE(manual.find("\n.B \\-\\-no\\-clobber\n"), std::string::npos);
+  EXPECT_NE(manual.find("\n.B \\-\\-\n"), std::string::npos);
+  EXPECT_NE(readme.find("`--no-clobber`"), std::string::npos);
+  EXPECT_NE(readme.find("`--`"), std::string::npos);
 }
 
 TEST_F(ToolErrorTest, HelpAndManualNameEveryStep) {

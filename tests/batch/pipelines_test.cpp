@@ -6,8 +6,10 @@
 // where the result is known independently the saved points must be it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "settings/inifile.h"
 #include "tests/batch/tool.h"
 #include "tests/files/wav_files.h"
+#include "tests/generator/periodic_forms.h"
 #include "window/generatordialog.h"
 #include "window/resampledialog.h"
 
@@ -52,6 +55,7 @@ struct Pipeline {
   std::vector<int> saveClicks = {};
   int rate = 0, bits = 0;
   std::vector<XYZ> expected = {};  // x and y of the saved points; empty where not known apart
+  std::vector<XYZ> holds = {};     // where the whole is not known apart: points known to be among them
 };
 
 void PrintTo(const Pipeline& p, std::ostream* os) { *os << p.name; }
@@ -122,6 +126,76 @@ std::vector<Pipeline> ProcessingPipelines() {
   };
 }
 
+// The generator's closed forms over time t, with the box's start values
+// where a row keeps them: peak 0.25, amplitude 1, frequency 1, FWHM 1/3.
+constexpr double kPi = 3.14159265358979;
+constexpr double kStartFwhm = 1 / 3.0;
+
+double Gaussian(double t, double fwhm) {
+  const double c = (t - 0.25) * 2.35 / fwhm;
+  return std::exp(-0.5 * c * c);
+}
+double Sine(double t) { return std::cos(2 * kPi * (t - 0.25)); }
+double Triangle(double t) { return periodic::Tent(t - 0.25, 0); }
+
+// n points evenly over [first, last], each y from its x.
+std::vector<XYZ> Sampled(double first, double last, int n, const std::function<double(double)>& y) {
+  std::vector<XYZ> points;
+  for (int i = 0; i < n; ++i) {
+    const double x = first + (last - first) * i / (n - 1);
+    points.push_back({static_cast<float>(x), static_cast<float>(y(x)), 0});
+  }
+  return points;
+}
+
+// The sinc of column 1 peaks at 0.5; column 2's exponential, 0 before its
+// peak at 0.25 and decaying in 0.5 after it, is its envelope.
+std::vector<XYZ> SincInEnvelope() {
+  const auto y = [](double t) {
+    const double z = (t - 0.5) * 3.7909880647534 / kStartFwhm;
+    return t < 0.25 ? 0 : (z == 0 ? 1 : std::sin(z) / z) * std::exp(-(t - 0.25) / 0.5);
+  };
+  std::vector<XYZ> points = {{1, 10, 0}, {2, 20, 0}, {3, 30, 0}, {4, 40, 0}, {5, 50, 0}};
+  for (const double t : {0.1, 0.3, 0.5, 0.8, 0.9}) points.push_back({static_cast<float>(t), static_cast<float>(y(t)), 0});
+  return points;
+}
+
+// Column 2's saw tooth of amplitude 0.5 in the window [0, 1]; the glissando
+// from 1 Hz to A2 (110 Hz), whose typed stop frequency made its window one
+// cycle of the mean frequency, [0, 1 / 55.5]. Column 3's triangle envelope
+// scales what they made by the largest magnitude of their sum, which lies
+// where the glissando sounds: at column 1's 41 times or the other grids' 0.01.
+std::vector<XYZ> GlissandoSawAndEnvelope() {
+  const double span = 1 / 55.5;
+  const auto saw = [](double t) { return t > 1 ? 0 : 0.5 * periodic::Falling(t - 0.25, 0); };
+  const auto glissando = [span](double t) { return t > span ? 0 : std::sin(((109 * 0.5 / span) * t * t + t) * 2 * kPi); };
+  double largest = std::fabs(glissando(0.01) + saw(0.01));
+  for (int i = 0; i <= 40; ++i) largest = std::max(largest, std::fabs(glissando(span * i / 40) + saw(span * i / 40)));
+  std::vector<XYZ> points;
+  for (const double t : {0.3, 0.6, 0.9, 1.5, 3.0})
+    points.push_back({static_cast<float>(t), static_cast<float>(saw(t) * std::fabs(Triangle(t)) / largest), 0});
+  return points;
+}
+
+// Typing the stop moved the start to 4, keeping the 101 samples 0.01 apart;
+// the double exponential's pulse at 0.25 has died away there, so what is
+// left is the sorted line sampled anew on [4, 5].
+std::vector<XYZ> LineResampledOnFourToFive() {
+  std::vector<XYZ> points = {{1, 10, 0}, {2, 20, 0}, {3, 30, 0}};
+  for (const XYZ& p : Sampled(4, 5, 101, [](double x) { return 10 * x; })) points.push_back(p);
+  return points;
+}
+
+// The first step's sine and square, (0, 1) (0.25, 2) (0.5, 1) (0.75, -2)
+// (1, -1), with a cycle of A4 of amplitude 3 from its peak at 0 added on
+// [0, 1/440], resampled at sixths.
+std::vector<XYZ> TwoStepsResampled() {
+  const double x4 = 1 / 440.0, y4 = 1 + 4 * x4 + 3;
+  const double sixth = y4 + (2 - y4) * (1 / 6.0 - x4) / (0.25 - x4);
+  return {{0, 4, 0}, {1 / 6.0f, static_cast<float>(sixth), 0}, {1 / 3.0f, 5 / 3.0f, 0}, {0.5f, 1, 0},
+          {2 / 3.0f, -1, 0}, {5 / 6.0f, -5 / 3.0f, 0}, {1, -1, 0}};
+}
+
 // The Function Generator rows: every function, the four paste modes, one to
 // three columns, a program started without a file, and the box reopened
 // with what it was left with.
@@ -173,7 +247,11 @@ std::vector<Pipeline> GeneratorPipelines() {
        "",
        {"--generate", "function=gaussian,fwhm=0.2,num-pts=11", "--column", "2", "function=sine,num-pts=11"},
        {{IDM_FUNCTBOX, {}, {Press(Function(1, kGaussianRow)), Type(kFieldFwhm, "0.2"), Type(kFieldNumPts, "11"),
-                            Press(Function(2, kSineRow)), Type(kFieldNumPts, "11"), Press(IDOK)}}}},
+                            Press(Function(2, kSineRow)), Type(kFieldNumPts, "11"), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       Sampled(0, 1, 11, [](double t) { return Gaussian(t, 0.2) + Sine(t); })},
       {"sinc in an exponential envelope, interdigitated",
        "in.txt",
        kLine,
@@ -181,14 +259,23 @@ std::vector<Pipeline> GeneratorPipelines() {
         "--merge", "interdigitate"},
        {{IDM_FUNCTBOX, {}, {Press(Function(1, kSincRow)), Type(kFieldPeak, "0.5"), Type(kFieldNumPts, "21"),
                             Press(kCol2Envelope), Press(Function(2, kExpRow)), Type(kFieldOption1, "0.5"),
-                            Press(kPasteInterdigitate), Press(IDOK)}}}},
+                            Press(kPasteInterdigitate), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {},
+       SincInEnvelope()},
       {"double exponential added to a sorted table",
        "in.txt",
        kUnsorted,
        {"sort", "--generate", "function=double-exp,alpha=20,beta=5,start=1,stop=5", "--merge", "additive"},
        {{IDM_AUTOSORT},
         {IDM_FUNCTBOX, {}, {Press(Function(1, kDoubleExpRow)), Type(kFieldOption1, "20"), Type(kFieldOption2, "5"),
-                            Type(kFieldStart, "1"), Type(kFieldStop, "5"), Press(kPasteAdditive), Press(IDOK)}}}},
+                            Type(kFieldStart, "1"), Type(kFieldStop, "5"), Press(kPasteAdditive), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       LineResampledOnFourToFive()},
       {"glissando in three columns replacing",
        "in.txt",
        kHalfSteps,
@@ -198,7 +285,12 @@ std::vector<Pipeline> GeneratorPipelines() {
        {{IDM_FUNCTBOX, {}, {Press(Function(1, kGlissandoRow)), Type(kFieldFStart, "1"), Type(kFieldFStop, "A2"),
                             Type(kFieldNumPts, "41"), Press(kCol3Envelope), Press(Function(3, kTriangleRow)),
                             Press(LockOf(kFieldNumPts)), Type(kFieldRate, "0.05"), Press(Function(2, kSawRow)),
-                            Type(kFieldAmplitude, "0.5"), Press(kPasteReplace), Press(IDOK)}}}},
+                            Type(kFieldAmplitude, "0.5"), Press(kPasteReplace), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       {},
+       GlissandoSawAndEnvelope()},
       // The box comes back as it was left: column 2 is switched off by hand.
       {"two generator steps, then resampled",
        "",
@@ -209,7 +301,78 @@ std::vector<Pipeline> GeneratorPipelines() {
                             Type(kFieldNumPts, "5"), Press(IDOK)}},
         {IDM_FUNCTBOX, {}, {Press(kCol2None), Type(kFieldAmplitude, "3"), Type(kFieldFreq, "A4"), Press(kPasteAdditive),
                             Press(IDOK)}},
-        {IDM_RESAMPLEDELTA, {{kResampNewNumPoints, "7"}}}}},
+        {IDM_RESAMPLEDELTA, {{kResampNewNumPoints, "7"}}}},
+       {},
+       0,
+       0,
+       TwoStepsResampled()},
+  };
+}
+
+// Column `column` made `row` over five periods of the box's window [0, 1]:
+// the stop locked, so that the frequency changes the cycles, and the peak
+// off the grid of 0.01, so that no sample falls on a jump or a corner.
+const std::string kFivePeriods = "lock=stop,frequency=5,peak=0.002";
+std::vector<BoxAction> FivePeriods(int column, WaveRow row, const std::string& duty = "") {
+  std::vector<BoxAction> actions = {Press(Function(column, row))};
+  if (!duty.empty()) actions.push_back(Type(kFieldOption1, duty));
+  for (const BoxAction& a : {Press(LockOf(kFieldStop)), Type(kFieldFreq, "5"), Type(kFieldPeak, "0.002")}) actions.push_back(a);
+  return actions;
+}
+
+std::vector<BoxAction> ThenOk(std::vector<BoxAction> first, const std::vector<BoxAction>& second = {}) {
+  first.insert(first.end(), second.begin(), second.end());
+  first.push_back(Press(IDOK));
+  return first;
+}
+
+// The 101 samples of a wave over those five periods, u the periods from a peak.
+std::vector<XYZ> OverFivePeriods(const std::function<double(double)>& wave) {
+  return Sampled(0, 1, 101, [wave](double t) { return wave(5 * (t - 0.002)); });
+}
+
+// Waves repeating past their first periods, and a column named without a
+// mode: exactly the columns named are generated.
+std::vector<Pipeline> SeveralPeriodsPipelines() {
+  return {
+      {"saw tooth over five periods",
+       "",
+       "",
+       {"--generate", "function=saw-tooth," + kFivePeriods + ",amplitude=2"},
+       {{IDM_FUNCTBOX, {}, ThenOk(FivePeriods(1, kSawRow), {Type(kFieldAmplitude, "2")})}},
+       {},
+       0,
+       0,
+       OverFivePeriods([](double u) { return 2 * periodic::Falling(u, 0); })},
+      {"square and triangle over five periods",
+       "",
+       "",
+       {"--generate", "function=square," + kFivePeriods, "--column", "2", "function=triangle," + kFivePeriods},
+       {{IDM_FUNCTBOX, {}, ThenOk(FivePeriods(1, kSquareRow), FivePeriods(2, kTriangleRow))}},
+       {},
+       0,
+       0,
+       OverFivePeriods([](double u) { return periodic::HighHalf(u, 0) + periodic::Tent(u, 0); })},
+      {"square and triangle pulses over five periods",
+       "",
+       "",
+       {"--generate", "function=square,duty-cycle=30," + kFivePeriods, "--column", "2",
+        "function=triangle,duty-cycle=30," + kFivePeriods},
+       {{IDM_FUNCTBOX, {}, ThenOk(FivePeriods(1, kSquareRow, "30"), FivePeriods(2, kTriangleRow, "30"))}},
+       {},
+       0,
+       0,
+       OverFivePeriods([](double u) { return periodic::Pulse(u, 0.3) + periodic::TentPulse(u, 0.3); })},
+      {"column 3 without a mode leaves column 2 off",
+       "",
+       "",
+       {"--generate", "function=gaussian,num-pts=11", "--column", "3", "function=triangle,num-pts=11"},
+       {{IDM_FUNCTBOX, {}, {Press(Function(1, kGaussianRow)), Type(kFieldNumPts, "11"), Press(Function(3, kTriangleRow)),
+                            Type(kFieldNumPts, "11"), Press(IDOK)}}},
+       {},
+       0,
+       0,
+       Sampled(0, 1, 11, [](double t) { return Gaussian(t, kStartFwhm) + Triangle(t); })},
   };
 }
 
@@ -254,12 +417,20 @@ class PipelineTest : public ProgramTest, public ::testing::WithParamInterface<Pi
   }
 };
 
+bool Near(float got, float expected) { return std::fabs(got - expected) <= 1e-5 * (1 + std::fabs(expected)); }
+
 void ExpectNear(const std::vector<XYZ>& got, const std::vector<XYZ>& expected, const std::string& name) {
   ASSERT_EQ(got.size(), expected.size()) << name;
   for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_NEAR(got[i].x, expected[i].x, 1e-5 * (1 + std::fabs(expected[i].x))) << name << " point " << i;
-    EXPECT_NEAR(got[i].y, expected[i].y, 1e-5 * (1 + std::fabs(expected[i].y))) << name << " point " << i;
+    EXPECT_TRUE(Near(got[i].x, expected[i].x)) << name << " point " << i << ": x " << got[i].x << ", not " << expected[i].x;
+    EXPECT_TRUE(Near(got[i].y, expected[i].y)) << name << " point " << i << ": y " << got[i].y << ", not " << expected[i].y;
   }
+}
+
+void ExpectHolds(const std::vector<XYZ>& got, const std::vector<XYZ>& expected, const std::string& name) {
+  for (const XYZ& e : expected)
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&e](const XYZ& p) { return Near(p.x, e.x) && Near(p.y, e.y); }))
+        << name << ": no point (" << e.x << ", " << e.y << ")";
 }
 
 TEST_P(PipelineTest, TheToolSavesWhatTheWindowSaves) {
@@ -276,6 +447,7 @@ TEST_P(PipelineTest, TheToolSavesWhatTheWindowSaves) {
   EXPECT_FALSE(saved.empty()) << p.name;
   EXPECT_EQ(saved, throughWindow(p, in, path("window.out"))) << p.name;
   if (!p.expected.empty()) ExpectNear(PointsInFile(path("tool.out")), p.expected, p.name);
+  ExpectHolds(PointsInFile(path("tool.out")), p.holds, p.name);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Pipeline>& info) {
@@ -287,5 +459,6 @@ std::string NameOf(const ::testing::TestParamInfo<Pipeline>& info) {
 INSTANTIATE_TEST_SUITE_P(Pipelines, PipelineTest, ::testing::ValuesIn(Pipelines()), NameOf);
 INSTANTIATE_TEST_SUITE_P(ProcessingPipelines, PipelineTest, ::testing::ValuesIn(ProcessingPipelines()), NameOf);
 INSTANTIATE_TEST_SUITE_P(GeneratorPipelines, PipelineTest, ::testing::ValuesIn(GeneratorPipelines()), NameOf);
+INSTANTIATE_TEST_SUITE_P(SeveralPeriodsPipelines, PipelineTest, ::testing::ValuesIn(SeveralPeriodsPipelines()), NameOf);
 
 }  // namespace

@@ -337,7 +337,7 @@ TEST_F(ToolStreamTest, MessagesNameTheStandardOutputAsSuch) {
   launch.fileSizeLimit = 2000;
   const Ended e = run({path("in.txt"), "-o", "-"}, launch);
   EXPECT_EQ(e.exitStatus(), 1) << e.status;
-  EXPECT_EQ(e.err, "Cannot write file 'standard output' to disk\n");
+  EXPECT_EQ(e.err, "Cannot write file 'standard output' to disk\nstandard output: not written (" + Reason(EFBIG) + ")\n");
   EXPECT_EQ(Names(work), std::vector<std::string>{});
 }
 

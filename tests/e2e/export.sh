@@ -2,8 +2,18 @@
 # The real binary on a real X server: File Export Plot..., a typed name, the
 # SVG kind chosen with its key, and the drawing is written with the kind's
 # extension, one circle per point; then quorda --export writes a PDF of the
-# same file without a window.
+# same file without a window. Before the server is there, --help and
+# --version answer without any display.
 source "$(dirname "$0")/lib.sh"
+version=$(sed -n 's/^project(Quorda VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$QUORDA" --version 2>"$WORK/version.err")" = "quorda $version" ] ||
+  fail "--version: $(cat "$WORK/version.err")"
+env -u DISPLAY -u WAYLAND_DISPLAY "$QUORDA" --help >"$WORK/help.txt" 2>"$WORK/help.err" || fail "--help: $(cat "$WORK/help.err")"
+for option in "quorda \[FILE\]" "--export OUT.png|OUT.svg|OUT.pdf" "--size WxH" "--scale N" "--mode points|lines" "--help" "--version"; do
+  grep -q -- "$option" "$WORK/help.txt" || fail "--help does not name $option: $(cat "$WORK/help.txt")"
+done
+[ ! -s "$WORK/help.err" ] || fail "--help wrote to standard error: $(cat "$WORK/help.err")"
 start_x
 printf '1 2\n3 4\n5 6\n' >"$WORK/data.txt"
 start_quorda data.txt

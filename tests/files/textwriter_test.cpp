@@ -176,6 +176,25 @@ TEST_F(TextWriterTest, WaveImageInThePlaybackFormatAndOneChannel) {
   }
 }
 
+// Two points from x = 0 at 11025 samples a second, 8 bits: 100 s are more
+// samples than the limit of 1,048,495 bytes allows; 90.00007 s make one
+// sample more than the block sized first holds, and it cannot grow by a
+// tenth; 95.09934 s (1,048,470.22 steps) make 1,048,471 samples, which the
+// wave holds but not, behind the 44-byte header, the text buffer of
+// 1,048,493 bytes. Each shows the limit once and is refused. 95.09 s
+// (1,048,367.25 steps) make 1,048,368 samples, an image that fits.
+TEST_F(TextWriterTest, WaveCutByTheMemoryLimitIsRefused) {
+  for (const float last : {100.0f, 90.00007f, 95.09934f}) {
+    rec.boxes.clear();
+    EXPECT_EQ(Write(Fill(g, DataType(6, 0, 1, ""), {{0, 0, 0}, {last, 1, 0}})), 0) << last;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kMemoryLimitText}) << last;
+  }
+  rec.boxes.clear();
+  EXPECT_EQ(Write(Fill(g, DataType(6, 0, 1, ""), {{0, 0, 0}, {95.09f, 1, 0}})), 1);
+  EXPECT_EQ(out.size(), 44 + 1048368);
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 TEST_F(TextWriterTest, BufferGrowsAheadOfTheText) {
   std::vector<XYZ> points;
   for (int i = 0; i < 2000; ++i) points.push_back({static_cast<float>(i), static_cast<float>(i) / 3, 0});

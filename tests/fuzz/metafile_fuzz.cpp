@@ -24,10 +24,9 @@ void checkScan(const MetafileScan& scan, std::size_t size) {
   FUZZ_REQUIRE(scan.points.size() <= size / 4);
   for (const Points& p : scan.points) FUZZ_REQUIRE(isWord(p.x) && isWord(p.y) && p.z == 0);
   FUZZ_REQUIRE(isWord(scan.winorg.x) && isWord(scan.winorg.y) && isWord(scan.winext.x) && isWord(scan.winext.y));
-  for (std::size_t i = 0; i < scan.unknown.size(); ++i) {
-    FUZZ_REQUIRE(scan.unknown[i].beyondTable == (scan.unknown[i].code > kLastKnownCode));
-    for (std::size_t j = 0; j < i; ++j) FUZZ_REQUIRE(scan.unknown[i].code != scan.unknown[j].code);
-  }
+  // Every unknown record takes its size and code at least.
+  FUZZ_REQUIRE(scan.unknown.size() <= size / 6);
+  for (const MetafileScan::Unknown& u : scan.unknown) FUZZ_REQUIRE(u.beyondTable == (u.code > kLastKnownCode));
   if (!scan.unknown.empty() || scan.szBuffer.size() > kSkippedLead.size()) FUZZ_REQUIRE(scan.bSkipped);
 }
 

@@ -73,6 +73,20 @@ std::string ValueOf(const std::string& text, const std::string& key, std::int32_
   return GetINIvalue(upper, key.c_str(), &loc);
 }
 
+// The most of a line the reader takes, from its key on.
+constexpr std::size_t kLineLimit = 511;
+
+// A value behind "=" is replaced up to the end of its line however long the
+// line grows; read back, it is cut only where the line passes the limit.
+void checkReplaced(const std::string& fileText, const std::string& after, std::size_t from, const std::string& value,
+                   const std::string& got) {
+  const std::size_t to = std::min(fileText.find_first_of("\r\n", from), fileText.size());
+  FUZZ_REQUIRE(after == fileText.substr(0, from) + value + fileText.substr(to));
+  FUZZ_REQUIRE(Upper(value).compare(0, got.size(), got) == 0);
+  const std::size_t lineStart = fileText.find_last_of("\r\n", from - 1) + 1;
+  if (from - lineStart + value.size() <= kLineLimit) FUZZ_REQUIRE(got == Upper(value));
+}
+
 void checkUpdate(const std::string& fileText, const std::string& key, const std::string& value) {
   Strings text = BufferOf(fileText);
   updateini(text, key.c_str(), value);
@@ -82,9 +96,9 @@ void checkUpdate(const std::string& fileText, const std::string& key, const std:
     const std::string old = ValueOf(fileText, other, before), got = ValueOf(after, other, now);
     if (other != key) {
       FUZZ_REQUIRE(got == old);
-    } else if (before > 1 && fileText[static_cast<std::size_t>(before) - 2] == '=' &&
-               static_cast<std::size_t>(before) + value.size() < 500) {
-      FUZZ_REQUIRE(now == before && got == Upper(value));
+    } else if (before > 1 && fileText[static_cast<std::size_t>(before) - 2] == '=') {
+      FUZZ_REQUIRE(now == before);
+      checkReplaced(fileText, after, static_cast<std::size_t>(before) - 1, value, got);
     } else {
       FUZZ_REQUIRE(after == fileText);
     }

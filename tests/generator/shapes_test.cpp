@@ -57,6 +57,48 @@ TEST(Shapes, TakeTheirValuesWithinAndAcrossPeriods) {
   for (const ShapeCase& c : cases) EXPECT_NEAR(c.shape(c.x, c.duty), c.expected, 1e-5) << c.name;
 }
 
+// The shapes as they are defined, written apart from the program's: the
+// phase brought into [0, 1] a period at a time, then each shape's pieces.
+double Fraction(double x) {
+  while (x < 0) x += 1;
+  while (x > 1) x -= 1;
+  return x;
+}
+
+double SawOf(double f, double) { return f < 0.5 ? -2 * f : 2 - 2 * f; }
+double SquareOf(double f, double) { return f <= 0.5 ? 1 : -1; }
+double SqrdutyOf(double f, double duty) { return f > 0 && f <= duty ? 1 : 0; }
+double TriangleOf(double f, double) { return f <= 0.25 ? 4 * f : f <= 0.75 ? 2 - 4 * f : 4 * f - 4; }
+double TridutyOf(double f, double duty) { return f <= duty / 2 ? 2 * f / duty : f <= duty ? 2 - 2 * f / duty : 0; }
+
+struct PeriodicCase {
+  const char* name;
+  float (*shape)(float, float);
+  double (*expected)(double, double);
+  float duty;
+};
+
+// Sixteenths of a period and duties of eighths are exact in a float, so the
+// corners fall on the samples and neither side of a jump is a matter of rounding.
+TEST(Shapes, RepeatInEveryPeriodOnEitherSideOfZero) {
+  const PeriodicCase cases[] = {
+      {"saw", Saw, SawOf, 0},
+      {"square", Square, SquareOf, 0},
+      {"sqrduty 3/8", sqrduty, SqrdutyOf, 0.375f},
+      {"sqrduty 1/2", sqrduty, SqrdutyOf, 0.5f},
+      {"sqrduty 1", sqrduty, SqrdutyOf, 1},
+      {"triangle", Triangle, TriangleOf, 0},
+      {"triduty 3/8", triduty, TridutyOf, 0.375f},
+      {"triduty 1", triduty, TridutyOf, 1},
+  };
+  for (const PeriodicCase& c : cases)
+    for (const int period : {-3, -1, 0, 1, 2, 4, 9})
+      for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
+        const double x = period + sixteenth / 16.0;
+        EXPECT_NEAR(c.shape(static_cast<float>(x), c.duty), c.expected(Fraction(x), c.duty), 1e-6) << c.name << " at " << x;
+      }
+}
+
 TEST(FindFwhm, GivesTheWidthOfEachShapeAndIsItsOwnInverse) {
   struct Case {
     int fnc;

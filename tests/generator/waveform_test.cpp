@@ -7,6 +7,7 @@
 
 #include "generator/waveform.h"
 #include "platform/messages.h"
+#include "tests/generator/periodic_forms.h"
 #include "tests/support/recorded_boxes.h"
 
 namespace {
@@ -122,6 +123,39 @@ TEST_F(WaveformTest, TheDefaultGridStartsAtTheWindow) {
   EXPECT_EQ(waveform(g, kSine, FiveSamples(0, 1), {}), 1);
   ExpectNear(Values(g), {3, 1, -1, 1, 3});
   for (std::int32_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(g.getpoint(i).x, 0.25f * i);
+}
+
+struct PeriodsCase {
+  const char* name;
+  int fnc;
+  float percent;
+  double (*shape)(double, double);
+};
+
+// Five periods in 101 samples against the closed forms; the peak lies off
+// the grid so that no sample falls on a jump or a corner.
+TEST_F(WaveformTest, PeriodicWavesRepeatOverSeveralPeriods) {
+  const PeriodsCase cases[] = {
+      {"saw tooth", kSawTooth, 0, periodic::Falling}, {"square", kSquare, 0, periodic::HighHalf},
+      {"square 30 %", kSquare, 30, periodic::Pulse},  {"triangle", kTriangle, 0, periodic::Tent},
+      {"triangle 30 %", kTriangle, 30, periodic::TentPulse},
+  };
+  for (const PeriodsCase& c : cases) {
+    WaveParams w = FiveSamples(0, 1);
+    w.peak = 0.002f;
+    w.freq = 5;
+    w.rate = 0.01f;
+    w.numpoints = 101;
+    w.field1 = c.percent;
+    Graph g;
+    waveform(g, c.fnc, w, {});
+    ASSERT_EQ(g.numelements(), 101) << c.name;
+    for (std::int32_t i = 0; i < 101; ++i) {
+      const double t = i / 100.0;
+      EXPECT_NEAR(g.getpoint(i).x, t, 1e-6) << c.name << " sample " << i;
+      EXPECT_NEAR(g.getpoint(i).y, 1 + 2 * c.shape(5 * (t - 0.002), c.percent / 100.0), 2e-5) << c.name << " at " << t;
+    }
+  }
 }
 
 TEST_F(WaveformTest, SamplesOutsideTheWindowAreZero) {

@@ -153,6 +153,8 @@ const Frame kFrames[] = {
     // calibrated frame turns with them (origin (9000, 1000), offsets -4000 and -500).
     {"mirrored frame", Line(9000, 1000, 1000, 1000), Line(9000, 1000, 9000, 7000), P(5000, 500), P(13000, 1500)},
     {"opposite horizontal axes leave the point", Line(0, 0, 10, 0), Line(10, 5, 0, 5), P(3, 4), P(3, 4)},
+    // About half a degree apart, near the least angle a calibration takes: still corrected.
+    {"axes half a degree apart", Line(0, 0, 1000, 0), Line(0, 0, 1000, 10), P(600, 5), P(100, 500.024999f)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, DeRhombize, ::testing::ValuesIn(kFrames), [](const auto& info) {
@@ -160,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, DeRhombize, ::testing::ValuesIn(kFrames), [](co
   for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
   return name;
 });
+
+// Axes that float arithmetic leaves a hair from parallel (a sine of about
+// 1e-7 from the float pi) are parallel all the same: the point stays put
+// instead of being thrown some 1e8 counts away.
+TEST(DeRhombizeParallel, LeavesThePointAsItIs) {
+  struct Case {
+    const char* what;
+    Rects xaxis, yaxis;
+    Points point;
+  } cases[] = {
+      {"the same slope, shifted", Line(0, 0, 10, 5), Line(3, 1, 13, 6), P(4, 7)},
+      {"two vertical axes", Line(2, 0, 2, 10), Line(8, 0, 8, 10), P(5, 5)},
+      {"opposite ways along one slope", Line(0, 0, 4, 3), Line(10, 1, 6, -2), P(1, 9)},
+  };
+  for (const Case& c : cases) {
+    const Points p = deRhombize(c.point, c.xaxis, c.yaxis);
+    EXPECT_EQ(p.x, c.point.x) << c.what;
+    EXPECT_EQ(p.y, c.point.y) << c.what;
+  }
+}
 
 TEST(Calibration, TakesASoundFrameAndRefusesParallelOrFlatOnes) {
   const Points xmin = P(1000, 1000), xmax = P(9000, 1000), ymin = P(1000, 1000), ymax = P(1000, 7000);

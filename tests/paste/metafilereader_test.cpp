@@ -39,6 +39,11 @@ WmfBytes ClaimingHeaderWords(WmfBytes b, std::uint16_t words) {
   return b;
 }
 
+WmfBytes WithoutLastWord(WmfBytes b) {
+  b.bytes.resize(b.bytes.size() - 2);
+  return b;
+}
+
 struct RecordCase {
   const char* what;
   WmfBytes bytes;
@@ -68,6 +73,15 @@ TEST(MetafileReaderTest, RecordsGivePointsOrEndTheWalk) {
       {"a size of one word", WmfBytes().record(0x0213, {1, 2}, 1), Outcome::Error, {}},
       {"a size too small for its parameters", WmfBytes().record(0x0213, {1}).eof(), Outcome::Error, {}},
       {"a PolyLine count beyond its record", WmfBytes().record(0x0325, {4, 0, 0, 1, 1}).eof(), Outcome::Error, {}},
+      {"a PolyLine one word short of its count", WmfBytes().record(0x0213, {1, 2}).record(0x0325, {2, 0, 0, 1}).eof(),
+       Outcome::Error, {{2, 1}}},
+      {"a PolyLine whose size runs past the end", WmfBytes().record(0x0213, {1, 2}).record(0x0325, {2, 0, 0, 1, 1}, 60),
+       Outcome::Error, {{2, 1}}},
+      {"a skipped record whose size runs past the end", WmfBytes().record(0x0213, {1, 2}).record(0x0521, {1, 'a', 0, 0}, 60),
+       Outcome::Read, {{2, 1}}},
+      {"a skipped record above the largest record", WmfBytes(20).record(0x0213, {1, 2}).record(0x0521, {1, 'a', 0, 0}, 21),
+       Outcome::Error, {{2, 1}}},
+      {"a record cut before its code", WithoutLastWord(WmfBytes().record(0x0213, {1, 2}).record(0x0521, {}, 60)), Outcome::Error, {{2, 1}}},
       {"a header size below its own", ClaimingHeaderWords(WmfBytes().record(0x0213, {1, 2}).eof(), 8), Outcome::Error, {}},
       {"a header size past the end", ClaimingHeaderWords(WmfBytes().eof(), 400), Outcome::Error, {}},
   };
@@ -141,7 +155,7 @@ TEST(MetafileReaderTest, ALongSkippedListIsCutTo490CharactersEndingInDots) {
   EXPECT_EQ(scan.szBuffer.rfind("The following commands were skipped: SaveDC RealizePalette ", 0), 0u);
 }
 
-TEST(MetafileReaderTest, UnknownCodesAreReportedOncePerPasteAndTheWalkGoesOn) {
+TEST(MetafileReaderTest, EveryUnknownRecordIsReportedAndTheWalkGoesOn) {
   const WmfBytes bytes = WmfBytes()
                              .record(0x0001, {9})
                              .record(0x1234, {})
@@ -149,16 +163,48 @@ TEST(MetafileReaderTest, UnknownCodesAreReportedOncePerPasteAndTheWalkGoesOn) {
                              .record(0x0213, {1, 2})
                              .eof();
   const MetafileScan scan = ReadMetafile(bytes.bytes);
-  ASSERT_EQ(scan.unknown.size(), 2u);
+  ASSERT_EQ(scan.unknown.size(), 3u);
   EXPECT_EQ(scan.unknown[0].code, 1);
   EXPECT_FALSE(scan.unknown[0].beyondTable);
   EXPECT_EQ(scan.unknown[1].code, 0x1234);
   EXPECT_TRUE(scan.unknown[1].beyondTable);
+  EXPECT_EQ(scan.unknown[2].code, 1);
+  EXPECT_FALSE(scan.unknown[2].beyondTable);
   EXPECT_STREQ(UnknownCodeFormat(scan.unknown[0]), "Unknown command '%s' in Metafile will be ignored");
   EXPECT_STREQ(UnknownCodeFormat(scan.unknown[1]),
                "Internal error in Quorda:pasteroutine()\nUnknown command '%s' in Metafile will be ignored");
   ExpectXY(PointsOf(scan), {{2, 1}}, "after the unknown records");
   EXPECT_TRUE(scan.bSkipped);
+}
+
+struct CutSkippedCase {
+  const char* what;
+  std::uint16_t code;
+  std::string szBuffer;
+  std::vector<std::uint16_t> unknown;
+};
+
+// A record that carries no points may claim more words than are left: it is
+// passed over like any skipped one and ends the walk, keeping what came before.
+TEST(MetafileReaderTest, ASkippedRecordRunningPastTheEndIsReportedAndEndsTheWalk) {
+  const std::string lead = "The following commands were skipped: ";
+  const std::vector<CutSkippedCase> cases = {
+      {"a named kind", 0x0521, lead + "Rectangle TextOut ", {}},
+      {"an unknown code", 0x0001, lead + "Rectangle ", {0x0001}},
+      {"a code above the table", 0x1234, lead + "Rectangle ", {0x1234}},
+  };
+  for (const CutSkippedCase& c : cases) {
+    const WmfBytes bytes =
+        WmfBytes().record(0x0213, {1, 2}).record(0x041B, {4, 3, 2, 1}).record(0x0213, {3, 4}).record(c.code, {7, 7}, 90);
+    const MetafileScan scan = ReadMetafile(bytes.bytes);
+    EXPECT_EQ(scan.outcome, Outcome::Read) << c.what;
+    ExpectXY(PointsOf(scan), {{2, 1}, {4, 3}}, c.what);
+    EXPECT_TRUE(scan.bSkipped) << c.what;
+    EXPECT_EQ(scan.szBuffer, c.szBuffer) << c.what;
+    std::vector<std::uint16_t> unknown;
+    for (const MetafileScan::Unknown& u : scan.unknown) unknown.push_back(u.code);
+    EXPECT_EQ(unknown, c.unknown) << c.what;
+  }
 }
 
 // Random bytes, with and without a valid header in front: the reader ends,

@@ -254,4 +254,38 @@ TEST_F(WaveTest, SoundLongerThanTheBufferIsRefusedOnce) {
   ExpectOneBox(kMemoryLimitText);
 }
 
+// At 11025 samples a second a line makes a sample every 1/11025 below its
+// last x, and the last point once more when it lies at least half a step
+// past the one before. The block sized first, rate × span + 2 slots, holds
+// one sample fewer than that: 992,251 for 90 s, all that 90 s make. 90.00007 s
+// (992,250.77 steps) make 992,252, and the block cannot grow by a tenth
+// within the limit of 1,048,495 bytes.
+TEST_F(WaveTest, ConversionTellsWhetherItGaveTheGraphsWholeSound) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+    int kind;
+    bool converted;
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"one second", {{0, 0}, {1, 1}}, 2, true, {}},
+      {"90 s, within the first block", {{0, 0}, {90, 1}}, 2, true, {}},
+      {"one point", {{1, 1}}, 2, false, {}},
+      {"all at one x", {{2, 1}, {2, 5}}, 2, true, {}},
+      {"a frequency store", {{0, 1}, {1, 2}}, 5, false, {"Internal Error: playing complex data is not implemented yet"}},
+      {"100 s, past the limit", {{0, 0}, {100, 1}}, 2, false, {kMemoryLimitText}},
+      {"90.00007 s, the last sample dropped", {{0, 0}, {90.00007f, 1}}, 2, false, {kMemoryLimitText}},
+  };
+  for (const Case& c : cases) {
+    rec.boxes.clear();
+    Make(c.points, c.kind);
+    EXPECT_EQ(w.Convert(g), c.converted) << c.name;
+    EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
+  }
+  Make({{0, 0}, {90.00007f, 1}});
+  w.Convert(g);
+  EXPECT_EQ(w.numelements(), 992251) << "the player keeps what was made";
+}
+
 }  // namespace

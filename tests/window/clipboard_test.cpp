@@ -123,6 +123,16 @@ TEST_F(ClipboardTest, WaveToClipboardIsARiffImageAndTheGraphStaysSortedInItsKind
   ExpectPoints(prog.graph, {{0, -1, 0}, {0.001f, 0, 0}, {0.002f, 1, 0}});
 }
 
+// 100 s at 11025 samples a second are more than the sample buffer may hold.
+TEST_F(ClipboardTest, WaveToClipboardPastTheMemoryLimitLeavesTheClipboardAsItWas) {
+  put(ClipFormat::Text, "before");
+  fill({{0, 0, 0}, {100, 1, 0}});
+  command(IDM_COPYWAVE);
+  EXPECT_EQ(clip(ClipFormat::Wave), "<none>");
+  EXPECT_EQ(clip(ClipFormat::Text), "before");
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code", "Error when writing to Clipboard"}));
+}
+
 TEST_F(ClipboardTest, TextLargerThanTheBufferLeavesClipboardAndGraphAsTheyWere) {
   // Lines of 27 bytes ("1.000000E+00 1.000000E+00\r\n"); the buffer holds
   // 1,048,493 bytes, of which the writer keeps one free: 38,833 lines fit.
@@ -199,7 +209,8 @@ TEST_F(ClipboardTest, BadDataGetsItsMessageAndLeavesTheGraph) {
       {"a one-point PolyLine", ClipFormat::Metafile, std::string(shortPoly.begin(), shortPoly.end()),
        {"Error parsing Metafile PolyLine command"}},
       {"an unknown code twice, then a record too long", ClipFormat::Metafile, std::string(unknown.begin(), unknown.end()),
-       {"Unknown command '1' in Metafile will be ignored", "Error parsing Metafile"}},
+       {"Unknown command '1' in Metafile will be ignored", "Unknown command '1' in Metafile will be ignored",
+        "Error parsing Metafile"}},
       {"no metafile at all", ClipFormat::Metafile, "", {"Error parsing Metafile"}},
   };
   fill({{9, 9, 0}});

@@ -1,10 +1,17 @@
 // File Export Plot... on the recording platform: the menu item, the chooser
 // and its extras, the kinds a name and the buttons choose, the sizes it
 // takes and refuses, the question before a file is replaced, the picture
-// drawn for a bitmap, and the command line of quorda --export.
+// drawn for a bitmap, the command line of quorda --export, and its run: the
+// points alone or joined, and the user's settings file only read.
+#include <algorithm>
+#include <iterator>
+#include <list>
+#include <regex>
+
 #include "core/commands.h"
 #include "resources/exportbox.h"
 #include "resources/resources.h"
+#include "settings/settings_fixture.h"
 #include "tests/support/program_fixture.h"
 #include "window/exportcommands.h"
 
@@ -121,6 +128,34 @@ TEST_F(ExportCommandTest, ABitmapIsDrawnAsTheWindowWithTheLabelTexts) {
   EXPECT_EQ(rec.pictureDrawing.back().op, "text");
 }
 
+// Only at the window's own size is the window's layout reused: with one
+// side changed the frame is laid out for the picture, every point inside it
+// and the points spread over it.
+TEST_F(ExportCommandTest, ASizeWithOneSideOfTheWindowsIsLaidOutForThePicture) {
+  command(IDM_POINTSIZE1);
+  const std::vector<std::pair<int, int>> sizes = {{640, 200}, {300, 480}, {640, 1000}, {1200, 480}};
+  for (const auto& [cx, cy] : sizes) {
+    SCOPED_TRACE(testing::Message() << cx << "x" << cy);
+    const std::string name = std::to_string(cx) + "x" + std::to_string(cy) + ".png";
+    chooser.push_back(Answer(path(name), {}, std::to_string(cx), std::to_string(cy)));
+    command(IDM_EXPORTPLOT);
+    ASSERT_EQ(ReadText(path(name)), "png " + std::to_string(cx) + "x" + std::to_string(cy) + " at 1");
+    std::vector<RecordedDraw> points;
+    std::copy_if(rec.pictureDrawing.begin(), rec.pictureDrawing.end(), std::back_inserter(points),
+                 [](const RecordedDraw& d) { return d.op == "pixel"; });
+    ASSERT_EQ(points.size(), 3u);
+    int left = cx, right = 0, top = cy, bottom = 0;
+    for (const RecordedDraw& p : points) {
+      EXPECT_TRUE(p.a >= 0 && p.a < cx && p.b >= 0 && p.b < cy) << "a point at " << p.a << ", " << p.b;
+      left = std::min(left, p.a), right = std::max(right, p.a);
+      top = std::min(top, p.b), bottom = std::max(bottom, p.b);
+    }
+    EXPECT_GE(right - left, cx / 2) << "across " << left << " ... " << right;
+    EXPECT_GE(bottom - top, cy / 2) << "down " << top << " ... " << bottom;
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 TEST_F(ExportCommandTest, ASizeThatCannotBeMadeBeepsAndAsksAgain) {
   const std::vector<std::pair<std::string, std::string>> sizes = {{"0", "100"}, {"100", "abc"}, {"", "100"}, {"8193", "10"}, {"-5", "10"}};
   for (const auto& [cx, cy] : sizes) {
@@ -180,6 +215,7 @@ struct LineCase {
   PictureKind kind = PictureKind::Png;
   int cx = 0, cy = 0, scale = 1;
   std::string error = "";
+  unsigned mode = kInsertMode;
 };
 
 TEST(ExportCommandLineTest, TheArgumentsGiveThePictureOrTheReason) {
@@ -195,6 +231,12 @@ TEST(ExportCommandLineTest, TheArgumentsGiveThePictureOrTheReason) {
       {{"--export", "o.png", "--scale", "3", "in"}, false, {}, 0, 0, 1, "--scale must be 1, 2 or 4"},
       {{"--export", "o.png", "--dpi", "3", "in"}, false, {}, 0, 0, 1, "unknown option '--dpi'"},
       {{"--export", "o.png", "a", "b"}, false, {}, 0, 0, 1, "more than one input file given"},
+      {{"--export", "o.svg", "--mode", "lines", "in"}, true, PictureKind::Svg, 0, 0, 1, "", kLineMode},
+      {{"--export", "o.svg", "in", "--mode", "points"}, true, PictureKind::Svg, 0, 0, 1, "", kInsertMode},
+      {{"--mode", "lines", "--export", "o.pdf", "--mode", "points", "in"}, true, PictureKind::Pdf, 0, 0, 1, "", kInsertMode},
+      {{"--export", "o.svg", "--mode", "joined", "in"}, false, {}, 0, 0, 1, "--mode must be points or lines"},
+      {{"--export", "o.svg", "--mode", "Lines", "in"}, false, {}, 0, 0, 1, "--mode must be points or lines"},
+      {{"--export", "o.svg", "in", "--mode"}, false, {}, 0, 0, 1, "--mode needs a value"},
   };
   for (const LineCase& c : cases) {
     std::string error;
@@ -208,9 +250,123 @@ TEST(ExportCommandLineTest, TheArgumentsGiveThePictureOrTheReason) {
     EXPECT_EQ(line->choice.cx, c.cx);
     EXPECT_EQ(line->choice.cy, c.cy);
     EXPECT_EQ(line->choice.scale, c.scale);
+    EXPECT_EQ(line->mode, c.mode) << c.args.back();
   }
   EXPECT_TRUE(AsksForExport({"--export", "x.png", "in"}));
   EXPECT_FALSE(AsksForExport({"data.txt"}));
+}
+
+using Vertices = std::vector<std::pair<double, double>>;
+
+// The polylines and circles of an SVG, read from its text.
+struct SvgShapes {
+  std::vector<Vertices> polylines;
+  std::vector<std::string> strokes;
+  int circles = 0;
+};
+
+SvgShapes ShapesOf(const std::string& svg) {
+  SvgShapes shapes;
+  const std::regex polyline("<polyline points=\"([^\"]*)\"[^>]*stroke=\"([^\"]*)\"");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), polyline), end; it != end; ++it) {
+    Vertices vertices;
+    std::istringstream in((*it)[1].str());
+    for (double x, y; in >> x && in.get() == ',' && in >> y;) vertices.emplace_back(x, y);
+    shapes.polylines.push_back(vertices);
+    shapes.strokes.push_back((*it)[2].str());
+  }
+  for (std::size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) ++shapes.circles;
+  return shapes;
+}
+
+// quorda --export as main runs it, each run on a program of its own, on the
+// recording platform, in a folder that is both the current directory and
+// the settings home.
+class ExportRunTest : public ::testing::Test {
+ protected:
+  int run(std::vector<std::string> options) {
+    write("in.txt", "0 0\n10 10\n20 0\n");
+    std::vector<std::string> args = {"--export", "out.svg", "--size", "640x480"};  // the recording window has no size of its own
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("in.txt");
+    std::string error;
+    const std::optional<ExportCommandLine> line = ParseExportCommandLine(args, error);
+    EXPECT_TRUE(line) << error;
+    return line ? RunExport(programs.emplace_back(), *line) : -1;
+  }
+  void write(const std::filesystem::path& name, const std::string& text) const { WriteText(scratch.root / name, text); }
+  SvgShapes picture() const { return ShapesOf(FileText("out.svg")); }
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : rec.boxes) texts.push_back(b.text);
+    return texts;
+  }
+
+  ScratchFolder scratch;
+  RecordingPlatform rec;
+  std::list<Program> programs;
+};
+
+// The axes come first: the vertical one from its top down to the corner,
+// then the horizontal one from the corner to its right end.
+TEST_F(ExportRunTest, LinesJoinThePointsInTheLineColourWherePointsDrawThemAlone) {
+  write("quorda.ini", "LineColor=red\r\nInsertColor=blue\r\nMode=edit\r\n");
+  ASSERT_EQ(run({"--mode", "lines"}), 0) << ::testing::PrintToString(boxTexts());
+  SvgShapes joined = picture();
+  ASSERT_EQ(joined.polylines.size(), 3u);
+  EXPECT_EQ(joined.circles, 0);
+  const Vertices& vertical = joined.polylines[0];
+  const Vertices& horizontal = joined.polylines[1];
+  ASSERT_EQ(vertical.size(), 2u);
+  ASSERT_EQ(horizontal.size(), 2u);
+  // The axes fit the data: (0,0) at the corner, (20,0) at the right end,
+  // (10,10) at the top, halfway across.
+  const double left = horizontal[0].first, right = horizontal[1].first, bottom = horizontal[0].second, top = vertical[0].second;
+  EXPECT_EQ(joined.polylines[2], (Vertices{{left, bottom}, {(left + right) / 2, top}, {right, bottom}}));
+  EXPECT_EQ(joined.strokes[2], "#ff0000");
+
+  ASSERT_EQ(run({}), 0);
+  EXPECT_EQ(picture().polylines.size(), 2u) << "the axes alone: the setting's edit mode is not the opened file's";
+  EXPECT_EQ(picture().circles, 3);
+  EXPECT_NE(FileText("out.svg").find("fill=\"#0000ff\""), std::string::npos) << "the insert colour";
+  ASSERT_EQ(run({"--mode", "points"}), 0);
+  EXPECT_EQ(picture().circles, 3);
+  EXPECT_TRUE(rec.boxes.empty()) << ::testing::PrintToString(boxTexts());
+}
+
+struct SettingsFileCase {
+  const char* what;
+  std::optional<std::string> current;  // quorda.ini in the current folder, or none
+};
+
+TEST_F(ExportRunTest, TheSettingsFileIsReadButNeverMadeOrRewritten) {
+  const std::vector<SettingsFileCase> cases = {
+      {"an empty file", ""},
+      {"a file of one key", "LineColor=red\r\n"},
+      {"no file", std::nullopt},
+  };
+  const std::filesystem::path config = scratch.configFile("quorda.ini");
+  for (const SettingsFileCase& c : cases) {
+    std::filesystem::remove("quorda.ini");
+    if (c.current) write("quorda.ini", *c.current);
+    rec.boxes.clear();
+    EXPECT_EQ(run({"--mode", "lines"}), 0) << c.what;
+    EXPECT_EQ(std::filesystem::exists("quorda.ini"), c.current.has_value()) << c.what;
+    if (c.current) {
+      EXPECT_EQ(FileText("quorda.ini"), *c.current) << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(config.parent_path())) << c.what << ": nothing made in the settings home";
+    EXPECT_TRUE(rec.boxes.empty()) << c.what << ": " << ::testing::PrintToString(boxTexts());
+    ASSERT_EQ(picture().strokes.size(), 3u) << c.what;
+    EXPECT_EQ(picture().strokes[2], c.current && !c.current->empty() ? "#ff0000" : "#ffffff") << c.what;
+  }
+  // The file of the settings home is read when the current folder has none.
+  std::filesystem::remove("quorda.ini");
+  std::filesystem::create_directories(config.parent_path());
+  write(config, "LineColor=green\r\n");
+  EXPECT_EQ(run({"--mode", "lines"}), 0);
+  EXPECT_EQ(picture().strokes.at(2), "#00ff00");
+  EXPECT_EQ(FileText(config), "LineColor=green\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "files/diskfile.h"
+#include "tests/files/wav_files.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -454,6 +455,33 @@ TEST_F(OpenFlowTest, AGraphThatCannotBeWrittenInItsKindIsReported) {
     EXPECT_EQ(ReadText(path("data.txt")), kTwoRowText) << c.name;
     EXPECT_EQ(prog.bNeedSave, 1) << c.name;
   }
+}
+
+// A point 100 s after the others: more samples at 11025 a second than the
+// sample buffer may hold. The save fails as for any graph its kind cannot
+// take, so the file keeps its bytes and closing still asks; its No saves
+// first, fails the same way and keeps the window.
+TEST_F(OpenFlowTest, AWaveSavePastTheMemoryLimitKeepsTheFileAndTheChanges) {
+  const std::vector<std::string> failedSave = {kMemoryLimitText, "Error when writing to output file"};
+  const std::string before = wavfiles::With([](wavfiles::WavFile& f) { f.samples = wavfiles::Ramp(8); }).bytes();
+  const std::string keep = file("keep.wav", before);
+  OpenNamedFile(prog, keep);
+  ASSERT_TRUE(prog.graph.getformat().IsWAV());
+  prog.graph.addpoint(Points(100, 1, 0, 0));
+  prog.bNeedSave = 1;
+  EXPECT_EQ(command(3), 0);
+  EXPECT_EQ(boxTexts(), failedSave);
+  EXPECT_EQ(ReadText(keep), before);
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"keep.wav"});
+  EXPECT_EQ(prog.bNeedSave, 1);
+  rec.boxes.clear();
+  rec.answers = {IDNO};
+  os().sendMessage(hwnd, WM_CLOSE, 0, 0);
+  std::vector<std::string> closing = {"Discard unsaved data?"};
+  closing.insert(closing.end(), failedSave.begin(), failedSave.end());
+  EXPECT_EQ(boxTexts(), closing);
+  EXPECT_TRUE(rec.isWindow(hwnd));
+  EXPECT_EQ(ReadText(keep), before);
 }
 
 TEST_F(OpenFlowTest, SaveWritesACopySoTheGraphOnScreenKeepsItsOrder) {

@@ -82,7 +82,8 @@ TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   fs::create_directories(iniPath());  // the name is taken by a folder
   fs::create_directories(iniPath() / "inside");
   EXPECT_EQ(WriteINIFile(iniPath().string(), prog.sBuff), 0);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot write file '" + iniPath().string() + "' to disk"});
+  // Refused before anything is made beside it.
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file '" + iniPath().string() + "'"});
   EXPECT_TRUE(fs::exists(iniPath() / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(iniPath().parent_path()), fs::directory_iterator()), 1);
 }

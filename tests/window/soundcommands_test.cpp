@@ -3,6 +3,11 @@
 // writes are kept and it reports the end of playback when told.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 #include "core/commands.h"
 #include "platform/messages.h"
 #include "platform/waveout.h"
@@ -16,6 +21,44 @@ namespace {
 constexpr const char* kQuestion =
     "Error: sound output device already allocated by another program.\n       Do you want to take control of the device?";
 constexpr std::uint32_t kAllFormats = 0xFFF;
+// The end of the ramp the tests play: 10.1 ms, a few hundred samples at any
+// rate, well apart from the sample times and from half a step past them.
+constexpr float kRampEnd = 0.0101f;
+
+// The ramp's samples in closed form: its y from 0 to 1 spans the whole
+// range of the width, 1 ... 255 or -32767 ... 32767; one sample every
+// 1/rate before its end, then the end once more when it lies within half
+// a step of the last one.
+std::vector<double> RampValues(int rate, int bits) {
+  const double end = kRampEnd;
+  const double low = bits == 8 ? 1 : -32767, high = bits == 8 ? 255 : 32767;
+  std::vector<double> values;
+  int i = 0;
+  for (; i / static_cast<double>(rate) < end; ++i) values.push_back(low + (high - low) * i / rate / end);
+  if (end + 0.5 / rate >= i / static_cast<double>(rate)) values.push_back(high);
+  return values;
+}
+
+std::vector<int> SamplesOf(const std::vector<unsigned char>& bytes, int bits) {
+  if (bits == 8) return {bytes.begin(), bytes.end()};
+  std::vector<int> samples;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+  return samples;
+}
+
+// A sample is its value plus 0.5, truncated toward zero; where that lies
+// within float rounding of a whole number, either neighbour will do.
+void ExpectRampPlayed(const std::vector<unsigned char>& bytes, int rate, int bits) {
+  const std::vector<int> got = SamplesOf(bytes, bits);
+  const std::vector<double> values = RampValues(rate, bits);
+  ASSERT_EQ(got.size(), values.size()) << rate << " per second, " << bits << " bits";
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const double u = values[i] + 0.5;
+    const int expected = static_cast<int>(std::trunc(u));
+    if (std::fabs(u - std::round(u)) < 0.01) EXPECT_LE(std::abs(got[i] - expected), 1) << "sample " << i;
+    else EXPECT_EQ(got[i], expected) << "sample " << i << " of " << values[i];
+  }
+}
 
 class PlaySoundTest : public ProgramTest {
  protected:
@@ -25,8 +68,8 @@ class PlaySoundTest : public ProgramTest {
     rec.beeps.clear();
   }
   void devices(std::initializer_list<RecordingPlatform::WaveDevice> list) { rec.waveDevices = list; }
-  // A rising ramp over 10 ms: a few hundred samples at any rate.
-  void ramp() { Fill(prog.graph, {P(0, 0), P(0.01f, 1)}); }
+  // y rising from 0 to 1 over the ramp.
+  void ramp() { Fill(prog.graph, {P(0, 0), P(kRampEnd, 1)}); }
   // Answers the dialog: clicks the buttons, types the loops, then OK or Cancel.
   void answerDialog(std::vector<int> clicks, const char* loops = nullptr, int end = IDOK) {
     rec.dialogScript = [=, this](HWND d, const std::string& name) {
@@ -35,26 +78,6 @@ class PlaySoundTest : public ProgramTest {
       if (loops) rec.setDlgItemText(d, kPlayLoops, loops);
       rec.clickDlgItem(d, end);
     };
-  }
-  // The samples the graph gives in the wave's format, made by a wave of its own.
-  std::vector<unsigned char> expectedSamples() {
-    Wave w;
-    w.setpcmwaveformat(1, prog.wave.getsamplerate(), prog.wave.getnumbits(), 0);
-    w = prog.graph;
-    std::vector<unsigned char> bytes;
-    for (std::int32_t i = 0; i < w.numelements(); ++i) {
-      if (w.getnumbits() == 16) {
-        Squeek s;
-        w.getpoint(i, s);
-        bytes.push_back(static_cast<unsigned char>(s.x & 0xFF));
-        bytes.push_back(static_cast<unsigned char>((s.x >> 8) & 0xFF));
-      } else {
-        Squek s;
-        w.getpoint(i, s);
-        bytes.push_back(s.x);
-      }
-    }
-    return bytes;
   }
   void finish() {
     ASSERT_EQ(rec.openWaves.size(), 1u);
@@ -97,7 +120,7 @@ TEST_F(PlaySoundTest, TheFirstPlayAsksForTheDeviceAndACancelTakesTheBestMonoForm
   EXPECT_EQ(rec.waveOpens[1].callback, hwnd);
   EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 22050u);
   ASSERT_EQ(rec.waveWrites.size(), 1u);
-  EXPECT_EQ(rec.waveWrites[0].bytes, expectedSamples());
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8);
   EXPECT_EQ(rec.waveWrites[0].flags & (WHDR_BEGINLOOP | WHDR_ENDLOOP), WHDR_BEGINLOOP | WHDR_ENDLOOP);
   EXPECT_EQ(rec.waveWrites[0].loops, 1u);
   EXPECT_EQ(rec.cursor, CursorShape::Arrow);
@@ -172,7 +195,26 @@ TEST_F(PlaySoundTest, LoopsComeFromTheDialog) {
   EXPECT_EQ(rec.waveWrites[0].loops, 3u);
   EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 44100u);
   EXPECT_EQ(rec.waveOpens[1].format.wBitsPerSample, 16u);
-  EXPECT_EQ(rec.waveWrites[0].bytes, expectedSamples());
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 44100, 16);
+}
+
+// Only a device left unchosen takes its best mono format: a lower one
+// chosen for device 0 is the one played.
+TEST_F(PlaySoundTest, AFormatChosenForDeviceZeroIsKept) {
+  devices({{{"Speaker", kAllFormats, 0}}});
+  ramp();
+  answerDialog({kPlay22kHz, kPlay8Bit});
+  command(IDM_SOUNDDEVICE);
+  ASSERT_EQ(prog.wave.getdevnum(), 0);
+  command(IDM_PLAYSOUND);
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(prog.wave.getsamplerate(), 22050);
+  EXPECT_EQ(prog.wave.getnumbits(), 8);
+  ASSERT_EQ(rec.waveOpens.size(), 2u);
+  EXPECT_EQ(rec.waveOpens[1].format.wf.nSamplesPerSec, 22050u);
+  EXPECT_EQ(rec.waveOpens[1].format.wBitsPerSample, 8u);
+  ASSERT_EQ(rec.waveWrites.size(), 1u);
+  ExpectRampPlayed(rec.waveWrites[0].bytes, 22050, 8);
 }
 
 // Faults mended: the playing samples belong to the playback, and taking

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -18,6 +19,7 @@
 #include "core/commands.h"
 #include "generator/fieldlinks.h"
 #include "resources/resources.h"
+#include "settings/configpath.h"
 #include "tests/support/program_fixture.h"
 #include "view/mapping.h"
 #include "window/resampledialog.h"
@@ -449,6 +451,57 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "&Undo\tAtl+Bksp"}),
     [](const ::testing::TestParamInfo<MenuTextCase>& info) { return info.param.name; });
+
+// Save Settings writes the file the later tests start with: it is put back.
+class SettingsKept {
+ public:
+  SettingsKept() : path(SettingsFilePath("quorda.ini")), existed(std::filesystem::exists(path)), text(ReadText(path)) {}
+  ~SettingsKept() {
+    std::error_code error;
+    if (existed) WriteText(path, text);
+    else std::filesystem::remove(path, error);
+  }
+  SettingsKept(const SettingsKept&) = delete;
+  SettingsKept& operator=(const SettingsKept&) = delete;
+
+ private:
+  const std::string path;
+  const bool existed;
+  const std::string text;
+};
+
+// The angle unit's line as Save Settings writes it.
+std::string SavedAngleUnit(UndoTest& t) {
+  t.command(IDM_SAVESETTINGS);
+  const std::string saved = ReadText(SettingsFilePath("quorda.ini"));
+  const std::size_t at = saved.find("\r\nDegrees=");
+  return at == std::string::npos ? saved : saved.substr(at + 2, saved.find("\r\n", at + 2) - at - 2);
+}
+
+// The settings keep the unit given back, not the one the conversion chose.
+TEST_F(UndoTest, TheAngleUnitGivenBackIsTheOneSaved) {
+  struct Case {
+    WPARAM unit, conversion;
+    const char *before, *after;
+  };
+  const SettingsKept kept;
+  const Case cases[] = {
+      {IDM_DEGREES, IDM_DEG2RAD, "Degrees=TRUE", "Degrees=FALSE"},
+      {IDM_RADIANS, IDM_RAD2DEG, "Degrees=FALSE", "Degrees=TRUE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "conversion " << c.conversion);
+    fixedGraph();
+    command(IDM_POLARDATA);
+    command(c.unit);
+    command(c.conversion);
+    EXPECT_EQ(SavedAngleUnit(*this), c.after);
+    command(IDM_UNDO);
+    EXPECT_EQ(SavedAngleUnit(*this), c.before);
+    command(IDM_REDO);
+    EXPECT_EQ(SavedAngleUnit(*this), c.after);
+  }
+}
 
 TEST_F(UndoTest, OnlyUndoAndRedoChangeTheirTexts) {
   fixedGraph();
