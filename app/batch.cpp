@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return BatchMain(args, std::cin, std::cout, std::cerr);
+  return BatchMain(args, std::cout, std::cerr);
 }

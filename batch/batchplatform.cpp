@@ -62,13 +62,19 @@ void BatchPlatform::begin(const Step* next) {
   choosers = 0;
 }
 
+void BatchPlatform::tellAs(const std::string& name, const std::string& shown) {
+  toldName = "'" + name + "'";
+  shownName = "'" + shown + "'";
+}
+
 // The one question Save As asks once its chooser has taken a name is
 // whether the existing file of that name is replaced.
 int BatchPlatform::messageBox(HWND, const std::string& text, const std::string&, unsigned style) {
   if (Beeps(style)) ++counts.iconBoxes;
   const bool replacing = IsQuestion(style) && choosers > 0;
   if (replacing && replaceExisting) return Answer(style, true);
-  messages << text << '\n';
+  const std::size_t told = toldName.empty() ? std::string::npos : text.find(toldName);
+  messages << (told == std::string::npos ? text : std::string(text).replace(told, toldName.size(), shownName)) << '\n';
   messages.flush();
   if (!IsQuestion(style)) {
     ++counts.failures;

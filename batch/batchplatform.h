@@ -40,6 +40,10 @@ class BatchPlatform : public HeadlessPlatform {
   void begin(const Step* step);
   const StepTally& tally() const { return counts; }
 
+  // The file `name` is called `shown` in the messages from now on: a
+  // scratch file that stands for what the user knows.
+  void tellAs(const std::string& name, const std::string& shown);
+
   // The step's modeless dialog, left open by its command, is answered now.
   void answerModeless();
 
@@ -56,6 +60,7 @@ class BatchPlatform : public HeadlessPlatform {
   bool act(HWND box, int column, const GenAction& action);
 
   std::ostream& messages;
+  std::string toldName, shownName;  // quoted, as the messages quote file names
   const Step* step = nullptr;
   StepTally counts;
   int choosers = 0;

@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <system_error>
 
 #include "batch/batchplatform.h"
 #include "batch/savename.h"
+#include "batch/signals.h"
+#include "batch/streams.h"
 #include "core/commands.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
@@ -27,6 +30,12 @@
 namespace {
 
 constexpr const char* kStandardStream = "-";
+// The scratch files that stand for the standard streams, named in the
+// program's messages as the user knows them. The output's name has an
+// extension so that the save chooser leaves it as it is.
+constexpr const char* kStandardInputName = "standard input";
+constexpr const char* kStandardOutputName = "standard output";
+constexpr const char* kStandardOutputScratch = "standard output.scratch";
 
 bool IsFolder(const char* path) {
   std::error_code error;
@@ -45,21 +54,30 @@ std::string WorkFolderParent() {
 namespace {
 
 // A private folder for the settings file and for standard input and output
-// on their way through files; it goes with its contents at the end.
+// on their way through files; it goes with its contents at the end, or is
+// told on standard error when it cannot (the run's status stays).
 class WorkFolder {
  public:
-  WorkFolder() {
+  explicit WorkFolder(std::ostream& err) : err(err) {
     std::string pattern = WorkFolderParent() + "/quorda-batch-XXXXXX";
-    if (::mkdtemp(pattern.data())) path = pattern;
+    if (!::mkdtemp(pattern.data())) return;
+    path = pattern;
+    HoldWorkFolder(path);
   }
   ~WorkFolder() {
+    if (path.empty()) return;
     std::error_code error;
-    if (!path.empty()) std::filesystem::remove_all(path, error);
+    std::filesystem::remove_all(path, error);
+    ReleaseWorkFolder();
+    if (error) err << "quorda-batch: cannot remove the working folder " << path << ": " << error.message() << "\n";
   }
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
   std::string file(const std::string& name) const { return path + "/" + name; }
   std::string path;
+
+ private:
+  std::ostream& err;
 };
 
 // The built-in settings, as a first run finds them; a scratch file needs
@@ -68,23 +86,6 @@ bool WriteDefaultSettings(const std::string& path) {
   std::ofstream file(path, std::ios::binary);
   file << kDefaultINIText;
   return static_cast<bool>(file.flush());
-}
-
-bool Copy(std::istream& from, std::ostream& to) {
-  to << from.rdbuf();
-  return static_cast<bool>(to.flush());
-}
-
-bool StdinToFile(std::istream& in, const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  if (in.peek() == std::char_traits<char>::eof()) return static_cast<bool>(file);
-  return Copy(in, file);
-}
-
-bool FileToStdout(const std::string& path, std::ostream& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (file.peek() == std::char_traits<char>::eof()) return static_cast<bool>(file);
-  return Copy(file, out);
 }
 
 // A step that told of a failure, beeped without a word, refused its
@@ -156,34 +157,28 @@ void PrepareHeap() {
 
 class Run {
  public:
-  Run(const Options& options, std::ostream& err) : o(options), err(err), platform(err) {
+  Run(const Options& options, std::ostream& err) : o(options), err(err), work(err), platform(err) {
     platform.answer = o.yes ? IDYES : IDNO;
     platform.replaceExisting = !o.noClobber;
   }
 
-  int go(std::istream& in, std::ostream& out) {
+  int go(int in, int out) {
     SetFlushPolicy(o.sync ? FlushPolicy::Always : FlushPolicy::WhenReplacing);
     if (work.path.empty() || !WriteDefaultSettings(work.file("quorda.ini"))) {
       err << "quorda-batch: cannot make a working folder\n";
       return 1;
     }
-    const std::string inPath = o.in == kStandardStream ? work.file(kStandardStream) : o.in;  // empty for none
-    if (o.in == kStandardStream && !StdinToFile(in, inPath)) {
-      err << "quorda-batch: cannot read standard input\n";
-      return 1;
-    }
+    const std::string inPath = o.in == kStandardStream ? work.file(kStandardInputName) : o.in;  // empty for none
+    if (o.in == kStandardStream && !copied(StdinToFile(in, inPath))) return 1;
     if (!open(inPath)) return 1;
     for (const Step& step : o.steps)
       if (!take(step)) return 1;
     if (!o.plot.empty() && !plot()) return 1;
     if (o.out.empty()) return 0;
-    const std::string outPath = o.out == kStandardStream ? work.file(kStandardStream) : o.out;
+    const std::string outPath = o.out == kStandardStream ? work.file(kStandardOutputScratch) : o.out;
+    if (o.out == kStandardStream) platform.tellAs(kStandardOutputScratch, kStandardOutputName);
     if (!save(outPath)) return 1;
-    if (o.out == kStandardStream && !FileToStdout(prog.doc.of, out)) {
-      err << "quorda-batch: cannot write standard output\n";
-      return 1;
-    }
-    return 0;
+    return o.out == kStandardStream && !copied(FileToStdout(prog.doc.of, out)) ? 1 : 0;
   }
 
  private:
@@ -198,6 +193,12 @@ class Run {
     const bool opened = !prog.doc.szRealFileName.empty();
     if (!opened && !platform.tally().failures) err << o.in << ": not opened\n";
     return opened && Succeeded(platform.tally(), nullptr, o.in, err);
+  }
+
+  // A standard stream's copy that failed is told; true when it did not fail.
+  bool copied(const std::string& failure) {
+    if (!failure.empty()) err << "quorda-batch: " << failure << "\n";
+    return failure.empty();
   }
 
   LRESULT send(WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
@@ -238,10 +239,13 @@ class Run {
     platform.separatorButton = o.separatorButton;
     if (send(IDM_SAVEAS) != 0) return Succeeded(platform.tally(), nullptr, "save", err);
     const StepTally& t = platform.tally();
-    if (t.failures) tellWriteFailure(o.out);
-    else if (!t.questions) tellNotWritten(o.out, refusal(path));
+    if (t.failures) tellWriteFailure(outName());
+    else if (!t.questions) tellNotWritten(outName(), refusal(path));
     return false;
   }
+
+  // OUT as the messages name it.
+  std::string outName() const { return o.out == kStandardStream ? kStandardOutputName : o.out; }
 
   // The chooser asked again, so it did not take the name. With its OK the
   // graph took the kind whose extension a name without one gets.
@@ -277,11 +281,12 @@ class Run {
 
 }  // namespace
 
-int RunBatch(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunBatch(const Options& options, int in, int out, std::ostream& err) {
+  CleanUpOnSignals();
   return Run(options, err).go(in, out);
 }
 
-int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int BatchMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   PrepareHeap();
   Options options;
   std::string error;
@@ -293,5 +298,5 @@ int BatchMain(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << HelpText();
     return 0;
   }
-  return RunBatch(options, in, out, err);
+  return RunBatch(options, STDIN_FILENO, STDOUT_FILENO, err);
 }

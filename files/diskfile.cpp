@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/messagebox.h"
+#include "files/signalsafepath.h"
 
 namespace {
 
@@ -185,6 +186,17 @@ bool Closed(int fd, bool written) {
 
 FlushPolicy flushPolicy = FlushPolicy::Always;
 
+SignalSafePath beingWritten;
+
+// The temporary file is told to a signal handler for as long as it exists.
+class HeldName {
+ public:
+  explicit HeldName(const std::string& temp) { beingWritten.hold(temp); }
+  ~HeldName() { beingWritten.release(); }
+  HeldName(const HeldName&) = delete;
+  HeldName& operator=(const HeldName&) = delete;
+};
+
 std::span<const unsigned char> BytesOf(const Strings& str) {
   return {str.data(), str.size() > 0 ? static_cast<std::size_t>(str.size()) : 0};
 }
@@ -201,6 +213,7 @@ WriteResult Replace(std::span<const unsigned char> bytes, const Target& t) {
   std::string temp;
   const int fd = CreateBeside(t.path, temp);
   if (fd < 0) return Failed(WriteOutcome::CannotCreate, errno);
+  const HeldName held(temp);
   // Contents that a crash before the new file reached the disk could lose;
   // the save chooser leaves a new name as an empty file.
   const bool flush = flushPolicy == FlushPolicy::Always || (replacing && t.former.st_size > 0);
@@ -387,6 +400,8 @@ int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string
 }
 
 const std::string& LastWriteFailure() { return lastWriteFailure; }
+
+const char* FileBeingWritten() { return beingWritten.get(); }
 
 long long FileLength(int fd) {
   struct stat st {};

@@ -62,6 +62,10 @@ int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string
 // refused ("Permission denied", "Is a directory"); empty after one that
 // wrote.
 const std::string& LastWriteFailure();
+// The temporary file WriteFile is filling, while it exists, else "": for a
+// signal handler that ends the program before WriteFile can take it away.
+// Safe to call from the handler.
+const char* FileBeingWritten();
 
 // The file's length in bytes, -1 when it cannot be told.
 long long FileLength(int fd);

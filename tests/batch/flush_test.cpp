@@ -30,9 +30,8 @@ class ToolFlushTest : public ToolFolderTest {
   Flushed run(const std::vector<std::string>& args) {
     const std::string log = path("fsync.log");
     std::filesystem::remove(log);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const Variable preload("LD_PRELOAD", QUORDA_FSYNC_LOG), logged("FSYNC_LOG", log),
-        order("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+    const FsyncLibraryPreloaded preloaded;
+    const Variable logged("FSYNC_LOG", log);
     Flushed f{RunTool(dir, args)};
     const std::string lines = ReadText(log);
     f.flushes = std::count(lines.begin(), lines.end(), '\n');
