@@ -115,23 +115,23 @@ TEST_F(ToolErrorTest, AWavePastTheMemoryLimitKeepsTheFileItWouldReplace) {
 TEST_F(ToolErrorTest, AnExistingOutputIsReplacedUnlessNoClobber) {
   const std::string in = file("in.txt", "1 10\n2 20\n");
   const std::vector<XYZ> points = {{1, 10, 0}, {2, 20, 0}};
-  for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"--yes"}, {"--no"}}) {
+  const auto overOld = [&](const std::string& name, const std::vector<std::string>& words) {
     WriteText(path("out.txt"), "old");
-    std::vector<std::string> args = {in, "-o", path("out")};
+    std::vector<std::string> args = {in, "-o", path(name)};
     args.insert(args.end(), words.begin(), words.end());
-    const ToolResult r = run(args);
-    EXPECT_EQ(r.status, 0) << args.back();
-    EXPECT_EQ(r.err, "") << args.back();
-    ExpectFileHolds(path("out.txt"), points, args.back());
+    return run(args);
+  };
+  for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"--yes"}, {"--no"}}) {
+    const ToolResult r = overOld("out", words);
+    EXPECT_EQ(r.status, 0) << testing::PrintToString(words);
+    EXPECT_EQ(r.err, "") << testing::PrintToString(words);
+    ExpectFileHolds(path("out.txt"), points, testing::PrintToString(words));
   }
   for (const std::vector<std::string>& words : {std::vector<std::string>{"--no-clobber"}, {"--no-clobber", "--yes"}}) {
-    WriteText(path("out.txt"), "old");
-    std::vector<std::string> args = {in, "-o", path("out.txt")};
-    args.insert(args.end(), words.begin(), words.end());
-    const ToolResult r = run(args);
-    EXPECT_EQ(r.status, 1) << args.back();
-    EXPECT_EQ(r.err, "Replace existing 'out.txt'\n") << args.back();
-    EXPECT_EQ(ReadText(path("out.txt")), "old") << args.back();
+    const ToolResult r = overOld("out.txt", words);
+    EXPECT_EQ(r.status, 1) << testing::PrintToString(words);
+    EXPECT_EQ(r.err, "Replace existing 'out.txt'\n") << testing::PrintToString(words);
+    EXPECT_EQ(ReadText(path("out.txt")), "old") << testing::PrintToString(words);
   }
   const ToolResult r = run({in, "--no-clobber", "-o", path("new.txt")});
   EXPECT_EQ(r.status, 0);
