@@ -5,6 +5,7 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/numtext.h"
 #include "generator/grids.h"
 #include "generator/shapes.h"
 #include "generator/waveform.h"
@@ -17,7 +18,6 @@
 #include "process/align.h"
 #include "process/calc.h"
 #include "process/sort.h"
-#include "view/numtext.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
