@@ -10,6 +10,7 @@
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "view/draw.h"
 #include "window/interaction.h"
 #include "window/undocommands.h"
 
@@ -48,7 +49,7 @@ void MoveCurrentTo(Program& prog, const Points& point) {
   if (!prog.graph.isselected()) return;
   std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd);
   if (!dc) return;
-  prog.graph.movesel(*dc, prog.plotView(), point);
+  movesel(*dc, prog.graph, prog.plotView(), point);
   prog.bNeedSave = 1;
 }
 
