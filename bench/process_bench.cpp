@@ -130,7 +130,7 @@ void BM_Resample(benchmark::State& state) {
     FillRamp(g, 10000, 6, false);
     if (frequencyStore) g.setformat(DataType(5, 0, 1, "%E %E\r\n"));
     state.ResumeTiming();
-    Resample(g, 1);
+    benchmark::DoNotOptimize(Resample(g, 1));
   }
   state.counters["samples"] = static_cast<double>(g.numelements());
 }
