@@ -20,7 +20,7 @@ namespace {
 // The smallest step between x values after sorting; not positive when the
 // graph has fewer than two distinct x.
 float sortedStep(Graph& grph) {
-  sortpoints(grph);
+  ShowOutcome(0, sortpoints(grph));
   return GetDeltaMin(grph, kX);
 }
 

@@ -53,7 +53,7 @@ bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
 void ConvertGraph(Program& prog) {
   {
     Hourglass wait(prog);
-    sortpoints(prog.graph);
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
     prog.wave = prog.graph;
   }
   RepaintNow(prog);
