@@ -49,7 +49,7 @@ int SaveGraphTo(Program& prog, const std::string& path, const std::string& name)
     Graph* written = &prog.graph;
     if (WritingChangesTheGraph(prog)) {
       tmp = prog.graph;
-      if (prog.bAutoSort) sortpoints(tmp);
+      if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(tmp));
       written = &tmp;
     }
     built = Graph2Text(*written, prog.sTextBuf, prog.wave, prog.hwnd);
@@ -111,7 +111,7 @@ LRESULT openroutine(Program& prog, int bNeedName) {
   BecomeDocument(prog, doc.szFileName, doc.of);
   if (prog.bAutoSort) {
     const Hourglass wait(prog);
-    sortpoints(prog.graph);
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
   }
   if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_NOCURRENT, 0);
   Send(prog, IDM_RESCALE);

@@ -260,7 +260,9 @@ bool Generate(FunctGenState& s, float degree) {
     const std::int32_t n = s.tmpgraph2.numelements();
     if (made && n > 0) {
       const char* how = s.ColMode[at(column)] == NoneOf(column) + 1 ? "ADD" : "ENVELOPE";
-      calc(how, s.tmpgraph, s.tmpgraph2, s.tmpgraph2.getpoint(0).x, s.tmpgraph2.getpoint(n - 1).x, 0, kX, degree);
+      Outcome told;
+      calc(how, s.tmpgraph, s.tmpgraph2, s.tmpgraph2.getpoint(0).x, s.tmpgraph2.getpoint(n - 1).x, 0, kX, degree, told);
+      ShowOutcome(0, told);
     }
     s.tmpgraph2.empty();
     if (!made) return false;
@@ -286,24 +288,26 @@ BOOL View(Program& prog, FunctGenState& s) {
 
 float XOf(const Graph& g, std::int32_t i) { return g.getpoint(i).x; }
 
-// The waveform merged into the graph; false for a paste mode that is none
-// of the four. Deleting and shifting take ranges of a graph sorted by x.
-bool Merge(Graph& graph, Graph& tmp, int mode, float degree) {
+// The waveform merged into the graph, what there is to tell in `told`;
+// false for a paste mode that is none of the four. Deleting and shifting
+// take ranges of a graph sorted by x.
+bool Merge(Graph& graph, Graph& tmp, int mode, float degree, Outcome& told) {
   if (mode < kPasteAdditive || mode > kPasteInterdigitate) return false;
   if (tmp.numelements() == 0) return true;
   const float pmin = XOf(tmp, tmp.GMin(kX)), pmax = XOf(tmp, tmp.GMax(kX));
   switch (mode) {
     case kPasteAdditive:
-      Alignment(graph, tmp);
-      calc("ADD", graph, tmp, XOf(tmp, 0), XOf(tmp, tmp.numelements() - 1), 0, kX, degree);
+      told.append(Alignment(graph, tmp));
+      calc("ADD", graph, tmp, XOf(tmp, 0), XOf(tmp, tmp.numelements() - 1), 0, kX, degree, told);
       return true;
     case kPasteReplace:
-      sortpoints(graph);
-      calc("DELETE", graph, tmp, pmin, pmax, 0, kX, degree);
+      told.append(sortpoints(graph));
+      calc("DELETE", graph, tmp, pmin, pmax, 0, kX, degree, told);
       break;
     case kPasteInsert:
-      sortpoints(graph);
-      if (graph.numelements() > 0) calc("SHIFT", graph, tmp, pmin, XOf(graph, graph.GMax(kX)), pmax - pmin, kX, degree);
+      told.append(sortpoints(graph));
+      if (graph.numelements() > 0)
+        calc("SHIFT", graph, tmp, pmin, XOf(graph, graph.GMax(kX)), pmax - pmin, kX, degree, told);
       break;
     default: break;
   }
@@ -318,16 +322,19 @@ BOOL Ok(Program& prog, FunctGenState& s, HWND hDlg) {
   Send(hDlg, kFunctView);
   {
     const Hourglass wait(prog);
-    if (!s.tmpgraph.issorted(kX)) Sort(s.tmpgraph);
+    if (!s.tmpgraph.issorted(kX)) ShowOutcome(0, Sort(s.tmpgraph));
     const bool added = s.tmpgraph.numelements() > 0;
-    if (!Merge(prog.graph, s.tmpgraph, s.PasteMode, prog.degree)) {
+    Outcome told;
+    const bool merged = Merge(prog.graph, s.tmpgraph, s.PasteMode, prog.degree, told);
+    ShowOutcome(0, told);
+    if (!merged) {
       MessageBoxBeep(0, "Internal error: Paste mode not selected correctly in Quorda:FunctDlgProc()", szAppName, MB_ICONEXCLAMATION);
       Close(hDlg);
       return 0;
     }
     if (added) prog.bNeedSave = 1;
     s.tmpgraph.empty();
-    if (prog.bAutoSort) Sort(prog.graph);
+    if (prog.bAutoSort) ShowOutcome(0, Sort(prog.graph));
   }
   Close(hDlg);
   windowing().invalidate(prog.hwnd, true);

@@ -1,6 +1,7 @@
 #include "window/mouse.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include "platform/boxes.h"
 #include "platform/drawing.h"
@@ -52,7 +53,7 @@ void ChooseNearest(Program& prog, DeviceContext& dc, const PlotView& view, const
 // in index order; sorted first under Autosort, so that the range is one in x too.
 void ExtendRange(Program& prog, DeviceContext& dc, const PlotView& view, const Points& point) {
   Graph& graph = prog.graph;
-  if (prog.bAutoSort) sortpoints(graph);
+  if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(graph));
   std::int32_t i = graph.isselected() ? graph.getselected() : -1;
   const std::int32_t m = NearestIndex(prog, point);
   prog.bNew = m != i;

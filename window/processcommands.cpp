@@ -1,6 +1,7 @@
 #include "window/processcommands.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include "platform/boxes.h"
 #include "platform/messages.h"
@@ -78,7 +79,7 @@ LRESULT resampleDeltaMinCommand(Program& prog) {
     const float x = GetDeltaMin(graph, kX);
     hadCurrent = graph.isselected();
     current = graph.getpoint(graph.getselected());
-    Resample(graph, x, prog.hwnd);
+    ShowOutcome(prog.hwnd, Resample(graph, x));
   }
   finishResampleCommand(prog, hadCurrent, current, BOX_NEWCURRENT);
   return 0;

@@ -1,6 +1,7 @@
 #include "window/resampledialog.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "core/numtext.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void ok(Program& prog, const ResampDlgState& s, HWND hDlg) {
   }
   {
     Hourglass wait(prog);
-    Resample(prog.graph, s.newrate, prog.hwnd);
+    ShowOutcome(prog.hwnd, Resample(prog.graph, s.newrate));
   }
   dialogs().endDialog(hDlg, IDOK);
 }

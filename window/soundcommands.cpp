@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kAllocatedQuestion =
     "Error: sound output device already allocated by another program.\n       Do you want to take control of the device?";
 
-enum class Outcome { Ended, Again };
+enum class Attempt { Ended, Again };
 
 // Device j's capabilities; a message and no device chosen when they cannot be read.
 std::optional<WaveOutCaps> ChosenCaps(Program& prog, unsigned j) {
@@ -53,7 +53,7 @@ bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
 void ConvertGraph(Program& prog) {
   {
     Hourglass wait(prog);
-    sortpoints(prog.graph);
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
     prog.wave = prog.graph;
   }
   RepaintNow(prog);
@@ -71,18 +71,18 @@ void ReportOpenFailure(Program& prog, MMRESULT r, const char* allocated) {
 // The device refused the format query. Taking control of a device that this
 // program's own sound holds stops that sound, so the question is not asked
 // again.
-Outcome QueryRefused(Program& prog, MMRESULT r, const WaveOutCaps& caps) {
+Attempt QueryRefused(Program& prog, MMRESULT r, const WaveOutCaps& caps) {
   if (r == MMSYSERR_ALLOCATED) {
-    if (MessageBoxBeep(prog.hwnd, kAllocatedQuestion, "Quorda", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES) return Outcome::Ended;
+    if (MessageBoxBeep(prog.hwnd, kAllocatedQuestion, "Quorda", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES) return Attempt::Ended;
     StopPlayback(prog);
-    return Outcome::Again;
+    return Attempt::Again;
   }
   ReportOpenFailure(prog, r, "");
   if (r == WAVERR_BADFORMAT) {
     ExclamationBox(prog.hwnd, "Error: sound output device does not support specified format");
     ExclamationBox(prog.hwnd, FormatListText(caps.szPname, caps.dwFormats));
   }
-  return Outcome::Ended;
+  return Attempt::Ended;
 }
 
 std::unique_ptr<WaveBlock> AllocateBlock(std::size_t bytes) {
@@ -119,17 +119,17 @@ void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
   ReleaseUnused(device, block.get());
 }
 
-Outcome PlayOnce(Program& prog) {
+Attempt PlayOnce(Program& prog) {
   const unsigned count = waveOut().waveOutGetNumDevs();
   if (count == 0) {
     ExclamationBox(prog.hwnd, "Error: no sound output devices present");
-    return Outcome::Ended;
+    return Attempt::Ended;
   }
   if (prog.wave.getdevnum() < 0 || static_cast<unsigned>(prog.wave.getdevnum()) >= count)
     windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_SOUNDDEVICE, 0);
   const unsigned j = prog.wave.getdevnum() < 0 ? 0 : static_cast<unsigned>(prog.wave.getdevnum());
   const std::optional<WaveOutCaps> caps = ChosenCaps(prog, j);
-  if (!caps || !ChooseFormat(prog, j, *caps)) return Outcome::Ended;
+  if (!caps || !ChooseFormat(prog, j, *caps)) return Attempt::Ended;
   const PcmWaveFormat format = prog.wave.getpcmwaveformat();
   ConvertGraph(prog);
   const unsigned flags = CALLBACK_WINDOW | ((caps->dwSupport & WAVECAPS_SYNC) ? WAVE_ALLOWSYNC : 0);
@@ -137,13 +137,13 @@ Outcome PlayOnce(Program& prog) {
   if (const MMRESULT r = waveOut().waveOutOpen(nullptr, devnum, format, prog.hwnd, flags | WAVE_FORMAT_QUERY))
     return QueryRefused(prog, r, *caps);
   StartPlaying(prog, format, flags);
-  return Outcome::Ended;
+  return Attempt::Ended;
 }
 
 }  // namespace
 
 LRESULT playroutine(Program& prog) {
-  while (PlayOnce(prog) == Outcome::Again) {
+  while (PlayOnce(prog) == Attempt::Again) {
   }
   return 0;
 }
