@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "core/messagebox.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
+#include "core/textfuncs.h"
 #include "generator/grids.h"
 #include "generator/notes.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"
-#include "view/numtext.h"
 
 namespace {
 

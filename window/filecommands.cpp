@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
 
@@ -161,7 +162,7 @@ LRESULT deleteroutine(Program& prog) {
   if (const auto dc = drawing().getDC(prog.hwnd)) {
     const PlotView view = prog.plotView();
     for (std::int32_t i = 0; i < graph.numelements(); ++i)
-      if (graph.isselected(i)) graph.erasesel(*dc, view, i);
+      if (graph.isselected(i)) erasesel(*dc, graph, view, i);
   }
   graph.deletesel();
   PositionBoxUpdate(prog);

@@ -3,13 +3,12 @@
 // generator's fields 394 (alpha) and 395 (beta).
 #include <string>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "generator/alphabeta.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
 #include "window/generatordialog.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/numtext.h"
 #include "generator/grids.h"
 #include "generator/shapes.h"
 #include "generator/waveform.h"
@@ -17,7 +18,7 @@
 #include "process/align.h"
 #include "process/calc.h"
 #include "process/sort.h"
-#include "view/numtext.h"
+#include "view/draw.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
@@ -269,7 +270,7 @@ bool Generate(FunctGenState& s, float degree) {
 
 void DrawPreview(Program& prog, const Graph& g, const ColorRefs& color) {
   if (g.numelements() == 0) return;
-  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) g.draw(*dc, prog.plotView(), 0, color);
+  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) drawgraph(*dc, g, prog.plotView(), 0, color);
 }
 
 // The previous preview is drawn over in the background colour first.

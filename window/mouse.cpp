@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
@@ -39,12 +40,12 @@ void ChooseNearest(Program& prog, DeviceContext& dc, const PlotView& view, const
   const bool hadCurrent = graph.isselected();
   if (hadCurrent) {
     prog.oldpointnum = graph.getselected();
-    graph.undrawsel(dc, view, -1);
+    undrawsel(dc, graph, view, -1);
     graph.unselectall();
   }
   graph.selectpoint(NearestIndex(prog, point));
   prog.bNew = !hadCurrent || graph.getselected() != prog.oldpointnum;
-  graph.drawsel(dc, view);
+  drawsel(dc, graph, view);
 }
 
 // A Shift press marks every point from the current one to the pressed one
@@ -60,10 +61,10 @@ void ExtendRange(Program& prog, DeviceContext& dc, const PlotView& view, const P
   const int step = i <= m ? 1 : -1;
   for (; i != m && 0 <= i && i < n; i += step) {
     graph.selectpoint(i);
-    graph.drawsel(dc, view);
+    drawsel(dc, graph, view);
   }
   graph.selectpoint(m);
-  graph.drawsel(dc, view);
+  drawsel(dc, graph, view);
 }
 
 // A Ctrl press takes the pressed point out of the selection or adds it,
@@ -75,10 +76,10 @@ void TogglePoint(Program& prog, DeviceContext& dc, const PlotView& view, const P
   graph.selectpoint(i);
   prog.bNew = 1;
   if (wasMarked) {
-    graph.undrawsel(dc, view, 1);
+    undrawsel(dc, graph, view, 1);
     graph.unselectpoint(1);
   } else {
-    graph.drawsel(dc, view);
+    drawsel(dc, graph, view);
   }
 }
 
@@ -117,7 +118,7 @@ void DragCurrent(Program& prog, LPARAM lParam) {
   if (!prog.graph.isselected() || !prog.bStillDown) return;
   auto dc = drawing().getDC(prog.hwnd);
   if (!dc) return;
-  prog.graph.movesel(*dc, prog.plotView(), MouseInData(prog, lParam));
+  movesel(*dc, prog.graph, prog.plotView(), MouseInData(prog, lParam));
   dc.reset();
   if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_SHOWAGAIN, 0);
   prog.bNeedSave = 1;

@@ -8,6 +8,7 @@
 #include "process/checks.h"
 #include "process/resample.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
   Graph& graph = prog.graph;
   if (graph.isselected())
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
   graph.unselectpoint(0);
   bool found;
   {
@@ -29,7 +30,7 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
     }
   }
   if (found)
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
   else
     messageBoxes().messageBeep(0);
   PositionBoxUpdate(prog);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "process/smooth.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 
 // The position box follows the mode the graph had when the command began;
@@ -36,9 +37,9 @@ LRESULT unsmoothroutine(Program& prog) {
     Hourglass wait(prog);
     const PlotView view = prog.plotView();
     std::function<void(const Graph&)> erase;
-    if (dc) erase = [&](const Graph& g) { g.erasesel(*dc, view, -1); };
+    if (dc) erase = [&](const Graph& g) { erasesel(*dc, g, view, -1); };
     UnsmoothGraph(graph, prog.bAutoSort, erase);
-    if (dc) graph.drawsel(*dc, view);
+    if (dc) drawsel(*dc, graph, view);
   }
   dc.reset();
   PositionBoxUpdate(prog);

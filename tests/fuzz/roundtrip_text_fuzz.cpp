@@ -4,6 +4,7 @@
 // writer, so the read-back is compared with the graph as written.
 #include <algorithm>
 
+#include "core/numtext.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "fuzz/fuzz_support.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"

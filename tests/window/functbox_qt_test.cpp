@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "platform/messages.h"
 #include "platform/qt/helpviewer.h"
 #include "tests/support/program_qt.h"
