@@ -9,6 +9,9 @@ cd "$top"
 # The order is the one rooms.txt lists (its first word a line), which the
 # build follows too.
 mapfile -t ROOMS < <(awk '/^[^#]/ { print $1 }' rooms.txt)
+for room in "${ROOMS[@]}"; do
+  [[ -d $room ]] || { echo "rooms.txt names $room/, which is no folder" >&2; exit 1; }
+done
 
 rank_of() {  # the rank of the room a path lies in; the longest room name wins
   local path=$1 best=-1 len=0 i
