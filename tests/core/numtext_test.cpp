@@ -53,6 +53,7 @@ struct TextCase {
   const char* in;
   const char* out;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "'" << c.in << "' to '" << c.out << "'"; }
 
 class TextEditTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -85,6 +86,7 @@ struct FtoaSCase {
   float x;
   const char* text;
 };
+void PrintTo(const FtoaSCase& c, std::ostream* os) { *os << c.x << " as " << c.text; }
 
 class FtoaSTest : public ::testing::TestWithParam<FtoaSCase> {};
 
@@ -135,6 +137,7 @@ struct BetweenCase {
   float x, x1, x2;
   int expected;
 };
+void PrintTo(const BetweenCase& c, std::ostream* os) { *os << c.x << " in " << c.x1 << " .. " << c.x2; }
 
 class IsBetweenTest : public ::testing::TestWithParam<BetweenCase> {};
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "files/textformat.h"
-#include "files_fixture.h"
-#include "text_files.h"
 #include "platform/messages.h"
+#include "tests/support/files_fixture.h"
+#include "text_files.h"
 
 namespace {
 

@@ -94,6 +94,7 @@ struct PatternCase {
   std::function<bool(int, int)> covers;
   std::size_t count;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << "size " << c.size; }
 
 class PointPatternTest : public ImageTest, public ::testing::WithParamInterface<PatternCase> {};
 
@@ -146,6 +147,7 @@ struct CircleCase {
   std::function<COLORREF(const DrawingTools&)> inside;
   bool outlined;
 };
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
 
 class CircleTest : public ImageTest, public ::testing::WithParamInterface<CircleCase> {};
 
@@ -275,6 +277,7 @@ struct SelectionCase {
   unsigned mode;
   std::function<COLORREF(const DrawingTools&)> drawn, undrawn;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 
 class SelectionMarkTest : public ImageTest, public ::testing::WithParamInterface<SelectionCase> {};
 
@@ -394,6 +397,7 @@ struct GraphShape {
   const char* name;
   std::function<void(Graph&)> fill;  // in data units of 0 ... 100 each way
 };
+void PrintTo(const GraphShape& c, std::ostream* os) { *os << c.name; }
 
 struct DrawStyle {
   const char* name;
@@ -401,6 +405,7 @@ struct DrawStyle {
   int pointSize;
   std::uint16_t lineSize;  // the line width's command number
 };
+void PrintTo(const DrawStyle& c, std::ostream* os) { *os << c.name; }
 
 using BulkParam = std::tuple<GraphShape, DrawStyle, int>;  // the graph, how it is drawn, the device pixel ratio
 

@@ -14,6 +14,7 @@ struct BestCase {
   std::uint32_t formats;
   std::optional<MonoFormat> best;
 };
+void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
 
 bool operator==(const MonoFormat& a, const MonoFormat& b) { return a.ratecode == b.ratecode && a.bits == b.bits; }
 

@@ -25,6 +25,7 @@ struct MapCase {
   Points data_point;
   Points screen;
 };
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class MappingTest : public ::testing::TestWithParam<MapCase> {
  protected:
@@ -97,6 +98,7 @@ TEST(Point2Screen, TakesAnExplicitRangeAndFrame) {
 struct BadTypeCase {
   unsigned plot, data;
 };
+void PrintTo(const BadTypeCase& c, std::ostream* os) { *os << "plot " << c.plot << " of data " << c.data; }
 
 class UnknownPlotTest : public ::testing::TestWithParam<BadTypeCase> {};
 
@@ -129,6 +131,7 @@ struct TurnCase {
   Points screen;
   float lo, hi;  // where the angle must come out
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class AngleTurnTest : public ::testing::TestWithParam<TurnCase> {};
 
@@ -171,6 +174,7 @@ struct BulkCase {
   Rects axis;
   RECT rect;
 };
+void PrintTo(const BulkCase& c, std::ostream* os) { *os << c.name; }
 
 class BulkPixelsTest : public ::testing::TestWithParam<BulkCase> {
  protected:
