@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messagebox.h"
 #include "files/textformat.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
@@ -37,7 +38,7 @@ class Host : public FieldLinksHost {
     links->setOptionChecks(button == kOption1Button, button == kOption2Button);
     links->changed(kFieldFreq, links->text(kFieldFreq));
   }
-  HWND owner() const override { return kDialog; }
+  void tell(const Outcome& told) override { ShowOutcome(kDialog, told); }
 
   std::vector<std::string>& log;
   FieldLinks* links = nullptr;
