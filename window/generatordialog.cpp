@@ -248,15 +248,22 @@ std::vector<float> RangeOf(const FunctGenState& s) {
   return range;
 }
 
+// The column's waveform appended to g; what it tells has no owner.
+bool Synthesise(Graph& g, const FunctGenState& s, int column, const std::vector<float>& range) {
+  const Outcome made = waveform(g, kSine + RowOf(s, column), ParamsOf(s, column), range);
+  ShowOutcome(0, made);
+  return made.ok;
+}
+
 // A column past the memory limit has said so once: the others are not
 // tried, and nothing half-made is kept.
 bool Generate(FunctGenState& s, float degree) {
   const std::vector<float> range = RangeOf(s);
-  if (!waveform(s.tmpgraph, kSine + RowOf(s, 1), ParamsOf(s, 1), range)) return false;
+  if (!Synthesise(s.tmpgraph, s, 1, range)) return false;
   for (int column : {2, 3}) {
     if (!IsActive(s, column)) continue;
     s.tmpgraph2.empty();
-    const bool made = waveform(s.tmpgraph2, kSine + RowOf(s, column), ParamsOf(s, column), range) != 0;
+    const bool made = Synthesise(s.tmpgraph2, s, column, range);
     const std::int32_t n = s.tmpgraph2.numelements();
     if (made && n > 0) {
       const char* how = s.ColMode[at(column)] == NoneOf(column) + 1 ? "ADD" : "ENVELOPE";
@@ -401,6 +408,8 @@ void FunctBoxHost::showOptionChecks(bool option1, bool option2) {
 }
 
 void FunctBoxHost::pressOption(int button) { OptionButton(state, hDlg, button); }
+
+void FunctBoxHost::tell(const Outcome& told) { ShowOutcome(hDlg, told); }
 
 FunctGenState& GenState(Program& prog) {
   if (!prog.functGen) prog.functGen = std::make_shared<FunctGenState>();

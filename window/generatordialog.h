@@ -43,14 +43,14 @@ constexpr int kFindRise = 358, kFindDecay = 359, kFindAlpha = 398, kFindBeta = 3
 struct FunctGenState;
 
 // The box as the field links see it: texts shown without being followed
-// again, option checks, option presses, the owner of their messages.
+// again, option checks, option presses, and their messages, owned by the box.
 class FunctBoxHost : public FieldLinksHost {
  public:
   explicit FunctBoxHost(FunctGenState& state) : state(state) {}
   void showText(int id, const std::string& text) override;
   void showOptionChecks(bool option1, bool option2) override;
   void pressOption(int button) override;
-  HWND owner() const override { return hDlg; }
+  void tell(const Outcome& told) override;
 
   HWND hDlg = 0;
   bool writing = false;  // the links are setting a text they follow themselves

@@ -28,8 +28,8 @@ std::optional<WaveOutCaps> ChosenCaps(Program& prog, unsigned j) {
   WaveOutCaps caps;
   const MMRESULT r = waveOut().waveOutGetDevCaps(j, caps);
   if (r == MMSYSERR_NOERROR) return caps;
-  ReportDeviceFailure(prog.hwnd, r, {{MMSYSERR_NODRIVER, "Error: could not find driver for sound output device"},
-                                     {MMSYSERR_BADDEVICEID, "Error: could not get sound output device capabilities"}});
+  ExclamationBox(prog.hwnd, DeviceFailureText(r, {{MMSYSERR_NODRIVER, "Error: could not find driver for sound output device"},
+                                                 {MMSYSERR_BADDEVICEID, "Error: could not get sound output device capabilities"}}));
   prog.wave.cleardevnum();
   return std::nullopt;
 }
@@ -44,7 +44,9 @@ bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
     return false;
   }
   if (prog.wave.getdevnum() < 0) {
-    prog.wave.setpcmwaveformat(1, best->ratecode, best->bits, prog.hwnd);
+    Outcome told;
+    prog.wave.setpcmwaveformat(1, best->ratecode, best->bits, &told);
+    ShowOutcome(prog.hwnd, told);
     prog.wave.setdevnum(static_cast<int>(j));
   }
   return true;
@@ -54,18 +56,18 @@ void ConvertGraph(Program& prog) {
   {
     Hourglass wait(prog);
     ShowOutcome(prog.hwnd, sortpoints(prog.graph));
-    prog.wave = prog.graph;
+    ShowOutcome(prog.hwnd, prog.wave.Convert(prog.graph));
   }
   RepaintNow(prog);
 }
 
 void ReportOpenFailure(Program& prog, MMRESULT r, const char* allocated) {
-  ReportDeviceFailure(prog.hwnd, r, {{MMSYSERR_BADDEVICEID, "Error: could not open sound output device; bad device ID"},
-                                     {MMSYSERR_ALLOCATED, allocated},
-                                     {MMSYSERR_NOMEM, "Error: not enough memory to support sound output device"},
-                                     {WAVERR_BADFORMAT, "Error: bad sound output device format"},
-                                     {WAVERR_SYNC, "Error: sync error for sound output device"},
-                                     {MMSYSERR_ERROR, "Error: could not open sound output device; reason unknown"}});
+  ExclamationBox(prog.hwnd, DeviceFailureText(r, {{MMSYSERR_BADDEVICEID, "Error: could not open sound output device; bad device ID"},
+                                                 {MMSYSERR_ALLOCATED, allocated},
+                                                 {MMSYSERR_NOMEM, "Error: not enough memory to support sound output device"},
+                                                 {WAVERR_BADFORMAT, "Error: bad sound output device format"},
+                                                 {WAVERR_SYNC, "Error: sync error for sound output device"},
+                                                 {MMSYSERR_ERROR, "Error: could not open sound output device; reason unknown"}}));
 }
 
 // The device refused the format query. Taking control of a device that this
@@ -103,6 +105,12 @@ void ReleaseUnused(HWAVEOUT device, WaveBlock* block) {
   waveOut().waveOutClose(device);
 }
 
+bool Played(Program& prog, HWAVEOUT device, WaveBlock& block) {
+  const Outcome played = prog.wave.play(device, block);
+  ShowOutcome(prog.hwnd, played);
+  return played.ok;
+}
+
 void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
   const auto devnum = static_cast<unsigned>(prog.wave.getdevnum());
   HWAVEOUT device = 0;
@@ -111,7 +119,7 @@ void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
     return;
   }
   std::unique_ptr<WaveBlock> block = AllocateBlock(prog.wave.bytecount());
-  if (block && prog.wave.play(device, *block) && (block->hdr.dwFlags & WHDR_INQUEUE)) {
+  if (block && Played(prog, device, *block) && (block->hdr.dwFlags & WHDR_INQUEUE)) {
     prog.hWaveOut = device;
     prog.hWaveHdr = std::move(block);
     return;

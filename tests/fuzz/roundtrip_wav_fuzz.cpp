@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Wave expected;
   expected.setpcmwaveformat(1, rate, bits, 0);
-  expected = g;
+  FUZZ_REQUIRE(expected.Convert(g));  // the conversion the writer has just made
   checkImage(text, expected, bits, rate);
   if (bits == 8 && expected.numelements() > 0) checkReadBack(text, expected, rate);
   return 0;
