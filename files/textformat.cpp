@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "core/graph.h"
-#include "core/messagebox.h"
 #include "files/sig.h"
 #include "files/strings.h"
 #include "files/wav.h"
 #include "platform/cursor.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -400,27 +398,28 @@ constexpr std::array<float, 73> kPowersOfTen = [] {
 
 TextBytes bytesOf(const Strings& s) { return TextBytes(s.data(), static_cast<std::size_t>(s.size())); }
 
-int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
+Outcome Text2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   const TextBytes text = bytesOf(sTextBuffer);
-  if (text.empty()) return 0;
+  if (text.empty()) return {false, {}};
   std::int32_t offset = 0;
-  const DataType frmt = FindTextFormat(text, offset, owner);
-  if (!static_cast<int>(frmt)) return 0;
-  int result = 1;
+  Outcome told;
+  const DataType frmt = FindTextFormat(text, offset, told);
+  if (!static_cast<int>(frmt)) return {false, told.messages};
   if (frmt.IsWAV()) {
-    result = Wave2Graph(sTextBuffer, rtngrph, owner);
+    const Outcome read = Wave2Graph(sTextBuffer, rtngrph);
+    told.append(read).ok = read.ok;
   } else {
     startGraph(rtngrph, frmt);
     const WaitCursor wait;
     readLines(text, offset, rtngrph, readFormat(frmt));
   }
   sTextBuffer.empty();
-  return result;
+  return told;
 }
 
-DataType FindTextFormat(TextBytes text, std::int32_t& offset, HWND owner) {
+DataType FindTextFormat(TextBytes text, std::int32_t& offset, Outcome& told) {
   std::int32_t numpts = 0;
-  const DataType wav = FindWaveFormat(text, offset, numpts, owner);
+  const DataType wav = FindWaveFormat(text, offset, numpts, told);
   if (wav.IsWAV()) return wav;
   int bTS = 0, bFS = 0;
   float init = 0, delta = 0;
@@ -515,9 +514,9 @@ int IsVerbage(std::string_view line) {
 namespace {
 
 // ltrim and rtrim keep the limit of the line buffers they were made for.
-bool fitsLineBuffer(const std::string& text, const char* message) {
+bool fitsLineBuffer(const std::string& text, const char* message, Outcome& told) {
   if (text.size() <= kLineLength + 1) return true;
-  ExclamationBox(0, message);
+  told.tellUnowned(message);
   return false;
 }
 
@@ -525,13 +524,13 @@ bool isNumChar(char c) { return isnum(static_cast<unsigned char>(c)); }
 
 }  // namespace
 
-std::string ltrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths")) return text;
+std::string ltrim(const std::string& text, Outcome& told) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths", told)) return text;
   return std::string(std::find_if(text.begin(), text.end(), isNumChar), text.end());
 }
 
-std::string rtrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths")) return text;
+std::string rtrim(const std::string& text, Outcome& told) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths", told)) return text;
   return std::string(text.begin(), std::find_if(text.rbegin(), text.rend(), isNumChar).base());
 }
 
@@ -545,18 +544,19 @@ void rstrim(std::string& buff) {
   buff.erase(end);
 }
 
+// What follows the last number is never taken, so the line needs no right
+// trim first.
 void CleanUp(std::string& line, std::string_view delimchar) {
   if (line.empty() || delimchar.empty()) return;
-  const std::string trimmed = rtrim(line);
   std::string result;
   std::size_t i = 0;
-  while (i < trimmed.size() && !isNumChar(trimmed[i])) ++i;
-  while (i < trimmed.size()) {
-    while (i < trimmed.size() && isNumChar(trimmed[i])) result += trimmed[i++];
+  while (i < line.size() && !isNumChar(line[i])) ++i;
+  while (i < line.size()) {
+    while (i < line.size() && isNumChar(line[i])) result += line[i++];
     std::string run;
-    for (; i < trimmed.size() && !isNumChar(trimmed[i]); ++i)
-      if (isdelim(trimmed[i], delimchar) && run.find(trimmed[i]) == std::string::npos) run += trimmed[i];
-    if (i < trimmed.size()) result += run;
+    for (; i < line.size() && !isNumChar(line[i]); ++i)
+      if (isdelim(line[i], delimchar) && run.find(line[i]) == std::string::npos) run += line[i];
+    if (i < line.size()) result += run;
   }
   line = result;
 }

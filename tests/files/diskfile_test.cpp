@@ -25,6 +25,7 @@
 #include "files_fixture.h"
 #include "special_files.h"
 #include "unreadable_files.h"
+#include "window/shown.h"
 
 // Every fsync of this test program is counted here on its way to the C
 // library's: a file replaced is written through the real calls.
@@ -112,7 +113,7 @@ class ReadNamedFileTest : public FolderTest {
     MakeTooLargeFile(dir + "/big.txt");
     return dir + "/big.txt";
   }
-  int read(const std::string& path, const std::string& name) { return ReadNamedFile(0, path, name, buffer); }
+  int read(const std::string& path, const std::string& name) { return Shown(0, ReadNamedFile(path, name, buffer)); }
 
   Strings buffer;
 };
@@ -191,7 +192,7 @@ TEST(WriteFileTest, FlushesAsThePolicySays) {
     if (c.former) std::ofstream(path) << c.former;
     SetFlushPolicy(c.policy);
     fsyncCalls = 0;
-    const int written = WriteFile(0, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), path, "out.txt");
+    const int written = Shown(0, WriteFile(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), path, "out.txt"));
     SetFlushPolicy(FlushPolicy::Always);
     EXPECT_EQ(written, 1) << c.name;
     EXPECT_EQ(fsyncCalls, c.flushes) << c.name;
@@ -220,7 +221,7 @@ struct stat LinkStatus(const std::string& path) {
 class WriteTargetTest : public FolderTest {
  protected:
   int write(const std::string& target, const std::string& text, SpecialFiles special = SpecialFiles::WriteInto) {
-    return WriteFile(0, BytesOf(text), target, FileNamePart(target), special);
+    return Shown(0, WriteFile(BytesOf(text), target, FileNamePart(target), special));
   }
   const std::string text = "1 2\n3 4\n";
 };

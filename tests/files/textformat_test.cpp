@@ -14,6 +14,7 @@
 #include "files_fixture.h"
 #include "text_files.h"
 #include "platform/messages.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -76,8 +77,10 @@ TEST(TextFunctionsTest, ClassifyTrimAndSearch) {
   for (char c : std::string("0123456789+-.Ee")) EXPECT_TRUE(isnum(c)) << c;
   for (char c : std::string(" ,xX;/")) EXPECT_FALSE(isnum(c)) << c;
 
-  EXPECT_EQ(ltrim("x = 1.5;"), "1.5;");
-  EXPECT_EQ(rtrim("x = 1.5;"), "x = 1.5");
+  Outcome told;
+  EXPECT_EQ(ltrim("x = 1.5;", told), "1.5;");
+  EXPECT_EQ(rtrim("x = 1.5;", told), "x = 1.5");
+  EXPECT_TRUE(told.messages.empty());
   std::string s = " \t a b \r\n";
   lstrim(s);
   EXPECT_EQ(s, "a b \r\n");
@@ -107,12 +110,16 @@ class TrimLimitTest : public FilesTest {};
 
 TEST_F(TrimLimitTest, TrimmingRefusesTextsLongerThanTheLineBuffer) {
   const std::string longText = "x" + std::string(600, '1') + "x";
-  EXPECT_EQ(ltrim(longText), longText);
-  EXPECT_EQ(rtrim(longText), longText);
+  Outcome told;
+  EXPECT_EQ(ltrim(longText, told), longText);
+  EXPECT_EQ(rtrim(longText, told), longText);
+  const HWND window = 7;  // an internal error is never owned, whoever shows it
+  ShowOutcome(window, told);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Internal Error:  Quorda:ltrim() does not support long line lengths",
                                                   "Internal Error:  Quorda:rtrim() does not support long line lengths"}));
   EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
   EXPECT_EQ(rec.boxes[0].caption, "Quorda");
+  EXPECT_EQ(rec.boxes[1].owner, 0);
 }
 
 TEST(LgetlineTest, TakesOneLineAndStaysInsideTheBytes) {
@@ -253,7 +260,8 @@ TEST(FindTextFormatTest, KindDelimiterAndFirstDataLine) {
   };
   for (const auto& c : cases) {
     std::int32_t offset = -1;
-    const DataType d = FindTextFormat(Span(c.text), offset, 0);
+    Outcome told;
+    const DataType d = FindTextFormat(Span(c.text), offset, told);
     EXPECT_EQ(d.dtype, c.kind) << c.name;
     EXPECT_STREQ(d.getformat(), c.format.c_str()) << c.name;
     if (c.kind == 0) {
@@ -309,7 +317,7 @@ TEST_F(Text2GraphTest, ReadsEachKindOfTable) {
     Graph g;
     g.setmode(kLineMode);
     Strings buffer = BufferOf(c.text);
-    ASSERT_EQ(Text2Graph(buffer, g, 0), 1) << c.name;
+    ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1) << c.name;
     EXPECT_EQ(g.getformat().dtype, c.kind) << c.name;
     EXPECT_EQ(g.mode(), kLineMode) << c.name;
     EXPECT_EQ(buffer.size(), 0) << c.name;
@@ -323,7 +331,7 @@ TEST_F(Text2GraphTest, ReadsEachKindOfTable) {
 TEST_F(Text2GraphTest, SigKindsKeepTheirWrittenFormat) {
   Graph g;
   Strings buffer = BufferOf("% DT 0.5\n% T0 1\n(1X,E16.8)\n1\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   EXPECT_STREQ(g.getformat().getformat(), "%16.8E\r\n");
   EXPECT_EQ(g.getformat().getinit(), 1);
   EXPECT_EQ(g.getformat().getdelta(), 0.5f);
@@ -334,7 +342,7 @@ TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
     Graph g;
     g += Points(1, 2, 3, 0);
     Strings buffer = BufferOf(text);
-    EXPECT_EQ(Text2Graph(buffer, g, 0), 0);
+    EXPECT_EQ(Shown(0, Text2Graph(buffer, g)), 0);
     EXPECT_EQ(g.numelements(), 1);
     EXPECT_EQ(Contents(buffer), text);
   }
@@ -344,7 +352,7 @@ TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
 TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
   Graph g;
   Strings buffer = BufferOf("1 2" + std::string(600, ' ') + "3\n4 5\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectPoints(g, {{1, 2, 0}, {4, 5, 0}});
   EXPECT_TRUE(rec.boxes.empty());
 }
@@ -352,7 +360,7 @@ TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
 TEST_F(Text2GraphTest, StopsAtTheGraphLimitWithOneMessage) {
   Graph g;
   Strings buffer = BufferOf(OverlongTable());
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectOneBox(kMemoryLimitText);
   ASSERT_GT(g.numelements(), 60000);
   ASSERT_LT(g.numelements(), 70000);

@@ -11,6 +11,7 @@
 #include "files_fixture.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string Printed(const char* format, double a, double b = 0) {
 
 class TextWriterTest : public FilesTest {
  protected:
-  int Write(Graph& g) { return Graph2Text(g, out, playback, 0); }
+  int Write(Graph& g) { return Shown(0, Graph2Text(g, out, playback)); }
 
   Strings out;
   Wave playback;
@@ -88,7 +89,7 @@ TEST_F(TextWriterTest, FrequencyStoreWritesTwoValuesAndReadsBack) {
             " -2.00000000E+00   5.00000000E-01\r\n");
 
   Graph back;
-  ASSERT_EQ(Text2Graph(out, back, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(out, back)), 1);
   EXPECT_TRUE(back.getformat().IsFS());
   ExpectPoints(back, points);
 }
