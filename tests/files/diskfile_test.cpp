@@ -142,6 +142,25 @@ TEST_F(ReadNamedFileTest, AShortReadIsReported) {
   ExpectOneBox("Cannot read file 'online' from disk");
 }
 
+// A failure is told in the outcome, for the caller to show: one box of the
+// window that asked, the name cut where the program's boxes have always cut
+// it (511 characters).
+TEST_F(ReadNamedFileTest, AFailureIsToldNotShown) {
+  const std::string longName(600, 'n');
+  const Outcome missing = ReadNamedFile(path("missing.txt"), longName, buffer);
+  const std::string whole = "Cannot locate or open file '" + longName + "' for reading";
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.messages, (std::vector<Message>{{whole.substr(0, 511), "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  std::ofstream(path("data.txt")) << "1 2\n";
+  const Outcome read = ReadNamedFile(path("data.txt"), "data.txt", buffer);
+  EXPECT_TRUE(read.ok);
+  EXPECT_TRUE(read.messages.empty());
+  const Outcome written = WriteFile(BufferOf("1 2\n"), path("no/such/folder.txt"), "folder.txt");
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.messages, (std::vector<Message>{{"Cannot create file 'folder.txt'", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 // Only a regular file is opened: a FIFO that no one writes to is refused at
 // once, not waited on, and a device is never read.
 TEST_F(ReadNamedFileTest, OnlyARegularFileIsOpened) {

@@ -121,6 +121,21 @@ TEST_F(TextWriterTest, ARefusedResampleWritesNoSig) {
   }
 }
 
+// The window that saves owns the resample's refusal; the writer's own
+// memory message has never had an owner.
+TEST_F(TextWriterTest, OnlyTheResampleRefusalBelongsToTheWindow) {
+  const Outcome refused = Graph2Text(Fill(g, DataType(4, 0, 1, ""), {{0, 1, 0}, {1e-6f, 2, 0}, {1000, 3, 0}}), out, playback);
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_FALSE(refused.messages[0].ownerless);
+  const std::vector<XYZ> points(30000, XYZ{1, 1, 2});
+  const Outcome tooLarge = Graph2Text(Fill(g, DataType(3, 0, 1, "%E %E %E\r\n"), points), out, playback);
+  EXPECT_FALSE(tooLarge.ok);
+  EXPECT_EQ(tooLarge.messages,
+            (std::vector<Message>{{"Cannot allocate enough memory when writing file", "Quorda", MB_ICONEXCLAMATION, false, true}}));
+  EXPECT_EQ(rec.boxes.size(), 1u);  // only the buffer's own limit box, which it shows itself
+}
+
 void PutLE(std::string& bytes, std::uint32_t value, int count) {
   for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
 }

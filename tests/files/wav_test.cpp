@@ -99,6 +99,19 @@ TEST_F(WavTest, RefusesWithTheExactMessage) {
   }
 }
 
+// A RIFF header that is refused still leaves the text to the other kinds:
+// the refusal is told, the lines after it are read as a table, and the
+// refusal's box has no owner whoever shows it.
+TEST_F(WavTest, ARefusedHeaderIsToldWhenTheTextIsReadAsATable) {
+  Strings buffer = BufferOf("RIFF    WAVE\n1 2\n3 4\n");
+  Graph g;
+  const Outcome read = Text2Graph(buffer, g);
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.messages, (std::vector<Message>{{kNotAllFields, "Quorda", MB_ICONINFORMATION, false, true}}));
+  ExpectPoints(g, {{1, 2, 0}, {3, 4, 0}});
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 TEST_F(WavTest, StopsAtTheGraphLimitWithOneMessage) {
   const WavFile f = With([](WavFile& w) { w.samples = Ramp(70000); });
   Graph g;

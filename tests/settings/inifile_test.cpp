@@ -279,6 +279,25 @@ TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
                                                   "Cannot create file 'plain/quorda.ini'"}));
 }
 
+// Made from the defaults, the file is told of and read; a copy that cannot
+// be made fails the read after both messages; a run that only looks at the
+// settings is told nothing.
+TEST_F(IniFileTest, AMissingFileGivesItsMessagesInOrder) {
+  Strings text;
+  const std::string made = iniPath().string();
+  EXPECT_EQ(ReadINIFile(made, text).messages,
+            (std::vector<Message>{{"Cannot locate '" + made + "'.  Creating new copy.", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  WriteText("plain", "x");
+  const Outcome blocked = ReadINIFile("plain/quorda.ini", text);
+  EXPECT_FALSE(blocked.ok);
+  ASSERT_EQ(blocked.messages.size(), 2u);
+  EXPECT_EQ(blocked.messages[1].text, "Cannot create file 'plain/quorda.ini'");
+  const Outcome looked = ReadINIFile("elsewhere.ini", text, IniFileAccess::ReadOnly);
+  EXPECT_FALSE(looked.ok);
+  EXPECT_TRUE(looked.messages.empty());
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
 // A FIFO where the settings file should be is refused at once, neither read
 // (which would wait for a writer) nor replaced, nor written into by a save.
 TEST_F(IniFileTest, AFifoInThePlaceOfTheFileIsNeitherReadNorWritten) {
