@@ -11,7 +11,6 @@
 #include "core/datatype.h"
 #include "core/outcome.h"
 #include "core/points.h"
-#include "platform/types.h"
 
 class Graph;
 class Strings;

@@ -6,7 +6,6 @@
 
 #include "core/outcome.h"
 #include "paste/metafilereader.h"
-#include "platform/types.h"
 
 class Graph;
 class Strings;
