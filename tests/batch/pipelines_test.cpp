@@ -25,6 +25,7 @@
 #include "tests/generator/periodic_forms.h"
 #include "window/generatordialog.h"
 #include "window/resampledialog.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ std::vector<Pipeline> SeveralPeriodsPipelines() {
 
 class PipelineTest : public ProgramTest, public ::testing::WithParamInterface<Pipeline> {
  protected:
-  static void SetUpTestSuite() { MakeDefINIFile(SettingsFilePath("quorda.ini")); }
+  static void SetUpTestSuite() { Shown(0, MakeDefINIFile(SettingsFilePath("quorda.ini"))); }
 
   // Into the field, its text selected, the first key replacing it.
   void typeOver(HWND dialog, int field, const std::string& text) {

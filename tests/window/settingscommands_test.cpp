@@ -11,6 +11,7 @@
 #include "settings/inifile.h"
 #include "window/settings_window_fixture.h"
 #include "window/settingscommands.h"
+#include "window/shown.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +82,7 @@ TEST_F(IniFileTest, SaveSettingsReplacesTheFileALinkPointsTo) {
 TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   fs::create_directories(iniPath());  // the name is taken by a folder
   fs::create_directories(iniPath() / "inside");
-  EXPECT_EQ(WriteINIFile(iniPath().string(), prog.sBuff), 0);
+  EXPECT_EQ(Shown(0, WriteINIFile(iniPath().string(), prog.sBuff)), 0);
   // Refused before anything is made beside it.
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file '" + iniPath().string() + "'"});
   EXPECT_TRUE(fs::exists(iniPath() / "inside"));
