@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/helpviewer.h"
+#include "resources/filedialogs.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/program_qt.h"
 
@@ -52,7 +53,7 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     EXPECT_EQ(chooser->selectedNameFilter(), "Text tables (*.TXT *.txt *.csv *.tsv)");
     QRadioButton* wav = RadioNamed(chooser, "WAV Sound File");
     shown = wav && wav->isVisible() && chooser->isAncestorOf(wav);
-    EXPECT_TRUE(qt.isDlgButtonChecked(extras, 112));  // the graph's two columns
+    EXPECT_TRUE(qt.isDlgButtonChecked(extras, kSaveTwoColumns));  // the graph's two columns
     auto* buttons = chooser->findChild<QDialogButtonBox*>();
     if (buttons && buttons->button(QDialogButtonBox::Help)) buttons->button(QDialogButtonBox::Help)->click();
     EXPECT_EQ(qt.helpViewer()->shownContext(), request.helpContext);
@@ -114,7 +115,7 @@ TEST_F(FileChooserOnQt, OKOnAFolderSetsTheKindAndWritesNothing) {
   std::filesystem::create_directory(dir + "/sub");
   prog.graph.addpoint(Points(1, 2, 0, 0));
   qt.fileDialogScript = [&](const FileDialogRequest&, HWND extras) {
-    qt.clickDlgItem(extras, 103);
+    qt.clickDlgItem(extras, kSaveWav);
     return FileDialogResult{true, dir + "/sub"};
   };
   EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 0);

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "files/diskfile.h"
+#include "resources/filedialogs.h"
 #include "tests/files/wav_files.h"
 #include "tests/support/program_fixture.h"
 
@@ -251,11 +252,11 @@ TEST_F(OpenFlowTest, SaveAsGivesANameWithoutPeriodItsKindsExtension) {
   };
   const std::vector<Case> cases = {
       {"plain", {}, "plain.txt"},
-      {"comma", {105}, "comma.txt"},
-      {"sound", {103}, "sound.wav"},
-      {"store", {101}, "store.sig"},
-      {"freq", {102}, "freq.sig"},
-      {"dotted.dat", {103}, "dotted.dat"},
+      {"comma", {kSaveComma}, "comma.txt"},
+      {"sound", {kSaveWav}, "sound.wav"},
+      {"store", {kSaveTimeStore}, "store.sig"},
+      {"freq", {kSaveFreqStore}, "freq.sig"},
+      {"dotted.dat", {kSaveWav}, "dotted.dat"},
   };
   for (const Case& c : cases) {
     fill({{1, 2, 0}, {2, 3, 0}});
@@ -274,7 +275,7 @@ TEST_F(OpenFlowTest, AfterATypedPatternSaveAsAppendsThePatternsExtension) {
   chooser = {Pick(path("*.DAT"))};
   command(2);
   fill({{0, 1, 0}, {1, 2, 0}, {2, 3, 0}});
-  chooser = {Pick(path("plain"), {103})};
+  chooser = {Pick(path("plain"), {kSaveWav})};
   EXPECT_EQ(command(12), 1);
   EXPECT_EQ(filesInDir(), std::vector<std::string>{"plain.DAT"});
 }
@@ -283,7 +284,7 @@ TEST_F(OpenFlowTest, AfterATypedPatternSaveAsAppendsThePatternsExtension) {
 // written: text tables, WAV, SIG.
 TEST_F(OpenFlowTest, TheSaveChoosersFilterFollowsTheKind) {
   fill({{1, 2, 0}});
-  chooser = {Pick(path("out.txt"), {103, 104, 101, 111, 102, 105})};
+  chooser = {Pick(path("out.txt"), {kSaveWav, kSaveTab, kSaveTimeStore, kSaveOneColumn, kSaveFreqStore, kSaveComma})};
   EXPECT_EQ(command(12), 1);
   EXPECT_EQ(rec.shownFilters, (std::vector<int>{0, 1, 0, 2, 2, 2, 0}));
   ASSERT_EQ(rec.fileDialogs.size(), 1u);
@@ -331,7 +332,7 @@ TEST_F(OpenFlowTest, ANewNameIsCreatedWithoutQuestion) {
 TEST_F(OpenFlowTest, AFailedSaveAsLeavesNoNewFile) {
   fill({{1, 2, 0}});
   prog.bNeedSave = 1;
-  chooser = {Pick(path("new"), {103})};
+  chooser = {Pick(path("new"), {kSaveWav})};
   EXPECT_EQ(command(12), 0);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error when writing to output file"});
   EXPECT_EQ(filesInDir(), std::vector<std::string>{});
@@ -501,8 +502,8 @@ TEST_F(OpenFlowTest, SavingInAnyKindLeavesTheGraphOnScreenAsItWas) {
     std::vector<int> kind;
     bool autosort;
   } const cases[] = {
-      {"sorted.txt", {}, true}, {"plain.txt", {}, false}, {"store.sig", {101}, false},
-      {"freq.sig", {102}, false}, {"sound.wav", {103}, false},
+      {"sorted.txt", {}, true}, {"plain.txt", {}, false}, {"store.sig", {kSaveTimeStore}, false},
+      {"freq.sig", {kSaveFreqStore}, false}, {"sound.wav", {kSaveWav}, false},
   };
   for (const Case& c : cases) {
     prog.bAutoSort = c.autosort;
