@@ -61,7 +61,7 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     EXPECT_EQ(chooser->selectedNameFilter(), "WAV sound files (*.wav *.WAV)");
     return FileDialogResult{true, dir + "/sound"};
   };
-  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 1);
+  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, IDM_SAVEAS, 0), 1);
   EXPECT_TRUE(shown);
   const std::string bytes = ReadText(dir + "/sound.wav");
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
@@ -95,7 +95,7 @@ TEST_F(FileChooserOnQt, TheDetailColumnsAreNotCut) {
     EXPECT_GT(view->columnWidth(0), view->columnWidth(1));
     return FileDialogResult{};
   };
-  qt.sendMessage(hwnd, WM_COMMAND, 2, 0);
+  qt.sendMessage(hwnd, WM_COMMAND, IDM_OPEN, 0);
   EXPECT_TRUE(checked);
 }
 
@@ -105,7 +105,7 @@ TEST_F(FileChooserOnQt, OpenTakesTheScriptedFile) {
     EXPECT_EQ(extras, 0);
     return FileDialogResult{true, dir + "/data"};  // found with the default extension
   };
-  qt.sendMessage(hwnd, WM_COMMAND, 2, 0);
+  qt.sendMessage(hwnd, WM_COMMAND, IDM_OPEN, 0);
   ExpectPoints(prog.graph, {{1, 2, 0}, {3, 4, 0}});
   EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - data.txt");
 }
@@ -118,7 +118,7 @@ TEST_F(FileChooserOnQt, OKOnAFolderSetsTheKindAndWritesNothing) {
     qt.clickDlgItem(extras, kSaveWav);
     return FileDialogResult{true, dir + "/sub"};
   };
-  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 0);
+  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, IDM_SAVEAS, 0), 0);
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
   EXPECT_TRUE(std::filesystem::is_empty(dir + "/sub"));
 }

@@ -84,25 +84,25 @@ TEST_F(SaveButtonsTest, TheChosenKindStaysWhenTheChooserIsCancelledAfterOK) {
   std::filesystem::create_directory(path("sub"));
   fill({{1, 2, 0}});
   chooser = {Pick(path("sub"), {kSaveWav})};  // OK on a folder: the chooser goes on
-  EXPECT_EQ(command(12), 0);
+  EXPECT_EQ(command(IDM_SAVEAS), 0);
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
 }
 
 TEST_F(SaveButtonsTest, OneColumnOfTextWritesOneValuePerLine) {
   fill({{1, 2, 0}, {3, 4, 0}});
   chooser = {Pick(path("y.txt"), {kSaveComma, kSaveOneColumn})};
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(ReadText(path("y.txt")), "2.000000E+00\r\n4.000000E+00\r\n");
   // Save keeps writing the kind chosen.
   fill({{5, 6, 0}});
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_EQ(ReadText(path("y.txt")), "2.000000E+00\r\n4.000000E+00\r\n6.000000E+00\r\n");
 }
 
 TEST_F(SaveButtonsTest, WavAfterTwoColumnsWritesAWavFile) {
   fill({{0, 10, 0}, {1, -10, 0}, {2, 20, 0}});
   chooser = {Pick(path("sound.wav"), {kSaveTwoColumns, kSaveWav})};
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   const std::string bytes = ReadText(path("sound.wav"));
   ASSERT_GE(bytes.size(), 44u);
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
