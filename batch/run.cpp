@@ -17,6 +17,7 @@
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
 #include "platform/menus.h"
@@ -227,7 +228,9 @@ class Run {
 
   void setWaveFormat() {
     if (!o.rate && !o.bits) return;
-    prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), 0);
+    Outcome told;
+    prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), &told);
+    ShowOutcome(0, told);
   }
 
   // Save As, with the chooser's kind buttons.

@@ -7,14 +7,24 @@
 # say) is run in turn with the first on the same inputs, round by round, and
 # the ratio of the two is printed as well: on a shared machine that ratio
 # holds where the times themselves wander.
-#   bench/batch_reference.sh build/quorda-batch [reference-build/quorda-batch]
+# Without a first argument the tool is built as it ships, optimised at link
+# time, in build-lto/ beside the sources, and that build is timed.
+#   bench/batch_reference.sh [build/quorda-batch [reference-build/quorda-batch]]
 set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+tool_build=${1:-}
+if [ -z "$tool_build" ]; then
+  cmake -S "$top" -B "$top/build-lto" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORDA_LTO=ON \
+    -DQUORDA_TESTS=OFF -DQUORDA_BENCH=OFF >/dev/null
+  cmake --build "$top/build-lto" --target quorda-batch -j"$(nproc)" >/dev/null
+  tool_build=$top/build-lto/quorda-batch
+fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 # Both builds run from copies made the same way in one folder: a program
 # just written by the linker was seen to start more slowly than a copy of
 # it (the page cache holds the two differently).
-cp "${1:-build/quorda-batch}" "$WORK/quorda-batch"
+cp "$tool_build" "$WORK/quorda-batch"
 tool=$WORK/quorda-batch
 reference=
 if [ -n "${2:-}" ]; then

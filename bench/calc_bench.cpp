@@ -42,31 +42,40 @@ void RunOnCurve(benchmark::State& state, Operation operation) {
 }
 
 void BM_Smooth(benchmark::State& state) {
-  RunOnCurve(state, [](Graph& g) { SmoothGraph(g, 0); });
+  RunOnCurve(state, [](Graph& g) { benchmark::DoNotOptimize(SmoothGraph(g)); });
 }
 BENCHMARK(BM_Smooth)->Unit(benchmark::kMillisecond);
 
 void BM_Unsmooth(benchmark::State& state) {
-  RunOnCurve(state, [](Graph& g) { UnsmoothGraph(g, false); });
+  RunOnCurve(state, [](Graph& g) { UnsmoothGraph(g); });
 }
 BENCHMARK(BM_Unsmooth)->Unit(benchmark::kMillisecond);
 
 void BM_Flip(benchmark::State& state) {
   const Points axes[] = {kX, kY, kZ};
   const Points axis = axes[state.range(0)];
-  RunOnCurve(state, [&](Graph& g) { FlipValues(g, axis, false); });
+  RunOnCurve(state, [&](Graph& g) {
+    Outcome told;
+    FlipValues(g, axis, false, told);
+  });
 }
 BENCHMARK(BM_Flip)->DenseRange(0, 2)->ArgName("axis")->Unit(benchmark::kMillisecond);
 
 void BM_Swap(benchmark::State& state) {
   const Points pairs[] = {kSwapXY, kSwapXZ, kSwapYZ};
   const Points pair = pairs[state.range(0)];
-  RunOnCurve(state, [&](Graph& g) { SwapAxes(g, pair, false); });
+  RunOnCurve(state, [&](Graph& g) {
+    Outcome told;
+    SwapAxes(g, pair, false, told);
+  });
 }
 BENCHMARK(BM_Swap)->DenseRange(0, 2)->ArgName("pair")->Unit(benchmark::kMillisecond);
 
 void BM_RectToPolar(benchmark::State& state) {
-  RunOnCurve(state, [](Graph& g) { RectToPolar(g, kDegree, false); });
+  RunOnCurve(state, [](Graph& g) {
+    Outcome told;
+    RectToPolar(g, kDegree, false, told);
+  });
 }
 BENCHMARK(BM_RectToPolar)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,7 @@ void SynthesiseThreeColumns(benchmark::State& state, const std::vector<float>& r
   for (auto _ : state) {
     for (int c = 0; c < 3; ++c) {
       graphs[c].empty();
-      waveform(graphs[c], codes[c], columns[c], range);
+      benchmark::DoNotOptimize(waveform(graphs[c], codes[c], columns[c], range));
     }
     benchmark::DoNotOptimize(graphs[2].numelements());
   }

@@ -78,7 +78,7 @@ void SortSizes(benchmark::State& state, Points* place, SortInPlace sort) {
 void BM_SortShuffledSizes(benchmark::State& state) {
   Graph g;
   for (const Points& p : ShuffledSets(static_cast<int>(state.range(0))).front()) g.addpoint(p);
-  SortSizes(state, g.points(), [&g] { Sort(g); });
+  SortSizes(state, g.points(), [&g] { benchmark::DoNotOptimize(Sort(g)); });
 }
 
 void BM_StdSortShuffledSizes(benchmark::State& state) {
@@ -116,7 +116,7 @@ BENCHMARK(BM_SortPointsAlreadySorted)->Unit(benchmark::kMicrosecond);
 void BM_GetDeltaMin(benchmark::State& state) {
   Graph g;
   FillShuffled(g, kPoints);
-  Sort(g);
+  if (!Sort(g)) state.SkipWithError("the graph could not be sorted");
   for (auto _ : state) benchmark::DoNotOptimize(GetDeltaMin(g, kX));
 }
 BENCHMARK(BM_GetDeltaMin)->Unit(benchmark::kMicrosecond);
@@ -130,7 +130,7 @@ void BM_Resample(benchmark::State& state) {
     FillRamp(g, 10000, 6, false);
     if (frequencyStore) g.setformat(DataType(5, 0, 1, "%E %E\r\n"));
     state.ResumeTiming();
-    Resample(g, 1);
+    benchmark::DoNotOptimize(Resample(g, 1));
   }
   state.counters["samples"] = static_cast<double>(g.numelements());
 }

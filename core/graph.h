@@ -11,10 +11,6 @@
 #include "core/datatype.h"
 #include "core/points.h"
 
-class DeviceContext;
-class ColorRefs;
-struct PlotView;
-
 // Editing modes, as their command numbers.
 constexpr unsigned kInsertMode = IDM_INSERTMODE;
 constexpr unsigned kEditMode = IDM_EDITMODE;
@@ -137,8 +133,10 @@ class Graph {
   std::int32_t numselected() const;
   int isnumselg1() const;
   std::int32_t getselected(Graph& out) const;
+  // The point the last selection chose, kept when none is selected any more
+  // (getselected() then gives 0).
+  std::int32_t lastselected() const { return selected; }
   void deletesel();
-  void movesel(DeviceContext& dc, const PlotView& view, const Points& p);
   std::int32_t operator++(int);
   std::int32_t operator--(int);
 
@@ -151,12 +149,6 @@ class Graph {
   std::int32_t LMax(std::int32_t istart, const Points& comparison) const;
   int issorted(const Points& comparison) const;
   void removedup(const Points& constraint);
-
-  // Drawing (view/draw.cpp).
-  void draw(DeviceContext& dc, const PlotView& view, int bCirclize, const ColorRefs& color) const;
-  void drawsel(DeviceContext& dc, const PlotView& view) const;
-  void undrawsel(DeviceContext& dc, const PlotView& view, std::int32_t ptnum) const;
-  void erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const;
 
  private:
   void addpointGrowing(Points p);

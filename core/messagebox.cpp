@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/outcome.h"
 #include "platform/boxes.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -11,6 +12,13 @@ int MessageBoxBeep(HWND owner, const std::string& text, const std::string& capti
   if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION || icon == MB_ICONQUESTION || icon == MB_ICONASTERISK)
     messageBoxes().messageBeep(icon);
   return messageBoxes().messageBox(owner, text, caption, style);
+}
+
+void ShowOutcome(HWND owner, const Outcome& outcome) {
+  for (const Message& m : outcome.messages) {
+    if (m.beepOnly) messageBoxes().messageBeep(0);
+    else MessageBoxBeep(m.ownerless ? 0 : owner, m.text, m.caption, m.style);
+  }
 }
 
 int OkMessageBox(HWND owner, const char* format, const char* text) {

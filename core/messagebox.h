@@ -6,12 +6,17 @@
 
 inline constexpr const char* szAppName = "Quorda";
 
+struct Outcome;
+
 // Sounds the beep of the style's icon, then shows the box; returns the answer.
 int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style);
 // The program's exclamation box: caption "Quorda", its beep first.
 int ExclamationBox(HWND owner, const std::string& text);
 // Fills the one "%s" of the format with the text; exclamation icon, caption "Quorda".
 int OkMessageBox(HWND owner, const char* format, const char* text);
+// Shows the outcome's messages in order as MessageBoxBeep would, each box
+// owned by `owner` unless it is told as unowned; a plain beep is beep 0.
+void ShowOutcome(HWND owner, const Outcome& outcome);
 // "Discard unsaved data?" with Yes and No; returns IDYES or IDNO.
 int AskConfirmation(HWND owner);
 // "Quorda - name", or "Quorda - (untitled)" for an empty name.

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/numtext.h"
+#include "core/textfuncs.h"
+
 namespace {
 
 // The lines of the first 25, read one after another; `oldoffset` is where

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
+#include <climits>
+#include <cstdio>
 #include <cstring>
-#include <limits>
-#include <type_traits>
 #include <vector>
 
 #include "core/graph.h"
-#include "core/messagebox.h"
+#include "core/numtext.h"
+#include "core/textfuncs.h"
 #include "files/sig.h"
 #include "files/strings.h"
 #include "files/wav.h"
@@ -20,149 +17,6 @@
 #include "platform/messages.h"
 
 namespace {
-
-// The standard white-space characters, whatever the locale.
-bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipBlanks(std::string_view s, std::size_t i) {
-  while (i < s.size() && isBlank(static_cast<unsigned char>(s[i]))) ++i;
-  return i;
-}
-
-std::size_t skipDigits(std::string_view s, std::size_t i) {
-  while (i < s.size() && isDigit(s[i])) ++i;
-  return i;
-}
-
-// A value too large for a float is held at the largest one.
-float toFloat(double v) {
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
-}
-
-// Powers of ten a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = [] {
-  std::array<double, 23> table{};
-  double p = 1;
-  for (double& entry : table) {
-    entry = p;
-    p *= 10;
-  }
-  return table;
-}();
-
-// The reciprocals of those powers, each rounded once.
-constexpr std::array<double, 23> kReciprocalsOfTen = [] {
-  std::array<double, 23> table{};
-  for (std::size_t k = 0; k < table.size(); ++k) table[k] = 1 / kExactPowersOfTen[k];
-  return table;
-}();
-
-// The 29 bits of a double that a float does not keep.
-constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
-constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
-
-std::uint64_t droppedBits(double v) { return std::bit_cast<std::uint64_t>(v) & kDropped; }
-
-// A quotient taken as a product with the rounded reciprocal lies within two
-// units of the double's last place of the exact quotient: unless it is that
-// close to halfway between two floats, it rounds to the float the exact
-// quotient rounds to.
-bool quotientByProduct(std::uint64_t mantissa, long exponent, float& value) {
-  const double near = static_cast<double>(mantissa) * kReciprocalsOfTen[static_cast<std::size_t>(-exponent)];
-  const std::uint64_t dropped = droppedBits(near);
-  if (dropped + 4 >= kHalfway && dropped <= kHalfway + 4) return false;
-  value = static_cast<float>(near);
-  return true;
-}
-
-// The float nearest to mantissa x 10^exponent when one double operation
-// finds it: both operands are exact, so the double is the exact value rounded
-// once, and a double that is not halfway between two floats rounds to the
-// same float as the exact value does. Halfway cases, values outside the
-// normal floats and long or far numbers are left to the general reader.
-// Within these bounds a non-zero value lies between 1e-22 and 9.1e37, well
-// inside the normal floats.
-bool nearestFloat(std::uint64_t mantissa, long exponent, float& value) {
-  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
-  if (mantissa == 0) {
-    value = 0;
-    return true;
-  }
-  if (exponent < 0 && quotientByProduct(mantissa, exponent, value)) return true;
-  const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
-  const double exact = exponent < 0 ? static_cast<double>(mantissa) / power : static_cast<double>(mantissa) * power;
-  if (droppedBits(exact) == kHalfway) return false;
-  value = static_cast<float>(exact);
-  return true;
-}
-
-// Reads a number at the start of s: an optional sign, digits with an
-// optional decimal point, an optional exponent; rounded once, to the type
-// asked for. A value beyond the type's range is held at its largest, one
-// below its smallest is 0. Returns the characters used, 0 when s does not
-// start with a number.
-template <class T>
-std::size_t readNumber(std::string_view s, T& value) {
-  std::size_t i = 0;
-  const bool negative = i < s.size() && s[i] == '-';
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t start = i;
-  // The digits are gathered as they are passed; more than 19 may wrap,
-  // and then only the general reader is asked.
-  std::uint64_t mantissa = 0;
-  for (; i < s.size() && isDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-  std::size_t digits = i - start, fraction = 0;
-  if (i < s.size() && s[i] == '.') {
-    const std::size_t afterPoint = ++i;
-    for (; i < s.size() && isDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-    fraction = i - afterPoint;
-    digits += fraction;
-  }
-  if (digits == 0) return 0;
-  bool negativeExponent = false;
-  long exponent = 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    negativeExponent = j < s.size() && s[j] == '-';
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && isDigit(s[j])) {
-      for (i = j; i < s.size() && isDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
-      if (negativeExponent) exponent = -exponent;
-    }
-  }
-  T magnitude = 0;
-  bool done = false;
-  if constexpr (std::is_same_v<T, float>)
-    done = digits <= 19 && nearestFloat(mantissa, exponent - static_cast<long>(fraction), magnitude);
-  if (!done) {
-    const std::string_view unsignedPart = s.substr(start, i - start);
-    const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) magnitude = negativeExponent ? 0 : std::numeric_limits<T>::max();
-  }
-  value = negative ? -magnitude : magnitude;
-  return i;
-}
-
-// The standard library's atof and atol: leading blanks, then a number; 0
-// when there is none.
-double plainAtof(std::string_view s) {
-  double value = 0;
-  readNumber(s.substr(skipBlanks(s, 0)), value);
-  return value;
-}
-
-long plainAtol(std::string_view s, long cap) {
-  std::size_t i = skipBlanks(s, 0);
-  const bool negative = i < s.size() && s[i] == '-';
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  long value = 0;
-  for (; i < s.size() && isDigit(s[i]); ++i) value = std::min(cap, value * 10 + (s[i] - '0'));
-  return negative ? -value : value;
-}
 
 // One float conversion of a format: %, an optional width, an optional 'l',
 // one of e E f F g G a A. Returns its length in the format, 0 if it is none.
@@ -178,13 +32,11 @@ std::size_t floatConversion(std::string_view format, std::size_t& width) {
 // delimiter between numbers, or anything else (which makes a line text).
 enum class ByteClass : unsigned char { Other, Numeric, Separator };
 
-constexpr bool isNumeric(int c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'; }
-
 constexpr std::array<ByteClass, 256> kByteClasses = [] {
   std::array<ByteClass, 256> table{};
   for (int c = 0; c < 256; ++c) {
     const bool separator = c == ' ' || (c >= '\t' && c <= '\r') || c == ',';
-    table[static_cast<std::size_t>(c)] = isNumeric(c) ? ByteClass::Numeric : separator ? ByteClass::Separator : ByteClass::Other;
+    table[static_cast<std::size_t>(c)] = isnum(c) ? ByteClass::Numeric : separator ? ByteClass::Separator : ByteClass::Other;
   }
   return table;
 }();
@@ -234,9 +86,10 @@ LineFormat::LineFormat(std::string_view format) {
   int conversions = 0;
   for (std::size_t f = 0; f < format.size();) {
     const char c = format[f];
-    if (isBlank(static_cast<unsigned char>(c))) {
-      if (steps.empty() || steps.back().kind != Kind::Blanks) steps.push_back({Kind::Blanks, 0, 0});
-      ++f;
+    // A run of blanks, however long, matches any run of white space.
+    if (const std::size_t blanks = skipBlanks(format, f); blanks > f) {
+      steps.push_back({Kind::Blanks, 0, 0});
+      f = blanks;
       continue;
     }
     const bool percent = c == '%' && f + 1 < format.size() && format[f + 1] == '%';
@@ -385,17 +238,6 @@ void readLines(TextBytes text, std::int32_t offset, Graph& graph, const DataType
   }
 }
 
-// Powers of ten from 1e-36 to 1e36, as single-precision values.
-constexpr std::array<float, 73> kPowersOfTen = [] {
-  std::array<float, 73> table{};
-  double p = 1e-36;
-  for (float& entry : table) {
-    entry = static_cast<float>(p);
-    p *= 10;
-  }
-  return table;
-}();
-
 }  // namespace
 
 TextBytes bytesOf(const Strings& s) { return TextBytes(s.data(), static_cast<std::size_t>(s.size())); }
@@ -482,106 +324,3 @@ std::int32_t lgetline(std::string& line, TextBytes text) {
   return static_cast<std::int32_t>(length);
 }
 
-float atof2(std::string_view text) {
-  std::string_view copy = text.substr(0, std::min<std::size_t>(text.size(), 36));
-  copy = copy.substr(0, std::min(copy.find('\0'), copy.size()));
-  const std::size_t marker = std::min(copy.find('E'), copy.find('e'));
-  long exponent = 0;
-  if (marker != std::string_view::npos) {
-    exponent = std::clamp(plainAtol(copy.substr(marker + 1), 1000), -36L, 36L);
-    copy = copy.substr(0, marker);
-  }
-  double mantissa = plainAtof(copy);
-  while (std::fabs(mantissa) >= 10) {
-    mantissa /= 10;
-    ++exponent;
-  }
-  while (mantissa != 0 && std::fabs(mantissa) < 1) {
-    mantissa *= 10;
-    --exponent;
-  }
-  // 1e-40 is clamped to an exponent of -36 and must still read as 0.
-  if (exponent <= -36) return 0;
-  if (exponent <= 36) return static_cast<float>(mantissa * kPowersOfTen[static_cast<std::size_t>(exponent + 36)]);
-  return toFloat(mantissa * 1e36 * std::pow(10.0, exponent - 36));
-}
-
-bool isnum(int c) { return isNumeric(c); }
-
-int IsVerbage(std::string_view line) {
-  return std::any_of(line.begin(), line.end(), [](char c) { return !isnum(static_cast<unsigned char>(c)); });
-}
-
-namespace {
-
-// ltrim and rtrim keep the limit of the line buffers they were made for.
-bool fitsLineBuffer(const std::string& text, const char* message) {
-  if (text.size() <= kLineLength + 1) return true;
-  ExclamationBox(0, message);
-  return false;
-}
-
-bool isNumChar(char c) { return isnum(static_cast<unsigned char>(c)); }
-
-}  // namespace
-
-std::string ltrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths")) return text;
-  return std::string(std::find_if(text.begin(), text.end(), isNumChar), text.end());
-}
-
-std::string rtrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths")) return text;
-  return std::string(text.begin(), std::find_if(text.rbegin(), text.rend(), isNumChar).base());
-}
-
-void lstrim(std::string& buff) {
-  buff.erase(0, skipBlanks(buff, 0));
-}
-
-void rstrim(std::string& buff) {
-  std::size_t end = buff.size();
-  while (end > 0 && isBlank(static_cast<unsigned char>(buff[end - 1]))) --end;
-  buff.erase(end);
-}
-
-void CleanUp(std::string& line, std::string_view delimchar) {
-  if (line.empty() || delimchar.empty()) return;
-  const std::string trimmed = rtrim(line);
-  std::string result;
-  std::size_t i = 0;
-  while (i < trimmed.size() && !isNumChar(trimmed[i])) ++i;
-  while (i < trimmed.size()) {
-    while (i < trimmed.size() && isNumChar(trimmed[i])) result += trimmed[i++];
-    std::string run;
-    for (; i < trimmed.size() && !isNumChar(trimmed[i]); ++i)
-      if (isdelim(trimmed[i], delimchar) && run.find(trimmed[i]) == std::string::npos) run += trimmed[i];
-    if (i < trimmed.size()) result += run;
-  }
-  line = result;
-}
-
-void NoDelims(std::string& line, std::string_view delims) {
-  std::erase_if(line, [delims](char c) { return isBlank(static_cast<unsigned char>(c)) || isdelim(c, delims); });
-}
-
-void NoSpace(std::string& line) {
-  std::erase_if(line, [](char c) { return isBlank(static_cast<unsigned char>(c)); });
-}
-
-bool isdelim(int c, std::string_view delims) {
-  return c != 0 && std::any_of(delims.begin(), delims.end(), [c](char d) { return d == static_cast<char>(c); });
-}
-
-int Count(std::string_view s, char c) { return static_cast<int>(std::count(s.begin(), s.end(), c)); }
-
-void Upper(std::string& line) {
-  for (char& c : line)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
-std::int32_t index(std::string_view line, std::string_view srch) {
-  if (line.empty() || srch.empty()) return 0;
-  const std::size_t at = line.find(srch);
-  return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at + 1);
-}

@@ -1,7 +1,6 @@
 // Reading data text: deciding what a block of bytes holds (a WAV sound, a SIG
-// text or a table of one to three numeric columns), reading it into a graph,
-// and the small text functions the rest of the program shares, among them
-// atof2, the parser of every number the user types.
+// text or a table of one to three numeric columns), and reading it into a
+// graph.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -19,8 +18,6 @@ class Strings;
 using TextBytes = std::span<const unsigned char>;
 TextBytes bytesOf(const Strings& s);
 
-// Line buffers hold 512 bytes: a line is handled up to 511 characters.
-constexpr std::size_t kLineLength = 511;
 // The first data line (and a SIG header) must lie within this many lines.
 constexpr int kDetectionLines = 25;
 inline constexpr const char* kDelimiters = " ,\t";
@@ -43,20 +40,3 @@ int lsscanf(std::string_view line, std::string_view format, float* x, float* y, 
 // returns how many bytes to advance to the line after it; 0 at the end of
 // the text (its end or a zero byte).
 std::int32_t lgetline(std::string& line, TextBytes text);
-float atof2(std::string_view text);
-
-// Shared text functions.
-bool isnum(int c);
-int IsVerbage(std::string_view line);
-std::string ltrim(const std::string& text);
-std::string rtrim(const std::string& text);
-void lstrim(std::string& buff);
-void rstrim(std::string& buff);
-void CleanUp(std::string& line, std::string_view delimchar);
-void NoDelims(std::string& line, std::string_view delims);
-void NoSpace(std::string& line);
-bool isdelim(int c, std::string_view delims);
-int Count(std::string_view s, char c);
-void Upper(std::string& line);
-// 1-based position of the first occurrence, 0 when none or either is empty.
-std::int32_t index(std::string_view line, std::string_view srch);

@@ -20,7 +20,7 @@ namespace {
 // The smallest step between x values after sorting; not positive when the
 // graph has fewer than two distinct x.
 float sortedStep(Graph& grph) {
-  sortpoints(grph);
+  ShowOutcome(0, sortpoints(grph));
   return GetDeltaMin(grph, kX);
 }
 
@@ -62,7 +62,10 @@ int refuseText() {
 int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
   const float deltaxmin = sortedStep(grph);
   // A refused resample would leave a uniform-step header over data that are not.
-  if (!(deltaxmin > 0) || !Resample(grph, deltaxmin, owner)) return 0;
+  if (!(deltaxmin > 0)) return 0;
+  const Outcome resampled = Resample(grph, deltaxmin);
+  ShowOutcome(owner, resampled);
+  if (!resampled) return 0;
   const DataType own = grph.getformat();
   const float first = grph.getpoint(0).x;
   grph.setformat(DetermineFormat(DataType(own.dtype, first, deltaxmin, ""), own, ' '));

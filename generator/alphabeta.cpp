@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 #include "platform/cursor.h"
 
 namespace {
@@ -117,22 +115,17 @@ float FindNumR(float start, float incrementguess, float threshold, float value, 
   return findNum(start, incrementguess, threshold, value, a, b);
 }
 
-int FindAlphaBeta(float rise, float decay, float& alpha, float& beta) {
-  if (!(rise > 0) || !(decay > 0)) {
-    ExclamationBox(0, "Error: the rise time and decay time need to be greater than zero.");
-    return 0;
-  }
+Outcome FindAlphaBeta(float rise, float decay, float& alpha, float& beta) {
+  if (!(rise > 0) || !(decay > 0)) return Outcome().fail("Error: the rise time and decay time need to be greater than zero.");
   float a = static_cast<float>(2.3 / decay / 10.0);
   float b = static_cast<float>(4.4 / rise / 10.0);
   const float t = static_cast<float>(-std::log(a / b) / (a + b));
   const Target want{static_cast<float>(t - 2.0 * rise), static_cast<float>(t + 2.0 * decay), rise, decay};
-  if (!(want.tstop > want.tstart)) {
-    ExclamationBox(0, "Internal error in Quorda:FindAlphaBeta():  the stop time should be greater than start time.");
-    return 0;
-  }
+  if (!(want.tstop > want.tstart))
+    return Outcome().fail("Internal error in Quorda:FindAlphaBeta():  the stop time should be greater than start time.");
   const WaitCursor hourglass;
-  if (!CheckCorners(a, b, static_cast<float>(a * 100.0), static_cast<float>(b * 100.0), want)) return 0;
+  if (!CheckCorners(a, b, static_cast<float>(a * 100.0), static_cast<float>(b * 100.0), want)) return Outcome{false, {}};
   alpha = a;
   beta = b;
-  return 1;
+  return {};
 }

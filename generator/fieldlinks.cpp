@@ -5,13 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/messagebox.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
+#include "core/textfuncs.h"
 #include "generator/grids.h"
 #include "generator/notes.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"
-#include "view/numtext.h"
 
 namespace {
 
@@ -115,8 +114,7 @@ void FieldLinks::write(int id, float x) {
 }
 
 void FieldLinks::lockMessage() const {
-  MessageBoxBeep(host_.owner(), "Too many fields are locked to allow modification to this field", szAppName,
-                 MB_ICONINFORMATION);
+  host_.tell(Outcome().fail("Too many fields are locked to allow modification to this field", MB_ICONINFORMATION));
 }
 
 bool FieldLinks::dutyShaped() const { return row_ == kSquareRow || row_ == kTriangleRow; }
@@ -229,10 +227,8 @@ void FieldLinks::readNote(int id) {
   freqField_ = id;
   float f = FindFreq(pitch_, text(id));
   if (f < 0 && value(id) >= 0) {
-    MessageBoxBeep(host_.owner(),
-                   "Error: pitch, octive, or note are not in recognized range.\nPlease try again or see Help for "
-                   "instructions.",
-                   szAppName, MB_ICONEXCLAMATION);
+    host_.tell(Outcome().fail(
+        "Error: pitch, octive, or note are not in recognized range.\nPlease try again or see Help for instructions."));
     setText(id, " ");
     f = 0;
   }

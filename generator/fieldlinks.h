@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "platform/types.h"
+#include "core/outcome.h"
 #include "resources/functbox.h"
 
 constexpr int kNumFields = 15;
@@ -32,8 +32,9 @@ class FieldLinksHost {
   virtual void showOptionChecks(bool option1, bool option2) = 0;
   // Act as if option button 356 or 357 had been pressed.
   virtual void pressOption(int button) = 0;
-  // The owner of the messages.
-  virtual HWND owner() const = 0;
+  // The links have something to tell the user. They say it in the middle
+  // of an edit, between the texts they set, so the host shows it at once.
+  virtual void tell(const Outcome& told) = 0;
 };
 
 class FieldLinks {

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
+#include "core/textfuncs.h"
 
 namespace {
 

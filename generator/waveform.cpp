@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/messagebox.h"
 #include "generator/grids.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"
@@ -99,18 +98,14 @@ float sampleValue(int fnc, const WaveParams& w, const DoubleExpPulse& pulse, flo
   return (w.start <= t && t <= w.stop) ? inWindow(fnc, w, pulse, t) : 0.0f;
 }
 
-void internalError(const char* text) { MessageBoxBeep(0, text, szAppName, MB_ICONSTOP); }
-
-bool rangeIsUsable(const std::vector<float>& range) {
-  if (range.size() % 3 != 0) {
-    internalError("Internal error:  waveform():rsize  field size is not a multiple of 3");
-    return false;
-  }
-  if (range.size() / 3 > kMaxGrids) {
-    internalError("Internal error:  waveform():rsize  field size is larger than an arbitrary value");
-    return false;
-  }
-  return true;
+// The grids come from the dialog's columns, three floats each: any other
+// range is the program's own error.
+Outcome checkRange(const std::vector<float>& range) {
+  if (range.size() % 3 != 0)
+    return Outcome().fail("Internal error:  waveform():rsize  field size is not a multiple of 3", MB_ICONSTOP);
+  if (range.size() / 3 > kMaxGrids)
+    return Outcome().fail("Internal error:  waveform():rsize  field size is larger than an arbitrary value", MB_ICONSTOP);
+  return {};
 }
 
 bool producesPoints(int fnc, const WaveParams& w) {
@@ -128,16 +123,16 @@ bool reserve(Graph& g, std::size_t count) {
 
 }  // namespace
 
-int waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vector<float>& range) {
-  if (w.numpoints < 1 || w.rate == 0) return 1;
-  if (!rangeIsUsable(range)) return 0;
-  if (!producesPoints(fnc, w)) return 1;
+Outcome waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vector<float>& range) {
+  if (w.numpoints < 1 || w.rate == 0) return {};
+  if (Outcome checked = checkRange(range); !checked) return checked;
+  if (!producesPoints(fnc, w)) return {};
   const std::vector<SampleGrid> grids =
       range.empty() ? std::vector<SampleGrid>{{w.start, w.rate, w.numpoints, 0}} : GridsFromRange(range);
   const std::vector<float> times = MergedTimes(grids, std::max(0, kMaxCapacity - 1 - tmpgraph.numelements()));
-  if (times.empty()) return 1;
-  if (!reserve(tmpgraph, times.size())) return 0;
+  if (times.empty()) return {};
+  if (!reserve(tmpgraph, times.size())) return Outcome{false, {}};
   const DoubleExpPulse pulse(w.field1, w.field2);
   for (float t : times) tmpgraph.addpoint(Points(t, sampleValue(fnc, w, pulse, t), 0, 0));
-  return 1;
+  return {};
 }

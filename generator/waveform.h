@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/graph.h"
+#include "core/outcome.h"
 #include "resources/functbox.h"
 
 // The waveform codes: the first column's function buttons.
@@ -36,6 +37,6 @@ struct WaveParams {
 // grid: first time, spacing, number of samples), or of the default grid
 // (start, rate, numpoints) when range is empty. The room is reserved once for
 // the merged count; when the result would pass the graph's memory limit the
-// limit is reported once and nothing is appended. Returns 1, or 0 after a
-// message.
-int waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vector<float>& range);
+// limit is reported once and nothing is appended. Fails on that limit and on
+// a range that is not made of whole grids, which it tells.
+Outcome waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vector<float>& range);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/draw.h"
 #include "view/plotview.h"
 
 namespace {
@@ -30,10 +31,10 @@ class Painter {
  public:
   Painter(Graph& graph, DeviceContext* dc, const PlotView& view) : graph(graph), dc(dc), view(view) {}
   void current() {
-    if (dc) graph.drawsel(*dc, view);
+    if (dc) drawsel(*dc, graph, view);
   }
   void uncurrent() {
-    if (dc) graph.undrawsel(*dc, view, 1);
+    if (dc) undrawsel(*dc, graph, view, 1);
   }
   // The point becomes current and marked, and is drawn so.
   void mark(std::int32_t i) {

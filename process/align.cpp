@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 #include "process/sort.h"
 
 namespace {
@@ -22,9 +20,7 @@ float lastX(const Graph& g) { return g.getpoint(g.numelements() - 1).x; }
 float minX(const Graph& g) { return g.getpoint(g.GMin(kX)).x; }
 float maxX(const Graph& g) { return g.getpoint(g.GMax(kX)).x; }
 
-void sortByX(Graph& g) {
-  if (!g.issorted(kX)) Sort(g);
-}
+Outcome sortByX(Graph& g) { return g.issorted(kX) ? Outcome{} : Sort(g); }
 
 // A graph lying wholly left of the other drops to zero after its data and
 // stays zero up to where the other begins.
@@ -115,10 +111,10 @@ Points LinInterp(const Points& p1, float x, const Points& p2) {
   return out;
 }
 
-void Alignment(Graph& grph1, Graph& grph2) {
-  if (grph1.numelements() < 2 || grph2.numelements() < 2) return;
-  sortByX(grph1);
-  sortByX(grph2);
+Outcome Alignment(Graph& grph1, Graph& grph2) {
+  if (grph1.numelements() < 2 || grph2.numelements() < 2) return {};
+  Outcome outcome = sortByX(grph1);
+  outcome.append(sortByX(grph2));
   grph1.unselectall();
   grph2.unselectall();
   const float min1 = minX(grph1), max1 = maxX(grph1), min2 = minX(grph2), max2 = maxX(grph2);
@@ -132,6 +128,7 @@ void Alignment(Graph& grph1, Graph& grph2) {
   removeDoubledPads(grph1);
   removeDoubledPads(grph2);
   if (grph1.numelements() != grph2.numelements())
-    ExclamationBox(0, "Internal Processing Error:  data not aligned correctly for selected operation.\n"
-                   "Results will be incorrect.");
+    outcome.tellUnowned("Internal Processing Error:  data not aligned correctly for selected operation.\n"
+                        "Results will be incorrect.");
+  return outcome;
 }

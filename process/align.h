@@ -2,6 +2,7 @@
 // pairing by index pairs equal abscissas.
 #pragma once
 #include "core/graph.h"
+#include "core/outcome.h"
 
 // Rewrites both graphs (each with two points or more; otherwise nothing
 // happens) so that they hold the same sorted abscissas over the union of
@@ -9,9 +10,9 @@
 // abscissa of one that the other lacks is inserted into the other with
 // linearly interpolated y and z. Data points are kept where a zero pad meets
 // them. All marks and the current points are dropped. When the two still
-// differ in length (a graph with doubled abscissas of its own) a box says
-// the results will be incorrect.
-void Alignment(Graph& grph1, Graph& grph2);
+// differ in length (a graph with doubled abscissas of its own) the outcome
+// tells that the results will be incorrect; it succeeds all the same.
+Outcome Alignment(Graph& grph1, Graph& grph2);
 
 // (x, y, z, 0) with y and z interpolated between p1 and p2.
 Points LinInterp(const Points& p1, float x, const Points& p2);

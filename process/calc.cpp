@@ -6,8 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 #include "process/remembered.h"
 #include "process/sort.h"
 
@@ -129,9 +127,9 @@ std::function<Points(const Points&)> swapOf(const Points& pair) {
 }
 
 void transformOrTell(Graph& g, const std::function<Points(const Points&)>& f, RememberedPoint& current,
-                     const char* undefined) {
+                     const char* undefined, Outcome& told) {
   if (f) transformAll(g, f, current);
-  else ExclamationBox(0, undefined);
+  else told.tellUnowned(undefined);
 }
 
 bool isRangeInstruction(std::string_view instruction) {
@@ -149,19 +147,20 @@ bool runRangeInstruction(std::string_view instruction, Graph& g, const Graph& ot
   return true;
 }
 
-void runPointInstruction(std::string_view instruction, Graph& g, const Arguments& a, RememberedPoint& current) {
+void runPointInstruction(std::string_view instruction, Graph& g, const Arguments& a, RememberedPoint& current,
+                         Outcome& told) {
   if (instruction == "FLIP") {
     transformOrTell(g, flipOf(a), current,
-                    "Internal error: undefined 'contraint' argument in call to Quorda:calc('FLIP',...,constraint)");
+                    "Internal error: undefined 'contraint' argument in call to Quorda:calc('FLIP',...,constraint)", told);
   } else if (instruction == "SWAP") {
     transformOrTell(g, swapOf(a.constraint), current,
-                    "Internal error: undefined 'contraint' argument in call to Quorda:calc('SWAP',...,constraint)");
+                    "Internal error: undefined 'contraint' argument in call to Quorda:calc('SWAP',...,constraint)", told);
   } else if (instruction == "R2P") {
     transformAll(g, [&](const Points& p) { return Rect2Polar(p, a.degree); }, current);
   } else if (instruction == "P2R") {
     transformAll(g, [&](const Points& p) { return Polar2Rect(p, a.degree); }, current);
   } else {
-    ExclamationBox(0, "Internal error: undefined instruction passed to Quorda:calc()");
+    told.tellUnowned("Internal error: undefined instruction passed to Quorda:calc()");
   }
 }
 
@@ -172,7 +171,7 @@ const Graph& nullgraph() {
 
 // The marked points alone in Edit mode with more than one of them, else the
 // whole graph.
-int onMarkedOrAll(Graph& graph, bool autoSort, const std::function<int(Graph&)>& operation) {
+int onMarkedOrAll(Graph& graph, bool autoSort, Outcome& told, const std::function<int(Graph&)>& operation) {
   int changed;
   if (graph.mode() == kEditMode && graph.isnumselg1()) {
     Graph marked;
@@ -184,20 +183,20 @@ int onMarkedOrAll(Graph& graph, bool autoSort, const std::function<int(Graph&)>&
   } else {
     changed = operation(graph);
   }
-  if (autoSort) sortpoints(graph);
+  if (autoSort) told.append(sortpoints(graph));
   return changed;
 }
 
-int convertAll(const char* instruction, Graph& graph, float degree, bool autoSort) {
-  const int changed = calc(instruction, graph, nullgraph(), 0, 0, 0, Points(), degree);
-  if (autoSort) sortpoints(graph);
+int convertAll(const char* instruction, Graph& graph, float degree, bool autoSort, Outcome& told) {
+  const int changed = calc(instruction, graph, nullgraph(), 0, 0, 0, Points(), degree, told);
+  if (autoSort) told.append(sortpoints(graph));
   return changed;
 }
 
 }  // namespace
 
 int calc(const char* command, Graph& thegraph, const Graph& theothergraph, float start, float stop, float amount,
-         const Points& constraint, float degree) {
+         const Points& constraint, float degree, Outcome& told) {
   const std::string_view instruction(command);
   if (thegraph.numelements() == 0) {
     if (instruction == "ADD") thegraph = theothergraph;
@@ -209,23 +208,28 @@ int calc(const char* command, Graph& thegraph, const Graph& theothergraph, float
   if (isRangeInstruction(instruction)) {
     if (!runRangeInstruction(instruction, thegraph, theothergraph, a)) return 0;
   } else {
-    runPointInstruction(instruction, thegraph, a, current);
+    runPointInstruction(instruction, thegraph, a, current, told);
   }
   current.reselect(thegraph);
   return 1;
 }
 
-int FlipValues(Graph& graph, const Points& axis, bool autoSort) {
-  return onMarkedOrAll(graph, autoSort, [&](Graph& g) {
+int FlipValues(Graph& graph, const Points& axis, bool autoSort, Outcome& told) {
+  return onMarkedOrAll(graph, autoSort, told, [&](Graph& g) {
     const float start = valueAlong(g, g.GMin(axis), axis);
     const float stop = valueAlong(g, g.GMax(axis), axis);
-    return calc("FLIP", g, nullgraph(), start, stop, 0, axis, kDegree);
+    return calc("FLIP", g, nullgraph(), start, stop, 0, axis, kDegree, told);
   });
 }
 
-int SwapAxes(Graph& graph, const Points& pair, bool autoSort) {
-  return onMarkedOrAll(graph, autoSort, [&](Graph& g) { return calc("SWAP", g, nullgraph(), 0, 0, 0, pair, kDegree); });
+int SwapAxes(Graph& graph, const Points& pair, bool autoSort, Outcome& told) {
+  return onMarkedOrAll(graph, autoSort, told,
+                       [&](Graph& g) { return calc("SWAP", g, nullgraph(), 0, 0, 0, pair, kDegree, told); });
 }
 
-int RectToPolar(Graph& graph, float degree, bool autoSort) { return convertAll("R2P", graph, degree, autoSort); }
-int PolarToRect(Graph& graph, float degree, bool autoSort) { return convertAll("P2R", graph, degree, autoSort); }
+int RectToPolar(Graph& graph, float degree, bool autoSort, Outcome& told) {
+  return convertAll("R2P", graph, degree, autoSort, told);
+}
+int PolarToRect(Graph& graph, float degree, bool autoSort, Outcome& told) {
+  return convertAll("P2R", graph, degree, autoSort, told);
+}

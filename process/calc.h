@@ -3,6 +3,7 @@
 // generator's ways of merging work.
 #pragma once
 #include "core/graph.h"
+#include "core/outcome.h"
 
 // Applies one instruction to `thegraph`:
 //   "ADD", "ENVELOPE"  combine the points whose value along `constraint` lies
@@ -21,30 +22,32 @@
 // along with its point (ranges: made current by its former coordinates).
 // An empty `thegraph` becomes a copy of `theothergraph` for "ADD" and stays
 // empty otherwise; a range that holds no point changes nothing but the
-// cleared marks. Unknown instructions and constraints are told in a box.
+// cleared marks. Unknown instructions and constraints are told in `told`.
 // Returns 1 when the caller must count the data as changed, 0 after the
 // early returns (empty graph, empty range).
 int calc(const char* command, Graph& thegraph, const Graph& theothergraph, float start, float stop, float amount,
-         const Points& constraint, float degree);
+         const Points& constraint, float degree, Outcome& told);
 
 // Edit menu Flip Values along kX, kY or kZ and Swap Axes of a pair as for
 // "SWAP": in Edit mode with two or more marked points the marked points
 // alone, mirrored within their own range (or swapped), moved to the end and
 // marked again; otherwise the whole graph within its range. The graph is
-// sorted afterwards when `autoSort` is on. Returns 1 when the data changed.
-// The caller shows the wait cursor, repaints the window and tells the zoom
-// window and the position box (141) when they are open.
-int FlipValues(Graph& graph, const Points& axis, bool autoSort);
-int SwapAxes(Graph& graph, const Points& pair, bool autoSort);
+// sorted afterwards when `autoSort` is on. Returns 1 when the data changed;
+// what there is to tell goes into `told`. The caller shows the wait cursor,
+// shows `told`, repaints the window and tells the zoom window and the
+// position box (141) when they are open.
+int FlipValues(Graph& graph, const Points& axis, bool autoSort, Outcome& told);
+int SwapAxes(Graph& graph, const Points& pair, bool autoSort, Outcome& told);
 
 // Utility menu Rect to Polar / Polar to Rect on the whole graph, sorted
-// afterwards when `autoSort` is on; 1 when the data changed. The caller
-// shows the wait cursor, then switches the data type (command 57 after
+// afterwards when `autoSort` is on; 1 when the data changed, what there is
+// to tell in `told`. The caller shows the wait cursor, then `told`, then
+// switches the data type (command 57 after
 // Rect to Polar, 56 after Polar to Rect), tells the position box (148 when a
 // point is current in Edit mode, else 149), repaints and tells the zoom
 // window (141).
-int RectToPolar(Graph& graph, float degree, bool autoSort);
-int PolarToRect(Graph& graph, float degree, bool autoSort);
+int RectToPolar(Graph& graph, float degree, bool autoSort, Outcome& told);
+int PolarToRect(Graph& graph, float degree, bool autoSort, Outcome& told);
 
 // The pairs Swap Axes names.
 inline const Points kSwapXY{1, 1, 0, 0};

@@ -6,8 +6,6 @@
 #include <limits>
 #include <optional>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 #include "process/sort.h"
 
 namespace {
@@ -123,48 +121,37 @@ Walk walkSegments(const Graph& grph, float delta, Graph& out) {
   return Walk::Done;
 }
 
-void tooManyPoints(HWND owner) {
-  MessageBoxBeep(owner,
-                 "There seem to be too many points using this resample size.\n"
-                 "Look for 2 points that are VERY close together.",
-                 szAppName, MB_ICONINFORMATION);
+Outcome tooManyPoints() {
+  return Outcome().fail("There seem to be too many points using this resample size.\n"
+                        "Look for 2 points that are VERY close together.",
+                        MB_ICONINFORMATION);
 }
 
-void outOfMemory(HWND owner) {
-  MessageBoxBeep(owner, "Cannot allocate enough memory in Quorda:Resample()", szAppName, MB_OK);
-}
+Outcome outOfMemory() { return Outcome().fail("Cannot allocate enough memory in Quorda:Resample()", MB_OK); }
 
 }  // namespace
 
-int Resample(Graph& grph, float delta, HWND owner) {
+Outcome Resample(Graph& grph, float delta) {
   const std::int32_t n = grph.numelements();
-  if (n < 2 || delta == 0) return 1;
+  if (n < 2 || delta == 0) return {};
   delta = std::fabs(delta);
   // The estimate only reserves room; it spans the data in either direction.
   const float estimate = std::trunc(std::fabs(grph.getpoint(n - 1).x - grph.getpoint(0).x) / delta + 1);
-  if (!(estimate <= static_cast<float>(kResampleLimit))) {
-    tooManyPoints(owner);
-    return 0;
-  }
+  if (!(estimate <= static_cast<float>(kResampleLimit))) return tooManyPoints();
   // A graph filled by appending never uses its last two slots, and the input's
   // last point may follow the estimated samples: with this room a sorted input
   // is resampled without growing the result.
   Graph scratch;
-  if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) {
-    outOfMemory(owner);
-    return 0;
-  }
+  if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) return outOfMemory();
   scratch.setheader(grph);
   switch (walkSegments(grph, delta, scratch)) {
     case Walk::Done:
       grph = scratch;
-      return 1;
+      return {};
     case Walk::StepTooFine:
-      tooManyPoints(owner);
-      return 0;
+      return tooManyPoints();
     case Walk::OutOfRoom:
-      outOfMemory(owner);
-      return 0;
+      return outOfMemory();
   }
-  return 0;
+  return Outcome{false, {}};
 }

@@ -3,8 +3,6 @@
 #include <new>
 #include <optional>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 #include "process/remembered.h"
 #include "process/sort.h"
 
@@ -149,20 +147,17 @@ int smooth(Graph& grph) {
   return 1;
 }
 
-bool SmoothGraph(Graph& grph, HWND owner) {
-  if (!sortpoints(grph)) {
-    ExclamationBox(owner, "Error: smoothing operation not initiated, not enough memory");
-    return false;
-  }
+Outcome SmoothGraph(Graph& grph) {
+  Outcome outcome = sortpoints(grph);
+  if (!outcome) return outcome.fail("Error: smoothing operation not initiated, not enough memory");
   const RememberedPoint current(grph);
   grph.removedup(kX);
-  if (!smooth(grph)) ExclamationBox(owner, "Error: smoothing operation not completed, not enough memory");
+  if (!smooth(grph)) outcome.tell("Error: smoothing operation not completed, not enough memory");
   current.reselect(grph);
-  return true;
+  return outcome;
 }
 
-void UnsmoothGraph(Graph& grph, bool autoSort, const std::function<void(const Graph&)>& eraseMarked) {
-  if (autoSort) sortpoints(grph);
+void UnsmoothGraph(Graph& grph, const std::function<void(const Graph&)>& eraseMarked) {
   const std::int32_t n = grph.numelements();
   const RememberedPoint current(grph);
   grph.unselectall();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/graph.h"
-#include "platform/types.h"
+#include "core/outcome.h"
 
 // An end slope above this selects a free end (zero second derivative).
 constexpr float kFreeEnd = 9.9e29f;
@@ -27,19 +27,20 @@ int smooth(Graph& grph);
 // Smooth as the user asks for it: sorts the graph (whatever the Autosort
 // switch says), removes the points that repeat the abscissa before them,
 // refines it and makes the point current again that was current before.
-// Failures are told in a box owned by `owner`. Returns false when even the
-// sort failed: then nothing else has been done. On true the caller
-// repaints the whole window, tells the position box (148 when a point is
-// current in Edit mode, else 149) and the zoom window (141), and counts the
-// data as changed, also when the refinement itself failed.
-bool SmoothGraph(Graph& grph, HWND owner);
+// Fails when even the sort failed: then nothing else has been done. On
+// success the caller repaints the whole window, tells the position box (148
+// when a point is current in Edit mode, else 149) and the zoom window (141),
+// and counts the data as changed, also when the refinement itself failed
+// (which the outcome tells).
+Outcome SmoothGraph(Graph& grph);
 
 // Unsmooth: deletes the points with odd index between the first and the
-// last, after sorting when `autoSort` is on, and makes the point nearest to
-// the former current point current again. `eraseMarked` is called for each
+// last, and makes the point nearest to the former current point current
+// again. Under Autosort the caller sorts first, and shows what the sort has
+// to tell before anything is erased. `eraseMarked` is called for each
 // point to be deleted while it is the current point, so that the caller can
 // erase it from the screen. The caller then draws the current point's
 // highlight, tells the position box (148/149 as for Smooth), repaints the
 // whole window only in Line mode (its lines must be redrawn), tells the zoom
 // window (141) and counts the data as changed.
-void UnsmoothGraph(Graph& grph, bool autoSort, const std::function<void(const Graph&)>& eraseMarked = {});
+void UnsmoothGraph(Graph& grph, const std::function<void(const Graph&)>& eraseMarked = {});

@@ -9,8 +9,6 @@
 #include <new>
 
 #include "core/memblock.h"
-#include "core/messagebox.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -223,12 +221,12 @@ void reportSortStackFailure(long numpoints) {
   std::fflush(stdout);
 }
 
-int Sort(Graph& grph) {
+Outcome Sort(Graph& grph) {
   const std::int32_t n = grph.numelements();
   const std::unique_ptr<std::int32_t[]> istack = allocateStack(n);
   if (!istack) {
     reportSortStackFailure(n);
-    return 0;
+    return Outcome{false, {}};
   }
   Points* const points = grph.points();
   std::int32_t l = 1, ir = n, jstack = 0;
@@ -236,7 +234,7 @@ int Sort(Graph& grph) {
   for (;;) {
     if (ir - l < kInsertionLimit) {
       insertionSort(points, l - 1, ir - 1);
-      if (jstack == 0) return 1;
+      if (jstack == 0) return {};
       ir = *address(istack.get(), jstack);
       l = *address(istack.get(), jstack - 1);
       jstack -= 2;
@@ -246,10 +244,7 @@ int Sort(Graph& grph) {
     const std::int32_t i =
         (ir - l + 1 <= kBitRange ? partitionByBits(points, l - 1, ir - 1, pivot) : Partition(points, l - 1, ir - 1, pivot).run()) + 1;
     jstack += 2;
-    if (jstack > n) {
-      ExclamationBox(0, "Internal Error: Local buffer memory size exceeded in Quorda:Sort()");
-      return 0;
-    }
+    if (jstack > n) return Outcome{false, {}}.tellUnowned("Internal Error: Local buffer memory size exceeded in Quorda:Sort()");
     // Push the longer part, go on with the shorter: the stack stays shallow.
     if (ir - i >= i - l) {
       *address(istack.get(), jstack) = ir;
@@ -263,10 +258,10 @@ int Sort(Graph& grph) {
   }
 }
 
-int sortpoints(Graph& grph) {
+Outcome sortpoints(Graph& grph) {
   const bool hadCurrent = grph.isselected();
   const Points current = grph.getpoint(grph.getselected());
-  const int result = grph.issorted(kX) ? 1 : Sort(grph);
+  Outcome result = grph.issorted(kX) ? Outcome{} : Sort(grph);
   if (hadCurrent) grph.selectpoint(current);
   return result;
 }

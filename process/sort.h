@@ -1,14 +1,16 @@
 // Putting a graph in order of increasing x, and measuring that order.
 #pragma once
 #include "core/graph.h"
+#include "core/outcome.h"
 
 // In-place quicksort by x with a reproducible pseudo-random pivot; whole
-// points move, marks included. Not stable. 1 on success, 0 when the work
-// stack could not be had (the graph is then unchanged or partly sorted).
-int Sort(Graph& grph);
+// points move, marks included. Not stable. Fails when the work stack could
+// not be had (the graph is then unchanged or partly sorted).
+Outcome Sort(Graph& grph);
 // Sorts only when the graph is out of order, and keeps the same point
-// current across the reordering. 1 when already sorted, else Sort's result.
-int sortpoints(Graph& grph);
+// current across the reordering. Success when already sorted, else Sort's
+// outcome.
+Outcome sortpoints(Graph& grph);
 // The smallest non-zero absolute step between consecutive values along the
 // direction, in index order; 0 with fewer than two distinct neighbours.
 float GetDeltaMin(const Graph& grph, const Points& comparison);

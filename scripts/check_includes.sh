@@ -6,10 +6,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# platform/headless and platform/recording sit beside the interfaces (the
-# recording one serves the tests only); batch/, the command-line tool, runs
-# the window room without Qt.
-ROOMS=(platform platform/headless platform/recording core resources sound process files settings view interact generator paste window batch platform/qt app)
+# The order is the one rooms.txt lists (its first word a line), which the
+# build follows too.
+mapfile -t ROOMS < <(awk '/^[^#]/ { print $1 }' rooms.txt)
+for room in "${ROOMS[@]}"; do
+  [[ -d $room ]] || { echo "rooms.txt names $room/, which is no folder" >&2; exit 1; }
+done
 
 rank_of() {  # the rank of the room a path lies in; the longest room name wins
   local path=$1 best=-1 len=0 i

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "core/messagebox.h"
-
 namespace {
 
 constexpr std::size_t kFormatListLimit = 487;
@@ -50,9 +48,9 @@ std::string FormatListText(const std::string& devicename, std::uint32_t dwFormat
   return text;
 }
 
-void ReportDeviceFailure(HWND owner, MMRESULT result, std::initializer_list<ResultText> texts) {
+const char* DeviceFailureText(MMRESULT result, std::initializer_list<ResultText> texts) {
   const ResultText* chosen = std::prev(texts.end());
   for (const ResultText& t : texts)
     if (t.result == result) chosen = &t;
-  ExclamationBox(owner, chosen->text);
+  return chosen->text;
 }

@@ -30,6 +30,6 @@ struct ResultText {
   const char* text;
 };
 
-// The exclamation box for a failed device call: the text of its result,
-// else the last entry's, which stands for any other result.
-void ReportDeviceFailure(HWND owner, MMRESULT result, std::initializer_list<ResultText> texts);
+// What to tell of a failed device call: the text of its result, else the
+// last entry's, which stands for any other result.
+const char* DeviceFailureText(MMRESULT result, std::initializer_list<ResultText> texts);

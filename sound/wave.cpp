@@ -9,7 +9,6 @@
 #include <new>
 
 #include "core/graph.h"
-#include "core/messagebox.h"
 #include "platform/messages.h"
 #include "platform/waveout.h"
 #include "sound/playback.h"
@@ -147,27 +146,24 @@ void Wave::addpoint(float thex) {
     store(array1, thex);
 }
 
-bool Wave::Convert(const Graph& thegraph) {
-  if (samplerate <= 0) return false;
+Outcome Wave::Convert(const Graph& thegraph) {
+  Outcome told{false, {}};
+  if (samplerate <= 0) return told;
   const float span = thegraph.getpoint(thegraph.numelements() - 1).x - thegraph.getpoint(0).x;
   const std::int32_t k = sampleCount(samplerate * span + 2);
   empty();
-  if (maxsizePtsBuf < k && !Resize(k, 0)) return false;
-  if (k <= 0) return false;
-  const std::int32_t made = Resample(thegraph, 1.0f / samplerate);
+  if (maxsizePtsBuf < k && !Resize(k, 0)) return told;
+  if (k <= 0) return told;
+  const std::int32_t made = Resample(thegraph, 1.0f / samplerate, told);
   if (!made) empty();
-  return made > 0 && numpoints == made;
+  told.ok = made > 0 && numpoints == made;
+  return told;
 }
 
-Wave& Wave::operator=(const Graph& thegraph) {
-  Convert(thegraph);
-  return *this;
-}
-
-std::int32_t Wave::Resample(const Graph& grph, float delta) {
+std::int32_t Wave::Resample(const Graph& grph, float delta, Outcome& told) {
   if (grph.numelements() < 2 || delta <= 0) return 0;
   if (grph.getformat().IsFS()) {
-    ExclamationBox(0, "Internal Error: playing complex data is not implemented yet");
+    told.tellUnowned("Internal Error: playing complex data is not implemented yet");
     return 0;
   }
   const float grphmax = grph.getpoint(grph.GMax(kY)).y;
@@ -197,11 +193,11 @@ std::int32_t Wave::Resample(const Graph& grph, float delta) {
 }
 
 std::optional<WaveFormat> Wave::setwaveformat(int format, int channels, std::int32_t samp_per_sec, int bit_samp_chan,
-                                              HWND owner) {
+                                              Outcome* told) {
   const std::int32_t rate = mappedRate(samp_per_sec);
   if (bit_samp_chan != 8 && bit_samp_chan != 16) return std::nullopt;
   if (rate == 0) {
-    ExclamationBox(owner, "Internal Error: sampling rate set incorrectly in call to setwaveformat()");
+    if (told) told->fail("Internal Error: sampling rate set incorrectly in call to setwaveformat()");
     return std::nullopt;
   }
   samplerate = rate;
@@ -215,10 +211,10 @@ std::optional<WaveFormat> Wave::setwaveformat(int format, int channels, std::int
 
 // A record without channels or rate names no width: it is refused like any
 // width other than 8 or 16 bits.
-std::optional<WaveFormat> Wave::setwaveformat(const WaveFormat& wf, HWND owner) {
+std::optional<WaveFormat> Wave::setwaveformat(const WaveFormat& wf, Outcome* told) {
   if (wf.nChannels == 0 || wf.nSamplesPerSec == 0) return std::nullopt;
   const auto bits = static_cast<int>(wf.nAvgBytesPerSec * 8 / wf.nChannels / wf.nSamplesPerSec);
-  return setwaveformat(wf.wFormatTag, wf.nChannels, static_cast<std::int32_t>(wf.nSamplesPerSec), bits, owner);
+  return setwaveformat(wf.wFormatTag, wf.nChannels, static_cast<std::int32_t>(wf.nSamplesPerSec), bits, told);
 }
 
 WaveFormat Wave::getwaveformat() const {
@@ -231,8 +227,8 @@ WaveFormat Wave::getwaveformat() const {
   return wf;
 }
 
-std::optional<PcmWaveFormat> Wave::setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, HWND owner) {
-  if (!setwaveformat(1, chan, rate, bitpsamp, owner)) return std::nullopt;
+std::optional<PcmWaveFormat> Wave::setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, Outcome* told) {
+  if (!setwaveformat(1, chan, rate, bitpsamp, told)) return std::nullopt;
   return getpcmwaveformat();
 }
 
@@ -240,8 +236,8 @@ PcmWaveFormat Wave::getpcmwaveformat() const {
   return PcmWaveFormat{getwaveformat(), static_cast<std::uint16_t>(bitspersample)};
 }
 
-int Wave::play(HWAVEOUT hWaveOut, WaveBlock& block) const {
-  if (numpoints == 0 || numchannels < 1 || bitspersample < 8 || reps < 1) return 1;
+Outcome Wave::play(HWAVEOUT hWaveOut, WaveBlock& block) const {
+  if (numpoints == 0 || numchannels < 1 || bitspersample < 8 || reps < 1) return {};
   const auto* first = bytesize == 2 ? reinterpret_cast<const unsigned char*>(array2.data())
                                     : reinterpret_cast<const unsigned char*>(array1.data());
   block.samples.assign(first, first + bytecount());
@@ -251,18 +247,16 @@ int Wave::play(HWAVEOUT hWaveOut, WaveBlock& block) const {
   hdr.dwBufferLength = static_cast<std::uint32_t>(numpoints * numchannels * bitspersample / 8);
   hdr.dwFlags = WHDR_BEGINLOOP | WHDR_ENDLOOP;
   hdr.dwLoops = static_cast<std::uint32_t>(reps);
-  if (const MMRESULT r = waveOut().waveOutPrepareHeader(hWaveOut, hdr)) {
-    ReportDeviceFailure(0, r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle during sound header preparation"},
-                            {MMSYSERR_NOMEM, "Internal Error: not enough memory or handle locked during sound header preparation"},
-                            {MMSYSERR_ERROR, "Error: error when preparing sound output device; unknown error"}});
-    return 0;
-  }
-  if (const MMRESULT r = waveOut().waveOutWrite(hWaveOut, hdr)) {
-    ReportDeviceFailure(0, r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle"},
-                            {WAVERR_UNPREPARED, "Internal Error: sound device header not prepared"},
-                            {MMSYSERR_ERROR, "Error: error when writing to sound output device; unknown error"}});
-    return 0;
-  }
+  if (const MMRESULT r = waveOut().waveOutPrepareHeader(hWaveOut, hdr))
+    return Outcome{false, {}}.tellUnowned(
+        DeviceFailureText(r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle during sound header preparation"},
+                              {MMSYSERR_NOMEM, "Internal Error: not enough memory or handle locked during sound header preparation"},
+                              {MMSYSERR_ERROR, "Error: error when preparing sound output device; unknown error"}}));
+  if (const MMRESULT r = waveOut().waveOutWrite(hWaveOut, hdr))
+    return Outcome{false, {}}.tellUnowned(
+        DeviceFailureText(r, {{MMSYSERR_INVALHANDLE, "Internal Error: invalid sound device handle"},
+                              {WAVERR_UNPREPARED, "Internal Error: sound device header not prepared"},
+                              {MMSYSERR_ERROR, "Error: error when writing to sound output device; unknown error"}}));
   block.device = hWaveOut;
-  return 1;
+  return {};
 }

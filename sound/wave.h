@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/outcome.h"
 #include "platform/types.h"
 #include "platform/waveout.h"
 
@@ -54,24 +55,26 @@ class Wave {
   void getpoint(std::int32_t theindex, Squeek& rtnval) const;
   void addpoint(float thex);
 
-  // The graph, sorted by x, resampled at the sample rate. true when that
+  // The graph, sorted by x, resampled at the sample rate. Done when that
   // gave samples and the buffer held every one of them; what a refusal or
-  // the memory limit left behind is not the graph's sound.
-  bool Convert(const Graph& thegraph);
-  // The same for the player, which plays whatever samples were made.
-  Wave& operator=(const Graph& thegraph);
+  // the memory limit left behind is not the graph's sound, though the
+  // player plays whatever samples were made.
+  Outcome Convert(const Graph& thegraph);
   // Appends the graph's samples at the step `delta`: how many the walk
-  // made, some of them perhaps dropped by a full buffer; 0 when refused.
-  std::int32_t Resample(const Graph& grph, float delta);
+  // made, some of them perhaps dropped by a full buffer; 0 when refused,
+  // and a refusal of the data is told in `told`.
+  std::int32_t Resample(const Graph& grph, float delta, Outcome& told);
 
   // Rates are given as 11025, 22050, 44100 or their near forms (11, 11000,
-  // 11264, ...); any other is refused with a message to the owner window and
-  // changes nothing. Widths other than 8 and 16 bits are refused silently.
+  // 11264, ...); any other is refused, told in `told`, and changes nothing.
+  // Widths other than 8 and 16 bits are refused silently. A caller that
+  // copies a rate another Wave holds, which is always one of the three,
+  // may pass no `told`.
   std::optional<WaveFormat> setwaveformat(int format, int channels, std::int32_t samp_per_sec, int bit_samp_chan,
-                                          HWND owner);
-  std::optional<WaveFormat> setwaveformat(const WaveFormat& wf, HWND owner);
+                                          Outcome* told);
+  std::optional<WaveFormat> setwaveformat(const WaveFormat& wf, Outcome* told);
   WaveFormat getwaveformat() const;
-  std::optional<PcmWaveFormat> setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, HWND owner);
+  std::optional<PcmWaveFormat> setpcmwaveformat(int chan, std::int32_t rate, int bitpsamp, Outcome* told);
   PcmWaveFormat getpcmwaveformat() const;
 
   std::int32_t getsamplerate() const { return samplerate; }
@@ -86,10 +89,10 @@ class Wave {
   // The bytes of the samples in use, as the device takes them.
   std::size_t bytecount() const { return static_cast<std::size_t>(numpoints) * static_cast<std::size_t>(bytesize); }
   // Hands the samples, copied into the block, to the open device as one
-  // buffer looped `reps` times. 1 when the buffer was written or there was
-  // nothing to play (the header is then not in the device's queue), 0 after
-  // a message when preparing or writing failed.
-  int play(HWAVEOUT hWaveOut, WaveBlock& block) const;
+  // buffer looped `reps` times. Done when the buffer was written or there
+  // was nothing to play (the header is then not in the device's queue);
+  // failed, with a message no window owns, when preparing or writing failed.
+  Outcome play(HWAVEOUT hWaveOut, WaveBlock& block) const;
 
  private:
   template <class Sample>

@@ -1,8 +1,8 @@
 #include "view/button.h"
 
+#include "core/numtext.h"
 #include "platform/windows.h"
 #include "view/mapping.h"
-#include "view/numtext.h"
 
 Button::~Button() { deletebutton(*this); }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "view/numtext.h"
+#include "core/numtext.h"
+
 
 namespace {
 

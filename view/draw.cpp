@@ -183,56 +183,59 @@ void Grid::draw(DeviceContext& dc, const PlotView& view) const {
   dc.lineTo(PixelTrunc(rect.right), PixelTrunc(point.y));
 }
 
-void Graph::draw(DeviceContext& dc, const PlotView& view, int bCirclize, const ColorRefs& color) const {
+void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize, const ColorRefs& color) {
   const DrawingTools& t = view.tools;
-  const ColorRefs* modeColour = ModeColour(wmode, t.RGBPoint, t.RGBEdit, t.RGBLine);
+  const unsigned mode = graph.mode();
+  const ColorRefs* modeColour = ModeColour(mode, t.RGBPoint, t.RGBEdit, t.RGBLine);
   if (!modeColour) return;
   const ColorRefs& c = color == RGBNull ? *modeColour : color;
-  if (wmode == kLineMode) {
-    DrawLines(dc, *this, view, c);
+  if (mode == kLineMode) {
+    DrawLines(dc, graph, view, c);
     return;
   }
   if (!bCirclize) {
-    DrawPatterns(dc, *this, view, c);
+    DrawPatterns(dc, graph, view, c);
     return;
   }
-  for (std::int32_t i = 0; i < numpoints; ++i) {
-    const Points& p = array[static_cast<std::size_t>(i)];
-    const bool showMark = wmode == kEditMode && p.w != 0;
+  const Points* points = graph.points();
+  for (std::int32_t i = 0; i < graph.numelements(); ++i) {
+    const Points& p = points[i];
+    const bool showMark = mode == kEditMode && p.w != 0;
     drawpoint(dc, Point2Screen(p, view), showMark ? t.RGBSelect : c, t.wPointSize, bCirclize, t);
   }
 }
 
-void Graph::drawsel(DeviceContext& dc, const PlotView& view) const {
-  if (!isselected()) return;
+void drawsel(DeviceContext& dc, const Graph& graph, const PlotView& view) {
+  if (!graph.isselected()) return;
   const DrawingTools& t = view.tools;
-  if (const ColorRefs* c = ModeColour(wmode, t.RGBPoint, t.RGBSelect, t.RGBLine))
-    drawpoint(dc, Point2Screen(getpoint(selected), view), *c, t.wPointSize, 0, t);
+  if (const ColorRefs* c = ModeColour(graph.mode(), t.RGBPoint, t.RGBSelect, t.RGBLine))
+    drawpoint(dc, Point2Screen(graph.getpoint(graph.lastselected()), view), *c, t.wPointSize, 0, t);
 }
 
-void Graph::undrawsel(DeviceContext& dc, const PlotView& view, std::int32_t ptnum) const {
-  if (!isselected()) return;
+void undrawsel(DeviceContext& dc, const Graph& graph, const PlotView& view, std::int32_t ptnum) {
+  if (!graph.isselected()) return;
   const DrawingTools& t = view.tools;
-  const ColorRefs* c = ModeColour(wmode, t.RGBBckgrnd, t.RGBEdit, t.RGBBckgrnd);
+  const ColorRefs* c = ModeColour(graph.mode(), t.RGBBckgrnd, t.RGBEdit, t.RGBBckgrnd);
   if (!c) return;
   if (ptnum != -1) {
-    drawpoint(dc, Point2Screen(getpoint(selected), view), *c, t.wPointSize, 0, t);
+    drawpoint(dc, Point2Screen(graph.getpoint(graph.lastselected()), view), *c, t.wPointSize, 0, t);
     return;
   }
-  for (std::int32_t i = 0; i < numpoints; ++i)
-    if (isselected(i)) drawpoint(dc, Point2Screen(getpoint(i), view), *c, t.wPointSize, 0, t);
+  for (std::int32_t i = 0; i < graph.numelements(); ++i)
+    if (graph.isselected(i)) drawpoint(dc, Point2Screen(graph.getpoint(i), view), *c, t.wPointSize, 0, t);
 }
 
-void Graph::erasesel(DeviceContext& dc, const PlotView& view, std::int32_t i) const {
-  if (i == -1) i = selected;
-  check(i);
-  if (isselected(i)) drawpoint(dc, Point2Screen(getpoint(i), view), view.tools.RGBBckgrnd, view.tools.wPointSize, 0, view.tools);
+void erasesel(DeviceContext& dc, const Graph& graph, const PlotView& view, std::int32_t i) {
+  if (i == -1) i = graph.lastselected();
+  graph.check(i);
+  if (graph.isselected(i))
+    drawpoint(dc, Point2Screen(graph.getpoint(i), view), view.tools.RGBBckgrnd, view.tools.wPointSize, 0, view.tools);
 }
 
-void Graph::movesel(DeviceContext& dc, const PlotView& view, const Points& p) {
-  if (!isselected()) return;
-  erasesel(dc, view, -1);
-  setpoint(selected, p);
-  mark();
-  drawsel(dc, view);
+void movesel(DeviceContext& dc, Graph& graph, const PlotView& view, const Points& p) {
+  if (!graph.isselected()) return;
+  erasesel(dc, graph, view, -1);
+  graph.setpoint(graph.lastselected(), p);
+  graph.mark();
+  drawsel(dc, graph, view);
 }

@@ -1,11 +1,16 @@
-// Drawing points, circles and the background with the program's tools. The
-// graph's own drawing (Graph::draw, drawsel, undrawsel, erasesel, movesel),
-// Points::draw and Grid::draw live in view/draw.cpp as well.
+// Drawing points, circles, graphs and their current point, and the
+// background with the program's tools. Points::draw and Grid::draw live in
+// view/draw.cpp as well.
 #pragma once
+#include <cstdint>
+
 #include "core/points.h"
 #include "platform/dc.h"
 #include "settings/colorrefs.h"
 #include "view/tools.h"
+
+class Graph;
+struct PlotView;
 
 // One point at pixel position p: a pixel pattern of size 1 (one pixel) to 4
 // (29 pixels), or with bCircle a circle of radius `size` for vector output.
@@ -21,3 +26,17 @@ void Circle(DeviceContext& dc, const Points& center, float radius, const ColorRe
 // Fills the client area with the background (for plot types 54 and 55) and
 // returns it; copies to the clipboard have no window background of their own.
 RECT drawbackground(DeviceContext& dc, unsigned PlotType, int cxClient, int cyClient, const DrawingTools& tools);
+
+// The graph in its editing mode's colour, or in `color` unless that is the
+// null colour: lines in line mode, else point patterns, or with bCirclize
+// circles with the marked points of edit mode in the selection colour.
+void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize, const ColorRefs& color);
+// The current point in its mode's selection colour; nothing without one.
+void drawsel(DeviceContext& dc, const Graph& graph, const PlotView& view);
+// Takes the selection colour off again: a ptnum of -1 redraws every marked
+// point, any other number the current point only.
+void undrawsel(DeviceContext& dc, const Graph& graph, const PlotView& view, std::int32_t ptnum);
+// Paints point i (-1: the current one) in the background when it is marked.
+void erasesel(DeviceContext& dc, const Graph& graph, const PlotView& view, std::int32_t i);
+// Moves the current point to p, its drawing with it.
+void movesel(DeviceContext& dc, Graph& graph, const PlotView& view, const Points& p);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/messagebox.h"
+#include "core/outcome.h"
 #include "platform/messages.h"
 #include "view/plotview.h"
 
@@ -169,7 +169,7 @@ Points Point2Screen(const Points& point, const Rects& axis, const RECT& rect, co
     case ScreenMapping::PolarPolar: return PolarPlotPolarDataToScreen(point, axis, f);
     case ScreenMapping::Unknown: break;
   }
-  ExclamationBox(view.hwnd, "Internal error in Quorda:Point2Screen");
+  if (view.tell) view.tell(view.hwnd, Outcome().fail("Internal error in Quorda:Point2Screen"));
   return Points();
 }
 

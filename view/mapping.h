@@ -46,7 +46,8 @@ class Grid {
 
 // Data point to pixel position, for view's plot and data type. The result is
 // clamped to ±32767 so that far-away points stay drawable as 16-bit
-// coordinates; an unknown plot or data type is reported as an internal error.
+// coordinates; an unknown plot or data type is told as an internal error
+// through the view's `tell`, once per call.
 Points Point2Screen(const Points& point, const Rects& axis, const RECT& rect, const PlotView& view);
 Points Point2Screen(const Points& point, const PlotView& view);  // view's axisrect and screenrect
 // The pixel of every point, as PixelTrunc takes it from Point2Screen's

@@ -4,6 +4,7 @@
 
 #include "platform/boxes.h"
 #include "process/extrema.h"
+#include "view/draw.h"
 #include "window/processcommands.h"
 #include "window/refresh.h"
 
@@ -17,14 +18,14 @@ using Search = std::int32_t (*)(Graph&);
 LRESULT extremumroutine(Program& prog, Search search, bool beepWhenNone) {
   Graph& graph = prog.graph;
   if (graph.isselected())
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
   std::int32_t found;
   {
     Hourglass wait(prog);
     found = search(graph);
   }
   if (found >= 0)
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
   else if (beepWhenNone)
     messageBoxes().messageBeep(0);
   PositionBoxUpdate(prog);

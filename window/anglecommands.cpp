@@ -1,14 +1,13 @@
 #include "window/anglecommands.h"
 
 #include "core/commands.h"
+#include "core/numtext.h"
 
 #include <string>
 
-#include "files/textformat.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/scale.h"
-#include "view/numtext.h"
 #include "window/refresh.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "window/calccommands.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -21,7 +22,7 @@ const Points& pairOf(WPARAM command) {
   return kSwapYZ;
 }
 
-using PointOperation = int (*)(Graph&, const Points&, bool);
+using PointOperation = int (*)(Graph&, const Points&, bool, Outcome&);
 
 // The plotted range stays as it was, so the points are drawn anew in it;
 // the current point may have moved, the position box shows it again.
@@ -30,7 +31,9 @@ LRESULT pointCommand(Program& prog, PointOperation operation, const Points& dire
   int changed;
   {
     Hourglass wait(prog);
-    changed = operation(prog.graph, direction, prog.bAutoSort);
+    Outcome told;
+    changed = operation(prog.graph, direction, prog.bAutoSort, told);
+    ShowOutcome(prog.hwnd, told);
   }
   if (changed) prog.bNeedSave = 1;
   RepaintNow(prog);
@@ -52,8 +55,10 @@ LRESULT polarConversionCommand(Program& prog, WPARAM command) {
   int changed;
   {
     Hourglass wait(prog);
-    changed = toPolar ? RectToPolar(prog.graph, prog.degree, prog.bAutoSort)
-                      : PolarToRect(prog.graph, prog.degree, prog.bAutoSort);
+    Outcome told;
+    changed = toPolar ? RectToPolar(prog.graph, prog.degree, prog.bAutoSort, told)
+                      : PolarToRect(prog.graph, prog.degree, prog.bAutoSort, told);
+    ShowOutcome(prog.hwnd, told);
   }
   if (changed) prog.bNeedSave = 1;
   windowing().sendMessage(prog.hwnd, WM_COMMAND, toPolar ? IDM_POLARDATA : IDM_RECTDATA, 0);

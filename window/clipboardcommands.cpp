@@ -53,7 +53,7 @@ int PlaceOnClipboard(Program& prog, const Graph& source, const DataType& kind, C
 void SortWhenAutosort(Program& prog, Graph& graph) {
   if (!prog.bAutoSort) return;
   const Hourglass wait(prog);
-  sortpoints(graph);
+  ShowOutcome(prog.hwnd, sortpoints(graph));
 }
 
 // The marked points as two tab-separated columns, kept in newgraph.
@@ -141,7 +141,7 @@ LRESULT copyBitmapCommand(Program& prog) {
 LRESULT copyWaveCommand(Program& prog) {
   {
     const Hourglass wait(prog);
-    sortpoints(prog.graph);  // the image is made in x order, and the graph is left in it
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));  // the image is made in x order, and the graph is left in it
   }
   PlaceOnClipboard(prog, prog.graph, WaveCopyFormat(prog.graph.getformat()), ClipFormat::Wave);
   return 0;

@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
 
@@ -48,7 +49,7 @@ int SaveGraphTo(Program& prog, const std::string& path, const std::string& name)
     Graph* written = &prog.graph;
     if (WritingChangesTheGraph(prog)) {
       tmp = prog.graph;
-      if (prog.bAutoSort) sortpoints(tmp);
+      if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(tmp));
       written = &tmp;
     }
     built = Graph2Text(*written, prog.sTextBuf, prog.wave, prog.hwnd);
@@ -110,7 +111,7 @@ LRESULT openroutine(Program& prog, int bNeedName) {
   BecomeDocument(prog, doc.szFileName, doc.of);
   if (prog.bAutoSort) {
     const Hourglass wait(prog);
-    sortpoints(prog.graph);
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
   }
   if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_NOCURRENT, 0);
   Send(prog, IDM_RESCALE);
@@ -161,7 +162,7 @@ LRESULT deleteroutine(Program& prog) {
   if (const auto dc = drawing().getDC(prog.hwnd)) {
     const PlotView view = prog.plotView();
     for (std::int32_t i = 0; i < graph.numelements(); ++i)
-      if (graph.isselected(i)) graph.erasesel(*dc, view, i);
+      if (graph.isselected(i)) erasesel(*dc, graph, view, i);
   }
   graph.deletesel();
   PositionBoxUpdate(prog);

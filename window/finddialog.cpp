@@ -3,13 +3,13 @@
 // generator's fields 394 (alpha) and 395 (beta).
 #include <string>
 
-#include "files/textformat.h"
+#include "core/messagebox.h"
+#include "core/numtext.h"
 #include "generator/alphabeta.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
 #include "window/generatordialog.h"
 
 namespace {
@@ -22,7 +22,9 @@ void Search(FunctGenState& s, HWND hDlg) {
   const WaitCursor wait;
   s.rise = FieldValue(hDlg, kFindRise);
   s.decay = FieldValue(hDlg, kFindDecay);
-  if (!FindAlphaBeta(s.rise, s.decay, s.alpha, s.beta)) return;
+  const Outcome found = FindAlphaBeta(s.rise, s.decay, s.alpha, s.beta);
+  ShowOutcome(0, found);  // the finder's messages have never had an owner
+  if (!found) return;
   dialogs().setDlgItemText(hDlg, kFindAlpha, ftoa(s.alpha));
   dialogs().setDlgItemText(hDlg, kFindBeta, ftoa(s.beta));
   dialogs().enableDlgItem(hDlg, IDOK, true);

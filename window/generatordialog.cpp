@@ -5,6 +5,7 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/numtext.h"
 #include "generator/grids.h"
 #include "generator/shapes.h"
 #include "generator/waveform.h"
@@ -17,7 +18,7 @@
 #include "process/align.h"
 #include "process/calc.h"
 #include "process/sort.h"
-#include "view/numtext.h"
+#include "view/draw.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
@@ -247,19 +248,28 @@ std::vector<float> RangeOf(const FunctGenState& s) {
   return range;
 }
 
+// The column's waveform appended to g; what it tells has no owner.
+bool Synthesise(Graph& g, const FunctGenState& s, int column, const std::vector<float>& range) {
+  const Outcome made = waveform(g, kSine + RowOf(s, column), ParamsOf(s, column), range);
+  ShowOutcome(0, made);
+  return made.ok;
+}
+
 // A column past the memory limit has said so once: the others are not
 // tried, and nothing half-made is kept.
 bool Generate(FunctGenState& s, float degree) {
   const std::vector<float> range = RangeOf(s);
-  if (!waveform(s.tmpgraph, kSine + RowOf(s, 1), ParamsOf(s, 1), range)) return false;
+  if (!Synthesise(s.tmpgraph, s, 1, range)) return false;
   for (int column : {2, 3}) {
     if (!IsActive(s, column)) continue;
     s.tmpgraph2.empty();
-    const bool made = waveform(s.tmpgraph2, kSine + RowOf(s, column), ParamsOf(s, column), range) != 0;
+    const bool made = Synthesise(s.tmpgraph2, s, column, range);
     const std::int32_t n = s.tmpgraph2.numelements();
     if (made && n > 0) {
       const char* how = s.ColMode[at(column)] == NoneOf(column) + 1 ? "ADD" : "ENVELOPE";
-      calc(how, s.tmpgraph, s.tmpgraph2, s.tmpgraph2.getpoint(0).x, s.tmpgraph2.getpoint(n - 1).x, 0, kX, degree);
+      Outcome told;
+      calc(how, s.tmpgraph, s.tmpgraph2, s.tmpgraph2.getpoint(0).x, s.tmpgraph2.getpoint(n - 1).x, 0, kX, degree, told);
+      ShowOutcome(0, told);
     }
     s.tmpgraph2.empty();
     if (!made) return false;
@@ -269,7 +279,7 @@ bool Generate(FunctGenState& s, float degree) {
 
 void DrawPreview(Program& prog, const Graph& g, const ColorRefs& color) {
   if (g.numelements() == 0) return;
-  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) g.draw(*dc, prog.plotView(), 0, color);
+  if (std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd)) drawgraph(*dc, g, prog.plotView(), 0, color);
 }
 
 // The previous preview is drawn over in the background colour first.
@@ -285,24 +295,26 @@ BOOL View(Program& prog, FunctGenState& s) {
 
 float XOf(const Graph& g, std::int32_t i) { return g.getpoint(i).x; }
 
-// The waveform merged into the graph; false for a paste mode that is none
-// of the four. Deleting and shifting take ranges of a graph sorted by x.
-bool Merge(Graph& graph, Graph& tmp, int mode, float degree) {
+// The waveform merged into the graph, what there is to tell in `told`;
+// false for a paste mode that is none of the four. Deleting and shifting
+// take ranges of a graph sorted by x.
+bool Merge(Graph& graph, Graph& tmp, int mode, float degree, Outcome& told) {
   if (mode < kPasteAdditive || mode > kPasteInterdigitate) return false;
   if (tmp.numelements() == 0) return true;
   const float pmin = XOf(tmp, tmp.GMin(kX)), pmax = XOf(tmp, tmp.GMax(kX));
   switch (mode) {
     case kPasteAdditive:
-      Alignment(graph, tmp);
-      calc("ADD", graph, tmp, XOf(tmp, 0), XOf(tmp, tmp.numelements() - 1), 0, kX, degree);
+      told.append(Alignment(graph, tmp));
+      calc("ADD", graph, tmp, XOf(tmp, 0), XOf(tmp, tmp.numelements() - 1), 0, kX, degree, told);
       return true;
     case kPasteReplace:
-      sortpoints(graph);
-      calc("DELETE", graph, tmp, pmin, pmax, 0, kX, degree);
+      told.append(sortpoints(graph));
+      calc("DELETE", graph, tmp, pmin, pmax, 0, kX, degree, told);
       break;
     case kPasteInsert:
-      sortpoints(graph);
-      if (graph.numelements() > 0) calc("SHIFT", graph, tmp, pmin, XOf(graph, graph.GMax(kX)), pmax - pmin, kX, degree);
+      told.append(sortpoints(graph));
+      if (graph.numelements() > 0)
+        calc("SHIFT", graph, tmp, pmin, XOf(graph, graph.GMax(kX)), pmax - pmin, kX, degree, told);
       break;
     default: break;
   }
@@ -317,16 +329,19 @@ BOOL Ok(Program& prog, FunctGenState& s, HWND hDlg) {
   Send(hDlg, kFunctView);
   {
     const Hourglass wait(prog);
-    if (!s.tmpgraph.issorted(kX)) Sort(s.tmpgraph);
+    if (!s.tmpgraph.issorted(kX)) ShowOutcome(0, Sort(s.tmpgraph));
     const bool added = s.tmpgraph.numelements() > 0;
-    if (!Merge(prog.graph, s.tmpgraph, s.PasteMode, prog.degree)) {
+    Outcome told;
+    const bool merged = Merge(prog.graph, s.tmpgraph, s.PasteMode, prog.degree, told);
+    ShowOutcome(0, told);
+    if (!merged) {
       MessageBoxBeep(0, "Internal error: Paste mode not selected correctly in Quorda:FunctDlgProc()", szAppName, MB_ICONEXCLAMATION);
       Close(hDlg);
       return 0;
     }
     if (added) prog.bNeedSave = 1;
     s.tmpgraph.empty();
-    if (prog.bAutoSort) Sort(prog.graph);
+    if (prog.bAutoSort) ShowOutcome(0, Sort(prog.graph));
   }
   Close(hDlg);
   windowing().invalidate(prog.hwnd, true);
@@ -393,6 +408,8 @@ void FunctBoxHost::showOptionChecks(bool option1, bool option2) {
 }
 
 void FunctBoxHost::pressOption(int button) { OptionButton(state, hDlg, button); }
+
+void FunctBoxHost::tell(const Outcome& told) { ShowOutcome(hDlg, told); }
 
 FunctGenState& GenState(Program& prog) {
   if (!prog.functGen) prog.functGen = std::make_shared<FunctGenState>();

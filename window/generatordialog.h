@@ -26,14 +26,14 @@ inline int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
 struct FunctGenState;
 
 // The box as the field links see it: texts shown without being followed
-// again, option checks, option presses, the owner of their messages.
+// again, option checks, option presses, and their messages, owned by the box.
 class FunctBoxHost : public FieldLinksHost {
  public:
   explicit FunctBoxHost(FunctGenState& state) : state(state) {}
   void showText(int id, const std::string& text) override;
   void showOptionChecks(bool option1, bool option2) override;
   void pressOption(int button) override;
-  HWND owner() const override { return hDlg; }
+  void tell(const Outcome& told) override;
 
   HWND hDlg = 0;
   bool writing = false;  // the links are setting a text they follow themselves

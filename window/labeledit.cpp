@@ -2,13 +2,12 @@
 // to it (no key translation) and the plot is not painted; Enter sets the
 // limit, relabels it and lays the plot out again.
 #include "core/commands.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "interact/labeledit.h"
 #include "platform/boxes.h"
 #include "platform/cursor.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
 #include "window/interaction.h"
 #include "window/refresh.h"
 #include "window/viewcommands.h"

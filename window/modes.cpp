@@ -1,6 +1,7 @@
 // The three editing modes, chosen from the menu or the keys, or cycled with
 // the right mouse button.
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "process/sort.h"
@@ -17,7 +18,7 @@ void UncheckAllModes(Program& prog) {
 
 // Edit and line mode need the points in order when Autosort is on.
 void SortForMode(Program& prog) {
-  if (prog.bAutoSort && prog.wMode != kInsertMode) sortpoints(prog.graph);
+  if (prog.bAutoSort && prog.wMode != kInsertMode) ShowOutcome(prog.hwnd, sortpoints(prog.graph));
 }
 
 void ApplyMode(Program& prog) {

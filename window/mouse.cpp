@@ -1,6 +1,7 @@
 #include "window/mouse.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include "platform/boxes.h"
 #include "platform/drawing.h"
@@ -8,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
@@ -39,19 +41,19 @@ void ChooseNearest(Program& prog, DeviceContext& dc, const PlotView& view, const
   const bool hadCurrent = graph.isselected();
   if (hadCurrent) {
     prog.oldpointnum = graph.getselected();
-    graph.undrawsel(dc, view, -1);
+    undrawsel(dc, graph, view, -1);
     graph.unselectall();
   }
   graph.selectpoint(NearestIndex(prog, point));
   prog.bNew = !hadCurrent || graph.getselected() != prog.oldpointnum;
-  graph.drawsel(dc, view);
+  drawsel(dc, graph, view);
 }
 
 // A Shift press marks every point from the current one to the pressed one
 // in index order; sorted first under Autosort, so that the range is one in x too.
 void ExtendRange(Program& prog, DeviceContext& dc, const PlotView& view, const Points& point) {
   Graph& graph = prog.graph;
-  if (prog.bAutoSort) sortpoints(graph);
+  if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(graph));
   std::int32_t i = graph.isselected() ? graph.getselected() : -1;
   const std::int32_t m = NearestIndex(prog, point);
   prog.bNew = m != i;
@@ -60,10 +62,10 @@ void ExtendRange(Program& prog, DeviceContext& dc, const PlotView& view, const P
   const int step = i <= m ? 1 : -1;
   for (; i != m && 0 <= i && i < n; i += step) {
     graph.selectpoint(i);
-    graph.drawsel(dc, view);
+    drawsel(dc, graph, view);
   }
   graph.selectpoint(m);
-  graph.drawsel(dc, view);
+  drawsel(dc, graph, view);
 }
 
 // A Ctrl press takes the pressed point out of the selection or adds it,
@@ -75,10 +77,10 @@ void TogglePoint(Program& prog, DeviceContext& dc, const PlotView& view, const P
   graph.selectpoint(i);
   prog.bNew = 1;
   if (wasMarked) {
-    graph.undrawsel(dc, view, 1);
+    undrawsel(dc, graph, view, 1);
     graph.unselectpoint(1);
   } else {
-    graph.drawsel(dc, view);
+    drawsel(dc, graph, view);
   }
 }
 
@@ -117,7 +119,7 @@ void DragCurrent(Program& prog, LPARAM lParam) {
   if (!prog.graph.isselected() || !prog.bStillDown) return;
   auto dc = drawing().getDC(prog.hwnd);
   if (!dc) return;
-  prog.graph.movesel(*dc, prog.plotView(), MouseInData(prog, lParam));
+  movesel(*dc, prog.graph, prog.plotView(), MouseInData(prog, lParam));
   dc.reset();
   if (prog.bPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_SHOWAGAIN, 0);
   prog.bNeedSave = 1;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "core/messagebox.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "generator/notes.h"
 #include "platform/boxes.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
 #include "window/generatordialog.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Painting and sizing the main window.
 #include "platform/drawing.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 #include "window/viewcommands.h"
 #include "window/wndproc.h"
@@ -10,7 +11,7 @@ void OnPaint(Program& prog) {
   if (dc && !prog.labelEditOpen()) {
     const PlotView view = prog.plotView();
     prog.grid.draw(*dc, view);
-    prog.graph.draw(*dc, view, 0, RGBNull);
+    drawgraph(*dc, prog.graph, view, 0, RGBNull);
   }
   dc.reset();
   drawing().endPaint(prog.hwnd);

@@ -2,6 +2,7 @@
 // (Assign) and the point put back where it was when it became current
 // (Restore). It follows the main window's notices 141, 148, 149 and 150.
 #include "core/commands.h"
+#include "core/numtext.h"
 #include "interact/posbox.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -9,7 +10,7 @@
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
+#include "view/draw.h"
 #include "window/interaction.h"
 #include "window/undocommands.h"
 
@@ -48,7 +49,7 @@ void MoveCurrentTo(Program& prog, const Points& point) {
   if (!prog.graph.isselected()) return;
   std::unique_ptr<DeviceContext> dc = drawing().getDC(prog.hwnd);
   if (!dc) return;
-  prog.graph.movesel(*dc, prog.plotView(), point);
+  movesel(*dc, prog.graph, prog.plotView(), point);
   prog.bNeedSave = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "window/processcommands.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include "platform/boxes.h"
 #include "platform/messages.h"
@@ -8,6 +9,7 @@
 #include "process/checks.h"
 #include "process/resample.h"
 #include "process/sort.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
   Graph& graph = prog.graph;
   if (graph.isselected())
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.undrawsel(dc, view, -1); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
   graph.unselectpoint(0);
   bool found;
   {
@@ -29,7 +31,7 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
     }
   }
   if (found)
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { graph.drawsel(dc, view); });
+    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
   else
     messageBoxes().messageBeep(0);
   PositionBoxUpdate(prog);
@@ -77,7 +79,7 @@ LRESULT resampleDeltaMinCommand(Program& prog) {
     const float x = GetDeltaMin(graph, kX);
     hadCurrent = graph.isselected();
     current = graph.getpoint(graph.getselected());
-    Resample(graph, x, prog.hwnd);
+    ShowOutcome(prog.hwnd, Resample(graph, x));
   }
   finishResampleCommand(prog, hadCurrent, current, BOX_NEWCURRENT);
   return 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/graph.h"
+#include "core/messagebox.h"
 #include "core/points.h"
 #include "files/choosers.h"
 #include "files/strings.h"
@@ -100,5 +101,5 @@ struct Program {
   ZoomState zoom;
   TabletState tablet;
 
-  PlotView plotView() const { return PlotView{tools, axisrect, screenrect, wPlot, wData, degree, hwnd}; }
+  PlotView plotView() const { return PlotView{tools, axisrect, screenrect, wPlot, wData, degree, hwnd, ShowOutcome}; }
 };

@@ -1,18 +1,18 @@
 #include "window/resampledialog.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
+#include "core/numtext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "files/textformat.h"
 #include "platform/boxes.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "process/resample.h"
-#include "view/numtext.h"
 #include "window/processcommands.h"
 #include "window/program.h"
 #include "window/refresh.h"
@@ -110,7 +110,7 @@ void ok(Program& prog, const ResampDlgState& s, HWND hDlg) {
   }
   {
     Hourglass wait(prog);
-    Resample(prog.graph, s.newrate, prog.hwnd);
+    ShowOutcome(prog.hwnd, Resample(prog.graph, s.newrate));
   }
   dialogs().endDialog(hDlg, IDOK);
 }

@@ -1,13 +1,12 @@
 #include "window/scaledialog.h"
 
 #include "core/commands.h"
+#include "core/numtext.h"
 
-#include "files/textformat.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "view/numtext.h"
 #include "window/program.h"
 #include "window/refresh.h"
 

@@ -1,11 +1,14 @@
 #include "window/smoothcommands.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 
 #include <functional>
 #include <memory>
 
 #include "process/smooth.h"
+#include "process/sort.h"
+#include "view/draw.h"
 #include "window/refresh.h"
 
 // The position box follows the mode the graph had when the command began;
@@ -14,7 +17,9 @@ LRESULT smoothroutine(Program& prog) {
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   {
     Hourglass wait(prog);
-    if (!SmoothGraph(prog.graph, prog.hwnd)) return 0;
+    const Outcome smoothed = SmoothGraph(prog.graph);
+    ShowOutcome(prog.hwnd, smoothed);
+    if (!smoothed) return 0;
   }
   PositionBoxUpdate(prog);
   RepaintNow(prog);
@@ -36,9 +41,10 @@ LRESULT unsmoothroutine(Program& prog) {
     Hourglass wait(prog);
     const PlotView view = prog.plotView();
     std::function<void(const Graph&)> erase;
-    if (dc) erase = [&](const Graph& g) { g.erasesel(*dc, view, -1); };
-    UnsmoothGraph(graph, prog.bAutoSort, erase);
-    if (dc) graph.drawsel(*dc, view);
+    if (dc) erase = [&](const Graph& g) { erasesel(*dc, g, view, -1); };
+    if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(graph));
+    UnsmoothGraph(graph, erase);
+    if (dc) drawsel(*dc, graph, view);
   }
   dc.reset();
   PositionBoxUpdate(prog);

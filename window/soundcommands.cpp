@@ -21,15 +21,15 @@ namespace {
 constexpr const char* kAllocatedQuestion =
     "Error: sound output device already allocated by another program.\n       Do you want to take control of the device?";
 
-enum class Outcome { Ended, Again };
+enum class Attempt { Ended, Again };
 
 // Device j's capabilities; a message and no device chosen when they cannot be read.
 std::optional<WaveOutCaps> ChosenCaps(Program& prog, unsigned j) {
   WaveOutCaps caps;
   const MMRESULT r = waveOut().waveOutGetDevCaps(j, caps);
   if (r == MMSYSERR_NOERROR) return caps;
-  ReportDeviceFailure(prog.hwnd, r, {{MMSYSERR_NODRIVER, "Error: could not find driver for sound output device"},
-                                     {MMSYSERR_BADDEVICEID, "Error: could not get sound output device capabilities"}});
+  ExclamationBox(prog.hwnd, DeviceFailureText(r, {{MMSYSERR_NODRIVER, "Error: could not find driver for sound output device"},
+                                                 {MMSYSERR_BADDEVICEID, "Error: could not get sound output device capabilities"}}));
   prog.wave.cleardevnum();
   return std::nullopt;
 }
@@ -44,7 +44,9 @@ bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
     return false;
   }
   if (prog.wave.getdevnum() < 0) {
-    prog.wave.setpcmwaveformat(1, best->ratecode, best->bits, prog.hwnd);
+    Outcome told;
+    prog.wave.setpcmwaveformat(1, best->ratecode, best->bits, &told);
+    ShowOutcome(prog.hwnd, told);
     prog.wave.setdevnum(static_cast<int>(j));
   }
   return true;
@@ -53,36 +55,36 @@ bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
 void ConvertGraph(Program& prog) {
   {
     Hourglass wait(prog);
-    sortpoints(prog.graph);
-    prog.wave = prog.graph;
+    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
+    ShowOutcome(prog.hwnd, prog.wave.Convert(prog.graph));
   }
   RepaintNow(prog);
 }
 
 void ReportOpenFailure(Program& prog, MMRESULT r, const char* allocated) {
-  ReportDeviceFailure(prog.hwnd, r, {{MMSYSERR_BADDEVICEID, "Error: could not open sound output device; bad device ID"},
-                                     {MMSYSERR_ALLOCATED, allocated},
-                                     {MMSYSERR_NOMEM, "Error: not enough memory to support sound output device"},
-                                     {WAVERR_BADFORMAT, "Error: bad sound output device format"},
-                                     {WAVERR_SYNC, "Error: sync error for sound output device"},
-                                     {MMSYSERR_ERROR, "Error: could not open sound output device; reason unknown"}});
+  ExclamationBox(prog.hwnd, DeviceFailureText(r, {{MMSYSERR_BADDEVICEID, "Error: could not open sound output device; bad device ID"},
+                                                 {MMSYSERR_ALLOCATED, allocated},
+                                                 {MMSYSERR_NOMEM, "Error: not enough memory to support sound output device"},
+                                                 {WAVERR_BADFORMAT, "Error: bad sound output device format"},
+                                                 {WAVERR_SYNC, "Error: sync error for sound output device"},
+                                                 {MMSYSERR_ERROR, "Error: could not open sound output device; reason unknown"}}));
 }
 
 // The device refused the format query. Taking control of a device that this
 // program's own sound holds stops that sound, so the question is not asked
 // again.
-Outcome QueryRefused(Program& prog, MMRESULT r, const WaveOutCaps& caps) {
+Attempt QueryRefused(Program& prog, MMRESULT r, const WaveOutCaps& caps) {
   if (r == MMSYSERR_ALLOCATED) {
-    if (MessageBoxBeep(prog.hwnd, kAllocatedQuestion, "Quorda", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES) return Outcome::Ended;
+    if (MessageBoxBeep(prog.hwnd, kAllocatedQuestion, "Quorda", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES) return Attempt::Ended;
     StopPlayback(prog);
-    return Outcome::Again;
+    return Attempt::Again;
   }
   ReportOpenFailure(prog, r, "");
   if (r == WAVERR_BADFORMAT) {
     ExclamationBox(prog.hwnd, "Error: sound output device does not support specified format");
     ExclamationBox(prog.hwnd, FormatListText(caps.szPname, caps.dwFormats));
   }
-  return Outcome::Ended;
+  return Attempt::Ended;
 }
 
 std::unique_ptr<WaveBlock> AllocateBlock(std::size_t bytes) {
@@ -103,6 +105,12 @@ void ReleaseUnused(HWAVEOUT device, WaveBlock* block) {
   waveOut().waveOutClose(device);
 }
 
+bool Played(Program& prog, HWAVEOUT device, WaveBlock& block) {
+  const Outcome played = prog.wave.play(device, block);
+  ShowOutcome(prog.hwnd, played);
+  return played.ok;
+}
+
 void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
   const auto devnum = static_cast<unsigned>(prog.wave.getdevnum());
   HWAVEOUT device = 0;
@@ -111,7 +119,7 @@ void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
     return;
   }
   std::unique_ptr<WaveBlock> block = AllocateBlock(prog.wave.bytecount());
-  if (block && prog.wave.play(device, *block) && (block->hdr.dwFlags & WHDR_INQUEUE)) {
+  if (block && Played(prog, device, *block) && (block->hdr.dwFlags & WHDR_INQUEUE)) {
     prog.hWaveOut = device;
     prog.hWaveHdr = std::move(block);
     return;
@@ -119,17 +127,17 @@ void StartPlaying(Program& prog, const PcmWaveFormat& format, unsigned flags) {
   ReleaseUnused(device, block.get());
 }
 
-Outcome PlayOnce(Program& prog) {
+Attempt PlayOnce(Program& prog) {
   const unsigned count = waveOut().waveOutGetNumDevs();
   if (count == 0) {
     ExclamationBox(prog.hwnd, "Error: no sound output devices present");
-    return Outcome::Ended;
+    return Attempt::Ended;
   }
   if (prog.wave.getdevnum() < 0 || static_cast<unsigned>(prog.wave.getdevnum()) >= count)
     windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_SOUNDDEVICE, 0);
   const unsigned j = prog.wave.getdevnum() < 0 ? 0 : static_cast<unsigned>(prog.wave.getdevnum());
   const std::optional<WaveOutCaps> caps = ChosenCaps(prog, j);
-  if (!caps || !ChooseFormat(prog, j, *caps)) return Outcome::Ended;
+  if (!caps || !ChooseFormat(prog, j, *caps)) return Attempt::Ended;
   const PcmWaveFormat format = prog.wave.getpcmwaveformat();
   ConvertGraph(prog);
   const unsigned flags = CALLBACK_WINDOW | ((caps->dwSupport & WAVECAPS_SYNC) ? WAVE_ALLOWSYNC : 0);
@@ -137,13 +145,13 @@ Outcome PlayOnce(Program& prog) {
   if (const MMRESULT r = waveOut().waveOutOpen(nullptr, devnum, format, prog.hwnd, flags | WAVE_FORMAT_QUERY))
     return QueryRefused(prog, r, *caps);
   StartPlaying(prog, format, flags);
-  return Outcome::Ended;
+  return Attempt::Ended;
 }
 
 }  // namespace
 
 LRESULT playroutine(Program& prog) {
-  while (PlayOnce(prog) == Outcome::Again) {
+  while (PlayOnce(prog) == Attempt::Again) {
   }
   return 0;
 }

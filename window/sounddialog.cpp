@@ -118,7 +118,9 @@ void Accept(Program& prog, PlayDlgState& s, HWND hDlg) {
   wave.setreps(std::atol(dialogs().getDlgItemText(hDlg, kPlayLoops).c_str()));
   const int channels = s.channels == kPlayStereo ? 2 : 1;
   const int bits = s.numbits == kPlay16Bit ? 16 : 8;
-  wave.setpcmwaveformat(channels, RateCode(s.frequency), bits, hDlg);
+  Outcome told;
+  wave.setpcmwaveformat(channels, RateCode(s.frequency), bits, &told);
+  ShowOutcome(hDlg, told);
   prog.ini.setsound(s.devicename);
   dialogs().endDialog(hDlg, 0);
 }

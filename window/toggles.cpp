@@ -1,5 +1,6 @@
 // The toggles of the Utility and Source menus: the boxes, Autosort and mouse input.
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "platform/cursor.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -68,7 +69,7 @@ LRESULT OnAutosortToggle(Program& prog) {
   if (prog.bAutoSort) {
     {
       const Hourglass wait(prog);
-      sortpoints(prog.graph);
+      ShowOutcome(prog.hwnd, sortpoints(prog.graph));
     }
     RepaintNow(prog);
   }

@@ -1,6 +1,7 @@
 // The view commands: plot and data type, point size, line width and
 // Rescale axes. Each changes how the graph is shown, never the graph; the
 // settings follow, so that Save Settings stores the view of the moment.
+#include "core/numtext.h"
 #include "window/viewcommands.h"
 
 #include "core/commands.h"
@@ -11,7 +12,6 @@
 #include "platform/windows.h"
 #include "view/autoscale.h"
 #include "view/calcgrid.h"
-#include "view/numtext.h"
 #include "window/refresh.h"
 
 namespace {

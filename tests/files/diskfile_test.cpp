@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "files_fixture.h"
 #include "special_files.h"
+#include "tests/support/files_fixture.h"
 #include "unreadable_files.h"
 
 // Every fsync of this test program is counted here on its way to the C

@@ -19,9 +19,9 @@
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "files/wav.h"
-#include "files_fixture.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
+#include "tests/support/files_fixture.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ TEST_F(InteropTest, SoxReadsTheWavFilesWeWrite) {
 
     Wave expected;
     expected.setpcmwaveformat(1, 22050, bits, 0);
-    expected = g;
+    ASSERT_TRUE(expected.Convert(g));
     EXPECT_EQ(Soxi("-r", wav), "22050");
     EXPECT_EQ(Soxi("-b", wav), std::to_string(bits));
     EXPECT_EQ(Soxi("-c", wav), "1");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/sig.h"
-#include "files_fixture.h"
+#include "tests/support/files_fixture.h"
 
 namespace {
 

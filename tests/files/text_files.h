@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files_fixture.h"
+#include "tests/support/files_fixture.h"
 
 inline std::vector<std::string> UnrecognisedTexts() {
   return {std::string(), std::string("only words\nand more words\n"), Lines(30, "header") + "1 2\n",

@@ -11,109 +11,11 @@
 #include <vector>
 
 #include "files/textformat.h"
-#include "files_fixture.h"
-#include "text_files.h"
 #include "platform/messages.h"
+#include "tests/support/files_fixture.h"
+#include "text_files.h"
 
 namespace {
-
-TEST(Atof2Test, ReadsNumbersAsTheUserTypesThem) {
-  struct Case {
-    std::string text;
-    float value;
-  };
-  const std::vector<Case> cases = {
-      {"1.5e3", 1500},          {"2E-2", 0.02f},         {"1e-40", 0},           {"12abc", 12},
-      {"", 0},                  {"-3.25", -3.25f},       {"  7", 7},             {"abc", 0},
-      {"=0.001", 0},            {"1.0E-03", 0.001f},     {"-1.000000E+02", -100}, {"0.0001", 0.0001f},
-      {"1.5e", 1.5f},           {"e5", 0},               {"1E5e3", 1e5f},        {"1e-35", 1e-35f},
-      {"9.5e35", 9.5e35f},      {"-2.5e+1xyz", -25},
-      {"1" + std::string(40, '0'), 1e35f},  // only the first 36 characters count
-  };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(atof2(c.text), c.value) << c.text;
-}
-
-// Past the ends of the table of powers the program's own rule holds (the
-// help's axis-limits topic tells it): a number smaller in size than 1e-35
-// reads as 0; one of 1e36 or more keeps its value, up to the largest
-// single-precision magnitude. A written exponent counts at most as 36 either
-// way.
-TEST(Atof2Test, ExponentsPastTheTableReadAsZeroOrAsWrittenUpToTheLargestFloat) {
-  struct Case {
-    std::string text;
-    float value;
-  };
-  const std::vector<Case> cases = {
-      {"0.5e-35", 0},  {"1e-36", 0},         {"-9e-36", 0},      {"10e35", 1e36f},
-      {"5e36", 5e36f}, {"123e35", 1.23e37f}, {"1e99", 1e36f},    {"-7.5e36", -7.5e36f},
-  };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(atof2(c.text), c.value) << c.text;
-  // Exactly, for an infinity lies within a few units of the largest float.
-  EXPECT_EQ(atof2(std::string(30, '9') + "e36"), FLT_MAX);
-  EXPECT_EQ(atof2("-" + std::string(30, '9') + "e36"), -FLT_MAX);
-}
-
-TEST(TextFunctionsTest, CleanUpKeepsOneOfEachDelimiterBetweenNumbers) {
-  struct Case {
-    std::string line, delims, result;
-  };
-  const std::vector<Case> cases = {
-      {"1 ,\t2", " ,\t", "1 ,\t2"}, {"1,,2", " ,\t", "1,2"},   {"1;2", " ,\t", "12"},
-      {"1, 2", ",", "1,2"},         {"  x1 2y  ", " ", "1 2"}, {"abc", " ", ""},
-      {"1 2 ,", " ,", "1 2"},       {"", " ", ""},             {"a1 ; ,2 3\r", " ,", "1 ,2 3"},
-  };
-  for (const auto& c : cases) {
-    std::string line = c.line;
-    CleanUp(line, c.delims);
-    EXPECT_EQ(line, c.result) << "[" << c.line << "] with [" << c.delims << "]";
-  }
-}
-
-TEST(TextFunctionsTest, ClassifyTrimAndSearch) {
-  EXPECT_EQ(IsVerbage(""), 0);
-  EXPECT_EQ(IsVerbage("+1.5e-3"), 0);
-  EXPECT_EQ(IsVerbage("1.5x"), 1);
-  for (char c : std::string("0123456789+-.Ee")) EXPECT_TRUE(isnum(c)) << c;
-  for (char c : std::string(" ,xX;/")) EXPECT_FALSE(isnum(c)) << c;
-
-  EXPECT_EQ(ltrim("x = 1.5;"), "1.5;");
-  EXPECT_EQ(rtrim("x = 1.5;"), "x = 1.5");
-  std::string s = " \t a b \r\n";
-  lstrim(s);
-  EXPECT_EQ(s, "a b \r\n");
-  rstrim(s);
-  EXPECT_EQ(s, "a b");
-  s = " \t ";
-  lstrim(s);
-  EXPECT_EQ(s, "");
-
-  s = "a, b\tc";
-  NoDelims(s, ",");
-  EXPECT_EQ(s, "abc");
-  s = "% dt 1.0 e-3";
-  NoSpace(s);
-  Upper(s);
-  EXPECT_EQ(s, "%DT1.0E-3");
-  EXPECT_EQ(Count("1,2,3", ','), 2);
-
-  EXPECT_EQ(index("xxabcx", "abc"), 3);
-  EXPECT_EQ(index("abcabd", "abd"), 4);
-  EXPECT_EQ(index("abc", "d"), 0);
-  EXPECT_EQ(index("abc", ""), 0);
-  EXPECT_EQ(index("", "a"), 0);
-}
-
-class TrimLimitTest : public FilesTest {};
-
-TEST_F(TrimLimitTest, TrimmingRefusesTextsLongerThanTheLineBuffer) {
-  const std::string longText = "x" + std::string(600, '1') + "x";
-  EXPECT_EQ(ltrim(longText), longText);
-  EXPECT_EQ(rtrim(longText), longText);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Internal Error:  Quorda:ltrim() does not support long line lengths",
-                                                  "Internal Error:  Quorda:rtrim() does not support long line lengths"}));
-  EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
-  EXPECT_EQ(rec.boxes[0].caption, "Quorda");
-}
 
 TEST(LgetlineTest, TakesOneLineAndStaysInsideTheBytes) {
   std::string line;

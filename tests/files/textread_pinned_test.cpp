@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files_fixture.h"
+#include "tests/support/files_fixture.h"
 #include "text_files.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "files/textformat.h"
 #include "files/textwriter.h"
-#include "files_fixture.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
+#include "tests/support/files_fixture.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "files/wav.h"
-#include "files_fixture.h"
-#include "wav_files.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
+#include "tests/support/files_fixture.h"
+#include "wav_files.h"
 
 namespace {
 

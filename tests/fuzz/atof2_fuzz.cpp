@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // keeps the axis's two limits finite and apart.
 #include <string>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "fuzz/fuzz_support.h"
 #include "interact/labeledit.h"
 #include "interact/posbox.h"

@@ -5,6 +5,7 @@
 // of nested updates.
 #include <string>
 
+#include "core/messagebox.h"
 #include "files/textformat.h"
 #include "fuzz/fuzz_support.h"
 #include "generator/fieldlinks.h"
@@ -34,7 +35,7 @@ class Host : public FieldLinksHost {
     links->setOptionChecks(button == kOption1Button, button == kOption2Button);
     links->changed(kFieldFreq, links->text(kFieldFreq));
   }
-  HWND owner() const override { return 5; }
+  void tell(const Outcome& told) override { ShowOutcome(5, told); }
 
   FieldLinks* links = nullptr;
   int writes = 0;

@@ -4,7 +4,7 @@
 // blanks between them, names exactly the note its parts say.
 #include <string>
 
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "fuzz/fuzz_support.h"
 #include "generator/notes.h"
 

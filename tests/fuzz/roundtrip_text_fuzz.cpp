@@ -4,6 +4,7 @@
 // writer, so the read-back is compared with the graph as written.
 #include <algorithm>
 
+#include "core/numtext.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "fuzz/fuzz_support.h"
@@ -28,7 +29,7 @@ constexpr double kMostSamples = 5000;
 bool sigWorthWriting(Graph& g) {
   Graph sorted;
   sorted = g;
-  sortpoints(sorted);
+  if (!sortpoints(sorted)) return false;
   const float step = GetDeltaMin(sorted, kX);
   if (!(step > 0) || !headerReadable(step) || !headerReadable(sorted.getpoint(0).x)) return false;
   const double span = static_cast<double>(sorted.getpoint(sorted.numelements() - 1).x) - sorted.getpoint(0).x;

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Graph g;
   g.setformat(DataType(6, 0, 1, ""));
   FillGraph(in, g, 30);
-  sortpoints(g);
+  if (!sortpoints(g)) return 0;
   if (g.numelements() < 2) return 0;
   const double span = static_cast<double>(g.getpoint(g.numelements() - 1).x) - g.getpoint(0).x;
   if (!(span * rate < kMostSamples)) return 0;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Wave expected;
   expected.setpcmwaveformat(1, rate, bits, 0);
-  expected = g;
+  FUZZ_REQUIRE(expected.Convert(g));  // the conversion the writer has just made
   checkImage(text, expected, bits, rate);
   if (bits == 8 && expected.numelements() > 0) checkReadBack(text, expected, rate);
   return 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/textfuncs.h"
 #include "files/textformat.h"
 #include "fuzz/fuzz_support.h"
 

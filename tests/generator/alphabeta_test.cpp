@@ -44,7 +44,7 @@ TEST_F(FindAlphaBetaTest, ThePulseFoundHasTheAskedTimes) {
   const Times cases[] = {{1, 1}, {0.5, 2}, {2, 0.3}, {0.01, 0.05}, {10, 1}, {1, 10}, {3e-3, 3e-3}};
   for (const Times& want : cases) {
     float alpha = 0, beta = 0;
-    ASSERT_EQ(FindAlphaBeta(static_cast<float>(want.rise), static_cast<float>(want.decay), alpha, beta), 1)
+    ASSERT_TRUE(FindAlphaBeta(static_cast<float>(want.rise), static_cast<float>(want.decay), alpha, beta))
         << want.rise << "/" << want.decay;
     const Times got = Measure(alpha, beta);
     EXPECT_NEAR(got.rise / want.rise, 1, 0.002) << want.rise << "/" << want.decay;
@@ -56,16 +56,16 @@ TEST_F(FindAlphaBetaTest, ThePulseFoundHasTheAskedTimes) {
 
 TEST_F(FindAlphaBetaTest, UnitTimesGiveTheKnownPair) {
   float alpha = 0, beta = 0;
-  ASSERT_EQ(FindAlphaBeta(1, 1, alpha, beta), 1);
+  ASSERT_TRUE(FindAlphaBeta(1, 1, alpha, beta));
   EXPECT_NEAR(alpha, 3.1, 0.05);
   EXPECT_NEAR(beta, 2.5, 0.05);
 }
 
 TEST_F(FindAlphaBetaTest, ShorterTimesGiveLargerRates) {
   float alpha1 = 0, beta1 = 0, alpha2 = 0, beta2 = 0, alpha3 = 0, beta3 = 0;
-  ASSERT_EQ(FindAlphaBeta(1, 1, alpha1, beta1), 1);
-  ASSERT_EQ(FindAlphaBeta(0.5f, 1, alpha2, beta2), 1);
-  ASSERT_EQ(FindAlphaBeta(1, 0.5f, alpha3, beta3), 1);
+  ASSERT_TRUE(FindAlphaBeta(1, 1, alpha1, beta1));
+  ASSERT_TRUE(FindAlphaBeta(0.5f, 1, alpha2, beta2));
+  ASSERT_TRUE(FindAlphaBeta(1, 0.5f, alpha3, beta3));
   EXPECT_GT(beta2, beta1);
   EXPECT_GT(alpha3, alpha1);
 }
@@ -73,14 +73,16 @@ TEST_F(FindAlphaBetaTest, ShorterTimesGiveLargerRates) {
 TEST_F(FindAlphaBetaTest, TimesNotAboveZeroAreRefused) {
   const float cases[][2] = {{0, 1}, {1, -1}, {-2, 0}, {std::nanf(""), 1}};
   for (const auto& c : cases) {
-    rec.boxes.clear();
-    rec.beeps.clear();
     float alpha = 7, beta = 8;
-    EXPECT_EQ(FindAlphaBeta(c[0], c[1], alpha, beta), 0);
+    const Outcome found = FindAlphaBeta(c[0], c[1], alpha, beta);
+    EXPECT_FALSE(found);
     EXPECT_EQ(alpha, 7);
     EXPECT_EQ(beta, 8);
-    ExpectOneBox("Error: the rise time and decay time need to be greater than zero.");
+    ASSERT_EQ(found.messages.size(), 1u);
+    EXPECT_EQ(found.messages[0].text, "Error: the rise time and decay time need to be greater than zero.");
+    EXPECT_EQ(found.messages[0].style, MB_ICONEXCLAMATION);
   }
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST(FindNum, WalksToTheCrossingOnEitherSide) {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "files/textformat.h"
+#include "core/messagebox.h"
+#include "core/numtext.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
 #include "platform/messages.h"
@@ -37,9 +38,13 @@ class Host : public FieldLinksHost {
     links->setOptionChecks(button == kOption1Button, button == kOption2Button);
     links->changed(kFieldFreq, links->text(kFieldFreq));
   }
-  HWND owner() const override { return kDialog; }
+  void tell(const Outcome& outcome) override {
+    told.push_back(outcome);
+    ShowOutcome(kDialog, outcome);
+  }
 
   std::vector<std::string>& log;
+  std::vector<Outcome> told;
   FieldLinks* links = nullptr;
 };
 
@@ -292,6 +297,24 @@ TEST_F(FieldLinksTest, TheLockMessageIsAnInformationBoxOfTheDialog) {
   EXPECT_EQ(rec.boxes[0].owner, kDialog);
   EXPECT_EQ(links.value(kFieldPeriod), 0.25f);  // the typed value stays
   EXPECT_EQ(links.value(kFieldFreq), 1);
+}
+
+// Neither message lets the edit go on as typed: each is a failed outcome
+// of its own, told to the host and shown by it alone.
+TEST_F(FieldLinksTest, EachMessageIsAFailureToldToTheHost) {
+  Lock({kFieldFreq});
+  Type(kFieldPeriod, "0.25");
+  Type(kFieldFStart, "C9");
+  ASSERT_EQ(host.told.size(), 2u);
+  const std::vector<std::pair<const char*, unsigned>> expected{{kLockText, MB_ICONINFORMATION}, {kNoteText, MB_ICONEXCLAMATION}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_FALSE(host.told[i].ok) << i;
+    ASSERT_EQ(host.told[i].messages.size(), 1u) << i;
+    EXPECT_EQ(host.told[i].messages[0].text, expected[i].first);
+    EXPECT_EQ(host.told[i].messages[0].style, expected[i].second);
+    EXPECT_FALSE(host.told[i].messages[0].ownerless);
+  }
+  EXPECT_EQ(rec.boxes.size(), 2u);
 }
 
 // The square starts with "pos/neg" checked.

@@ -32,7 +32,7 @@ WaveParams With(void (*change)(WaveParams&)) {
 // The value at one time: a grid of one sample there.
 float ValueAt(int fnc, const WaveParams& w, float t) {
   Graph g;
-  waveform(g, fnc, w, {t, 1, 1});
+  EXPECT_TRUE(waveform(g, fnc, w, {t, 1, 1}));
   EXPECT_EQ(g.numelements(), 1);
   EXPECT_EQ(g.getpoint(0).x, t);
   return g.getpoint(0).y;
@@ -120,7 +120,7 @@ void ExpectNear(const std::vector<float>& got, const std::vector<float>& expecte
 
 TEST_F(WaveformTest, TheDefaultGridStartsAtTheWindow) {
   Graph g;
-  EXPECT_EQ(waveform(g, kSine, FiveSamples(0, 1), {}), 1);
+  EXPECT_TRUE(waveform(g, kSine, FiveSamples(0, 1), {}));
   ExpectNear(Values(g), {3, 1, -1, 1, 3});
   for (std::int32_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(g.getpoint(i).x, 0.25f * i);
 }
@@ -148,7 +148,7 @@ TEST_F(WaveformTest, PeriodicWavesRepeatOverSeveralPeriods) {
     w.numpoints = 101;
     w.field1 = c.percent;
     Graph g;
-    waveform(g, c.fnc, w, {});
+    ASSERT_TRUE(waveform(g, c.fnc, w, {}));
     ASSERT_EQ(g.numelements(), 101) << c.name;
     for (std::int32_t i = 0; i < 101; ++i) {
       const double t = i / 100.0;
@@ -160,13 +160,13 @@ TEST_F(WaveformTest, PeriodicWavesRepeatOverSeveralPeriods) {
 
 TEST_F(WaveformTest, SamplesOutsideTheWindowAreZero) {
   Graph g;
-  waveform(g, kSine, FiveSamples(0.3f, 0.7f), {0, 0.25f, 5});
+  ASSERT_TRUE(waveform(g, kSine, FiveSamples(0.3f, 0.7f), {0, 0.25f, 5}));
   ExpectNear(Values(g), {0, 0, -1, 0, 0});
 }
 
 TEST_F(WaveformTest, GridsMergeIntoOneSamplingOfTheirUnion) {
   Graph g;
-  waveform(g, kSine, FiveSamples(0, 1), {0, 0.5f, 3, 0, 0.25f, 5});
+  ASSERT_TRUE(waveform(g, kSine, FiveSamples(0, 1), {0, 0.5f, 3, 0, 0.25f, 5}));
   ASSERT_EQ(g.numelements(), 5);
   ExpectNear(Values(g), {3, 1, -1, 1, 3});
 }
@@ -174,7 +174,7 @@ TEST_F(WaveformTest, GridsMergeIntoOneSamplingOfTheirUnion) {
 TEST_F(WaveformTest, PointsAreAppendedToWhatTheGraphHolds) {
   Graph g;
   g.addpoint(Points(-1, 42, 0, 0));
-  waveform(g, kSine, FiveSamples(0, 1), {});
+  ASSERT_TRUE(waveform(g, kSine, FiveSamples(0, 1), {}));
   ASSERT_EQ(g.numelements(), 6);
   EXPECT_EQ(g.getpoint(0).y, 42);
   EXPECT_FLOAT_EQ(g.getpoint(5).x, 1);
@@ -195,7 +195,7 @@ TEST_F(WaveformTest, NothingToSampleGivesNoPoints) {
   };
   for (const Case& c : cases) {
     Graph g;
-    EXPECT_EQ(waveform(g, c.fnc, c.w, {0, 1, 3}), 1) << c.name;
+    EXPECT_TRUE(waveform(g, c.fnc, c.w, {0, 1, 3})) << c.name;
     EXPECT_EQ(g.numelements(), 0) << c.name;
   }
   EXPECT_TRUE(rec.boxes.empty());
@@ -211,14 +211,16 @@ TEST_F(WaveformTest, MalformedGridListsAreInternalErrors) {
       {std::vector<float>(30, 1.0f), "Internal error:  waveform():rsize  field size is larger than an arbitrary value"},
   };
   for (const Case& c : cases) {
-    rec.boxes.clear();
     Graph g;
-    EXPECT_EQ(waveform(g, kSine, Unit(), c.range), 0);
+    const Outcome made = waveform(g, kSine, Unit(), c.range);
+    EXPECT_FALSE(made);
     EXPECT_EQ(g.numelements(), 0);
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].text, c.text);
-    EXPECT_EQ(rec.boxes[0].style, MB_ICONSTOP);
+    ASSERT_EQ(made.messages.size(), 1u);
+    EXPECT_EQ(made.messages[0].text, c.text);
+    EXPECT_EQ(made.messages[0].caption, "Quorda");
+    EXPECT_EQ(made.messages[0].style, MB_ICONSTOP);
   }
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 // 16 bytes a slot, one slot spare: the most points a graph takes.
@@ -235,14 +237,14 @@ WaveParams ManySamples(std::int32_t n) {
 TEST_F(WaveformTest, ColumnsSharingTheirTimesFitWhereTheirSumWouldNot) {
   const float n = 21844;
   Graph g;
-  EXPECT_EQ(waveform(g, kSine, ManySamples(1), {0, 1, n, 0, 1, n, 0, 1, n}), 1);
+  EXPECT_TRUE(waveform(g, kSine, ManySamples(1), {0, 1, n, 0, 1, n, 0, 1, n}));
   EXPECT_EQ(g.numelements(), 21844);
   EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(WaveformTest, TheFullestGraphStillFits) {
   Graph g;
-  EXPECT_EQ(waveform(g, kSine, ManySamples(kMostPoints), {}), 1);
+  EXPECT_TRUE(waveform(g, kSine, ManySamples(kMostPoints), {}));
   EXPECT_EQ(g.numelements(), kMostPoints);
   EXPECT_TRUE(rec.boxes.empty());
 }
@@ -263,7 +265,7 @@ TEST_F(WaveformTest, ATooLargeResultIsReportedOnceAndNothingIsAppended) {
     rec.beeps.clear();
     Graph g;
     g.addpoint(Points(-1, 42, 0, 0));
-    EXPECT_EQ(waveform(g, kSine, c.w, c.range), 0) << c.name;
+    EXPECT_FALSE(waveform(g, kSine, c.w, c.range)) << c.name;
     EXPECT_EQ(g.numelements(), 1) << c.name;
     ExpectOneBox(kMemoryLimitText);
   }
@@ -271,8 +273,8 @@ TEST_F(WaveformTest, ATooLargeResultIsReportedOnceAndNothingIsAppended) {
 
 TEST_F(WaveformTest, AFullGraphTakesNoMore) {
   Graph g;
-  waveform(g, kSine, ManySamples(kMostPoints), {});
-  EXPECT_EQ(waveform(g, kSine, ManySamples(1), {}), 0);
+  ASSERT_TRUE(waveform(g, kSine, ManySamples(kMostPoints), {}));
+  EXPECT_FALSE(waveform(g, kSine, ManySamples(1), {}));
   EXPECT_EQ(g.numelements(), kMostPoints);
   ExpectOneBox(kMemoryLimitText);
 }

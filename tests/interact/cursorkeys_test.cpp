@@ -23,6 +23,7 @@ struct KeyCase {
   bool repaint;
   unsigned resend;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 std::set<std::int32_t> Range(std::int32_t from, std::int32_t to) {
   std::set<std::int32_t> s;

@@ -129,6 +129,7 @@ struct Frame {
   Rects xaxis, yaxis;
   Points point, expected;
 };
+void PrintTo(const Frame& c, std::ostream* os) { *os << c.what; }
 
 class DeRhombize : public ::testing::TestWithParam<Frame> {};
 

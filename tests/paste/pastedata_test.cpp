@@ -8,7 +8,7 @@
 #include "core/graph.h"
 #include "files/strings.h"
 #include "paste/pastedata.h"
-#include "tests/files/files_fixture.h"
+#include "tests/support/files_fixture.h"
 
 namespace {
 

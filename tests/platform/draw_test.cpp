@@ -94,6 +94,7 @@ struct PatternCase {
   std::function<bool(int, int)> covers;
   std::size_t count;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << "size " << c.size; }
 
 class PointPatternTest : public ImageTest, public ::testing::WithParamInterface<PatternCase> {};
 
@@ -146,6 +147,7 @@ struct CircleCase {
   std::function<COLORREF(const DrawingTools&)> inside;
   bool outlined;
 };
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
 
 class CircleTest : public ImageTest, public ::testing::WithParamInterface<CircleCase> {};
 
@@ -188,7 +190,7 @@ TEST_F(ImageTest, LineModeDrawsOneSegmentForTwoPoints) {
   graph.addpoint(Points(10, 50, 0, 0));
   graph.addpoint(Points(60, 50, 0, 0));
   graph.setmode(kLineMode);
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   const std::set<Pixel> lit = drawn();
   EXPECT_GE(lit.size(), 50u);
   EXPECT_EQ(lit, pixelsOf(Colour(tools.RGBLine)));
@@ -202,44 +204,44 @@ TEST_F(ImageTest, LineModeDrawsOneSegmentForTwoPoints) {
 TEST_F(ImageTest, LineModeDrawsNothingVisibleForOnePoint) {
   graph.addpoint(Points(10, 50, 0, 0));
   graph.setmode(kLineMode);
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ImageTest, EditModeShowsMarkedPointsInTheSelectionColour) {
   fiveInARow(kEditMode, {2, 3});
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBSelect)), (std::set<Pixel>{{50, 50}, {70, 50}}));
   EXPECT_EQ(pixelsOf(Colour(tools.RGBEdit)), (std::set<Pixel>{{10, 50}, {30, 50}, {90, 50}}));
 }
 
 TEST_F(ImageTest, InsertModeShowsMarkedPointsLikeTheOthers) {
   fiveInARow(kInsertMode, {2, 3});
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBPoint)).size(), 5u);
   EXPECT_EQ(drawn().size(), 5u);
 }
 
 TEST_F(ImageTest, LineModeDrawsTheSegmentBetweenMarkedPointsInTheSelectionColour) {
   fiveInARow(kLineMode, {2, 3});
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   EXPECT_EQ(at(60, 50), Colour(tools.RGBSelect));
   for (int x : {20, 40, 80}) EXPECT_EQ(at(x, 50), Colour(tools.RGBLine)) << x;
 }
 
 TEST_F(ImageTest, AnExplicitColourReplacesTheModesColour) {
   fiveInARow(kLineMode, {});
-  graph.draw(canvas(), view(), 0, tools.RGBFunct);
+  drawgraph(canvas(), graph, view(), 0, tools.RGBFunct);
   EXPECT_EQ(at(20, 50), Colour(tools.RGBFunct));
   graph.setmode(kInsertMode);
-  graph.draw(canvas(), view(), 0, ColorRefs(kOther));
+  drawgraph(canvas(), graph, view(), 0, ColorRefs(kOther));
   EXPECT_EQ(at(30, 50), kOther);
 }
 
 TEST_F(ImageTest, UnknownModeDrawsNothing) {
   fiveInARow(27, {1});
-  graph.draw(canvas(), view(), 0, RGBNull);
-  graph.drawsel(canvas(), view());
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawsel(canvas(), graph, view());
   EXPECT_TRUE(drawn().empty());
 }
 
@@ -247,7 +249,7 @@ TEST_F(ImageTest, TemporaryLinePenGoesAfterTheDrawing) {
   fiveInARow(kLineMode, {});
   const HPEN before = tools.hGridPen;
   canvas().selectPen(before);
-  graph.draw(canvas(), view(), 0, ColorRefs(kOther));
+  drawgraph(canvas(), graph, view(), 0, ColorRefs(kOther));
   EXPECT_EQ(canvas().currentPen(), before);
   EXPECT_EQ(at(20, 50), kOther);
 }
@@ -262,7 +264,7 @@ TEST_F(WideLineTest, GridPenStaysOnePixelAtLineWidthFour) {
   graph.addpoint(Points(10, 20, 0, 0));
   graph.addpoint(Points(40, 20, 0, 0));
   graph.setmode(kLineMode);
-  graph.draw(canvas(), view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
   std::size_t gridInRow = 0, lineInColumn = 0;
   for (int x = 0; x < 100; ++x) gridInRow += at(x, 30) == Colour(tools.RGBGrid);
   for (int y = 0; y < 100; ++y) lineInColumn += at(25, y) == Colour(tools.RGBLine);
@@ -275,20 +277,21 @@ struct SelectionCase {
   unsigned mode;
   std::function<COLORREF(const DrawingTools&)> drawn, undrawn;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 
 class SelectionMarkTest : public ImageTest, public ::testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(SelectionMarkTest, DrawsUndrawsAndErasesTheCurrentPoint) {
   fiveInARow(GetParam().mode, {1});
-  graph.drawsel(canvas(), view());
+  drawsel(canvas(), graph, view());
   EXPECT_EQ(at(30, 50), GetParam().drawn(tools));
   EXPECT_EQ(drawn().size(), 1u);
   dc = MakeImageDC(image);
-  graph.undrawsel(canvas(), view(), 0);
+  undrawsel(canvas(), graph, view(), 0);
   EXPECT_EQ(at(30, 50), GetParam().undrawn(tools));
   dc = MakeImageDC(image);
-  graph.drawsel(canvas(), view());
-  graph.erasesel(canvas(), view(), -1);
+  drawsel(canvas(), graph, view());
+  erasesel(canvas(), graph, view(), -1);
   EXPECT_EQ(at(30, 50), Background(tools));
 }
 
@@ -302,41 +305,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageTest, UndrawselOfMinusOneRedrawsEveryMarkedPoint) {
   fiveInARow(kEditMode, {0, 3, 1});
-  graph.undrawsel(canvas(), view(), -1);
+  undrawsel(canvas(), graph, view(), -1);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBEdit)), (std::set<Pixel>{{10, 50}, {30, 50}, {70, 50}}));
 }
 
 TEST_F(ImageTest, UndrawselOfAnyOtherNumberRedrawsOnlyTheCurrentPoint) {
   fiveInARow(kEditMode, {0, 3, 1});
-  graph.undrawsel(canvas(), view(), 3);
+  for (const int ptnum : {3, 0}) undrawsel(canvas(), graph, view(), ptnum);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBEdit)), (std::set<Pixel>{{30, 50}}));
 }
 
 TEST_F(ImageTest, SelectionDrawingNeedsACurrentPoint) {
   fiveInARow(kEditMode, {2});
   graph.unselectpoint(0);
-  graph.drawsel(canvas(), view());
-  graph.undrawsel(canvas(), view(), -1);
+  drawsel(canvas(), graph, view());
+  undrawsel(canvas(), graph, view(), -1);
   EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ImageTest, EraseselLeavesAnUnmarkedCurrentPoint) {
   fiveInARow(kEditMode, {1});
   graph.unmark();
-  graph.erasesel(canvas(), view(), -1);
+  erasesel(canvas(), graph, view(), -1);
   EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ImageTest, EraseselClampsTheIndex) {
   fiveInARow(kEditMode, {4});
-  graph.erasesel(canvas(), view(), 99);
+  erasesel(canvas(), graph, view(), 99);
   EXPECT_EQ(pixelsOf(Background(tools)), (std::set<Pixel>{{90, 50}}));
+}
+
+// -1 names the point selected last, even after it stopped being current.
+TEST_F(ImageTest, EraseselOfMinusOneWithoutACurrentPointErasesTheLastSelectedOne) {
+  fiveInARow(kEditMode, {1});
+  graph.unselectpoint(0);
+  graph.setpoint(0, Points(10, 50, 0, 1));
+  graph.setpoint(1, Points(30, 50, 0, 1));
+  erasesel(canvas(), graph, view(), -1);
+  EXPECT_EQ(pixelsOf(Background(tools)), (std::set<Pixel>{{30, 50}}));
 }
 
 TEST_F(ImageTest, MoveselMovesTheCurrentPointAndItsDrawing) {
   fiveInARow(kEditMode, {1});
-  graph.draw(canvas(), view(), 0, RGBNull);
-  graph.movesel(canvas(), view(), Points(40, 20, 0, 0));
+  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  movesel(canvas(), graph, view(), Points(40, 20, 0, 0));
   EXPECT_EQ(at(30, 50), Background(tools));
   EXPECT_EQ(at(40, 80), Colour(tools.RGBSelect));
   EXPECT_EQ(graph.getpoint(1), Points(40, 20, 0, 0));
@@ -384,6 +397,7 @@ struct GraphShape {
   const char* name;
   std::function<void(Graph&)> fill;  // in data units of 0 ... 100 each way
 };
+void PrintTo(const GraphShape& c, std::ostream* os) { *os << c.name; }
 
 struct DrawStyle {
   const char* name;
@@ -391,6 +405,7 @@ struct DrawStyle {
   int pointSize;
   std::uint16_t lineSize;  // the line width's command number
 };
+void PrintTo(const DrawStyle& c, std::ostream* os) { *os << c.name; }
 
 using BulkParam = std::tuple<GraphShape, DrawStyle, int>;  // the graph, how it is drawn, the device pixel ratio
 
@@ -415,7 +430,7 @@ class BulkDrawTest : public ::testing::TestWithParam<BulkParam> {
     image.fill(QColor(GetRValue(kCanvas), GetGValue(kCanvas), GetBValue(kCanvas)));
     const std::unique_ptr<DeviceContext> dc = MakeImageDC(image);
     SingleCalls single(*dc);
-    graph.draw(bulk ? *dc : single, view, 0, RGBNull);
+    drawgraph(bulk ? *dc : single, graph, view, 0, RGBNull);
     return image;
   }
 };
@@ -559,8 +574,8 @@ TEST(BulkRecords, AreThoseOfSingleCalls) {
     graph.setmode(mode);
     MetafileDC bulk, singleRecords;
     SingleCalls single(singleRecords);
-    graph.draw(bulk, view, 0, RGBNull);
-    graph.draw(single, view, 0, RGBNull);
+    drawgraph(bulk, graph, view, 0, RGBNull);
+    drawgraph(single, graph, view, 0, RGBNull);
     ASSERT_EQ(bulk.records().size(), singleRecords.records().size());
     for (std::size_t i = 0; i < bulk.records().size(); ++i) {
       EXPECT_EQ(bulk.records()[i].function, singleRecords.records()[i].function) << i;
@@ -629,7 +644,7 @@ TEST_F(GridRecordTest, CirclizedGraphBecomesOutlinelessEllipses) {
   graph.addpoint(Points(0, 0, 0, 0));
   tools.wPointSize = 3;
   PlotView v{tools, Rects(0, 10, 0, 10), RECT{0, 0, 100, 100}, 54, 56, kDegree, 0};
-  graph.draw(*dc, v, 1, RGBNull);
+  drawgraph(*dc, graph, v, 1, RGBNull);
   ASSERT_EQ(rec.drawing.size(), 1u);
   EXPECT_EQ(rec.drawing[0].op, "ellipse");
   EXPECT_EQ((std::vector<int>{rec.drawing[0].a, rec.drawing[0].b, rec.drawing[0].c, rec.drawing[0].d}),

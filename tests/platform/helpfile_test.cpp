@@ -20,6 +20,7 @@ struct ParseCase {
   const char* text;
   std::vector<HelpTopic> expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseHelpFileTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -20,6 +20,7 @@ struct PlatformCase {
   const char* name;
   HandsMaker make;
 };
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 
 class EachPlatform : public ::testing::TestWithParam<PlatformCase> {};
 

@@ -76,6 +76,7 @@ struct PlayCase {
   const char* loops;
   int rate, bits, reps;
 };
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class RealPlaybackFormats : public RealPlayback, public ::testing::WithParamInterface<PlayCase> {};
 

@@ -39,9 +39,11 @@ TEST_P(AlignmentTest, BothGraphsShareTheAbscissas) {
   Graph one, two;
   Fill(one, c.one);
   Fill(two, c.two);
-  Alignment(one, two);
+  const Outcome aligned = Alignment(one, two);
   ExpectPointsNear(one, c.expectedOne, std::string(c.name) + ", first graph");
   ExpectPointsNear(two, c.expectedTwo, std::string(c.name) + ", second graph");
+  EXPECT_TRUE(aligned.ok) << c.name;
+  EXPECT_TRUE(aligned.messages.empty()) << c.name;
   EXPECT_TRUE(rec.boxes.empty()) << c.name;
 }
 
@@ -71,7 +73,7 @@ TEST_F(AlignmentTest, FewerThanTwoPointsChangeNothing) {
   Fill(one, {P(5, 1)});
   Fill(two, {P(0, 1), P(2, 3)});
   two.selectpoint(1);
-  Alignment(one, two);
+  EXPECT_TRUE(Alignment(one, two).messages.empty());
   ExpectPointsNear(one, {P(5, 1)}, "one point");
   EXPECT_EQ(XsOf(two), (std::vector<float>{0, 2}));
   EXPECT_TRUE(two.isselected());
@@ -83,19 +85,21 @@ TEST_F(AlignmentTest, MarksAndCurrentPointsAreDropped) {
   Fill(two, {P(1, 1), P(2, 3)});
   one.selectall();
   two.selectpoint(0);
-  Alignment(one, two);
+  EXPECT_TRUE(Alignment(one, two).messages.empty());
   EXPECT_FALSE(one.isselected());
   EXPECT_FALSE(two.isselected());
   EXPECT_EQ(one.numselected() + two.numselected(), 0);
 }
 
 // A graph with two points at one abscissa of its own keeps them, so the
-// lengths differ and the user is warned.
+// lengths differ and the user is warned in a box no window owns.
 TEST_F(AlignmentTest, DoubledAbscissaOfItsOwnIsWarnedAbout) {
   Graph one, two;
   Fill(one, {P(0, 1), P(1, 2), P(1, 3), P(2, 4)});
   Fill(two, {P(0, 1), P(2, 3)});
-  Alignment(one, two);
+  const Outcome aligned = Alignment(one, two);
+  EXPECT_TRUE(aligned.ok);
+  ShowOutcome(5, aligned);
   ExpectOneBox(
       "Internal Processing Error:  data not aligned correctly for selected operation.\nResults will be incorrect.");
   EXPECT_EQ(one.numelements(), 4);

@@ -14,6 +14,12 @@ namespace {
 
 Points P(float x, float y, float z = 0, float w = 0) { return Points(x, y, z, w); }
 
+// What the calculator has to tell is gathered here.
+class CalcFixture : public RecordingFixture {
+ protected:
+  Outcome told;
+};
+
 void ExpectPointsEqual(const Graph& g, const std::vector<Points>& expected, const std::string& name) {
   const std::vector<Points> got = PointsOf(g);
   ASSERT_EQ(got.size(), expected.size()) << name;
@@ -35,7 +41,7 @@ struct RangeCase {
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
-class CalcRangeTest : public RecordingFixture, public ::testing::WithParamInterface<RangeCase> {};
+class CalcRangeTest : public CalcFixture, public ::testing::WithParamInterface<RangeCase> {};
 
 // Marks left on the input are cleared by every range instruction.
 TEST_P(CalcRangeTest, ChangesTheRange) {
@@ -45,9 +51,10 @@ TEST_P(CalcRangeTest, ChangesTheRange) {
   Fill(other, c.other);
   for (std::int32_t i = 0; i < g.numelements(); i += 2) g.selectpoint(i);
   g.unselectpoint(0);
-  EXPECT_EQ(calc(c.instruction, g, other, c.start, c.stop, c.amount, kX, kDegree), c.changed) << c.name;
+  EXPECT_EQ(calc(c.instruction, g, other, c.start, c.stop, c.amount, kX, kDegree, told), c.changed) << c.name;
   ExpectPointsEqual(g, c.expected, c.name);
   EXPECT_FALSE(g.isselected()) << c.name;
+  EXPECT_TRUE(told.messages.empty()) << c.name;
   EXPECT_TRUE(rec.boxes.empty()) << c.name;
 }
 
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ShiftRangeBetweenPointsChangesNothing", "SHIFT", {P(0, 1), P(2, 3)}, {}, 0.5f, 1.5f, 5,
                   {P(0, 1), P(2, 3)}, 0}));
 
-class CalcTest : public RecordingFixture {};
+class CalcTest : public CalcFixture {};
 
 // "ADD" into an empty graph copies the other, header included; nothing has
 // been changed that was there to be saved.
@@ -90,12 +97,12 @@ TEST_F(CalcTest, AddToEmptyGraphCopiesTheOther) {
   Graph g, other;
   Fill(other, {P(1, 2), P(3, 4)});
   other.setformat(DataType(3, 0, 1, "%E %E %E\r\n"));
-  EXPECT_EQ(calc("ADD", g, other, 0, 10, 0, kX, kDegree), 0);
+  EXPECT_EQ(calc("ADD", g, other, 0, 10, 0, kX, kDegree, told), 0);
   ExpectPointsEqual(g, {P(1, 2), P(3, 4)}, "copy");
   EXPECT_TRUE(g.getformat().IsXYZ());
   for (const char* instruction : {"DELETE", "FLIP", "R2P"}) {
     Graph none;
-    EXPECT_EQ(calc(instruction, none, other, 0, 10, 0, kX, kDegree), 0) << instruction;
+    EXPECT_EQ(calc(instruction, none, other, 0, 10, 0, kX, kDegree, told), 0) << instruction;
     EXPECT_EQ(none.numelements(), 0) << instruction;
   }
 }
@@ -105,7 +112,7 @@ TEST_F(CalcTest, RangeInstructionReselectsByCoordinates) {
   Graph g;
   Fill(g, {P(0, 0), P(1, 0), P(2, 0), P(3, 0)});
   g.selectpoint(2);
-  calc("DELETE", g, g, 1.5f, 2.5f, 0, kX, kDegree);
+  calc("DELETE", g, g, 1.5f, 2.5f, 0, kX, kDegree, told);
   ASSERT_TRUE(g.isselected());
   EXPECT_EQ(g.numselected(), 1);
   EXPECT_EQ(g.getpoint(g.getselected()).x, 3.0f);
@@ -122,7 +129,7 @@ struct PointCase {
 
 void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
-class CalcPointTest : public RecordingFixture, public ::testing::WithParamInterface<PointCase> {};
+class CalcPointTest : public CalcFixture, public ::testing::WithParamInterface<PointCase> {};
 
 // The current point (index 0) is moved along with its point, so it is
 // still index 0 even where another point now lies nearer its former place.
@@ -131,11 +138,12 @@ TEST_P(CalcPointTest, TransformsEveryPointAndMovesTheCurrentOne) {
   Graph g;
   Fill(g, c.input);
   g.selectpoint(0);
-  EXPECT_EQ(calc(c.instruction, g, g, c.start, c.stop, 0, c.constraint, kDegree), 1);
+  EXPECT_EQ(calc(c.instruction, g, g, c.start, c.stop, 0, c.constraint, kDegree, told), 1);
   std::vector<Points> expected = c.expected;
   expected[0].w = 1;
   ExpectPointsEqual(g, expected, c.name);
   EXPECT_EQ(g.getselected(), 0) << c.name;
+  EXPECT_TRUE(told.messages.empty()) << c.name;
   EXPECT_TRUE(rec.boxes.empty()) << c.name;
 }
 
@@ -155,13 +163,13 @@ TEST_F(CalcTest, PolarConversionsKeepMarksAndFollowTheUnit) {
   Fill(g, {P(0, 2), P(3, 4), P(-1, 1)});
   g.selectpoint(0);
   g.selectpoint(1);
-  calc("R2P", g, g, 0, 0, 0, Points(), 1.0f);
+  calc("R2P", g, g, 0, 0, 0, Points(), 1.0f, told);
   EXPECT_NEAR(g.getpoint(0).x, std::acos(-1.0) / 2, 1e-6);
   EXPECT_NEAR(g.getpoint(1).x, std::atan2(4.0, 3.0), 1e-6);
   EXPECT_NEAR(g.getpoint(1).y, 5.0, 1e-6);
   EXPECT_EQ(g.numselected(), 2);
   EXPECT_EQ(g.getselected(), 1);
-  calc("P2R", g, g, 0, 0, 0, Points(), 1.0f);
+  calc("P2R", g, g, 0, 0, 0, Points(), 1.0f, told);
   const std::vector<Points> back = {P(0, 2), P(3, 4), P(-1, 1)};
   for (std::size_t i = 0; i < back.size(); ++i) {
     EXPECT_NEAR(g.getpoint(static_cast<std::int32_t>(i)).x, back[i].x, 1e-5) << i;
@@ -171,8 +179,8 @@ TEST_F(CalcTest, PolarConversionsKeepMarksAndFollowTheUnit) {
   EXPECT_EQ(g.getselected(), 1);
 }
 
-// The two internal errors: told in a box, the points unchanged, and the
-// data counted as changed all the same.
+// The two internal errors: told in a box that no window owns, the points
+// unchanged, and the data counted as changed all the same.
 TEST_F(CalcTest, UndefinedInstructionOrConstraintIsTold) {
   struct Case {
     const char* instruction;
@@ -185,12 +193,14 @@ TEST_F(CalcTest, UndefinedInstructionOrConstraintIsTold) {
       {"SWAP", kX, "Internal error: undefined 'contraint' argument in call to Quorda:calc('SWAP',...,constraint)"},
   };
   for (const Case& c : cases) {
-    rec.boxes.clear();
-    rec.beeps.clear();
+    told = {};
     Graph g;
     Fill(g, {P(1, 2), P(3, 4)});
-    EXPECT_EQ(calc(c.instruction, g, g, 0, 1, 0, c.constraint, kDegree), 1) << c.instruction;
-    ExpectOneBox(c.text);
+    EXPECT_EQ(calc(c.instruction, g, g, 0, 1, 0, c.constraint, kDegree, told), 1) << c.instruction;
+    EXPECT_TRUE(told.ok) << c.instruction;
+    EXPECT_EQ(told.messages, (std::vector<Message>{{c.text, "Quorda", MB_ICONEXCLAMATION, false, true}}))
+        << c.instruction;
+    EXPECT_TRUE(rec.boxes.empty()) << c.instruction;
     ExpectPointsEqual(g, {P(1, 2), P(3, 4)}, c.instruction);
   }
 }
@@ -201,17 +211,17 @@ std::vector<Points> Diagonal(int n) {
   return out;
 }
 
-class FlipSwapTest : public RecordingFixture {};
+class FlipSwapTest : public CalcFixture {};
 
 TEST_F(FlipSwapTest, WholeGraphIsMirroredWithinItsRange) {
   Graph g;
   Fill(g, {P(1, 0), P(2, 0), P(4, 0)});
-  EXPECT_EQ(FlipValues(g, kX, false), 1);
+  EXPECT_EQ(FlipValues(g, kX, false, told), 1);
   EXPECT_EQ(XsOf(g), (std::vector<float>{4, 3, 1}));
-  EXPECT_EQ(FlipValues(g, kX, true), 1);
+  EXPECT_EQ(FlipValues(g, kX, true, told), 1);
   EXPECT_EQ(XsOf(g), (std::vector<float>{1, 2, 4}));
   Graph empty;
-  EXPECT_EQ(FlipValues(empty, kY, false), 0);
+  EXPECT_EQ(FlipValues(empty, kY, false, told), 0);
 }
 
 // In Edit mode with two or more marked points only those change, within
@@ -237,7 +247,7 @@ TEST_F(FlipSwapTest, MarkedPointsAloneInEditMode) {
     g.setmode(kEditMode);
     g.selectpoint(1);
     g.selectpoint(2);
-    const int changed = c.swap ? SwapAxes(g, c.vector, false) : FlipValues(g, c.vector, false);
+    const int changed = c.swap ? SwapAxes(g, c.vector, false, told) : FlipValues(g, c.vector, false, told);
     EXPECT_EQ(changed, 1) << c.name;
     std::vector<Points> expected = {P(0, 0, 0), P(3, 3, 30), P(4, 4, 40)};
     for (Points p : c.moved) {
@@ -254,32 +264,32 @@ TEST_F(FlipSwapTest, OneMarkOrAnotherModeFlipsTheWholeGraph) {
   Fill(g, Diagonal(3));
   g.setmode(kEditMode);
   g.selectpoint(1);
-  FlipValues(g, kY, false);
+  FlipValues(g, kY, false, told);
   EXPECT_EQ(PointsOf(g)[0].y, 2.0f);
   Fill(g, Diagonal(3));
   g.setmode(kInsertMode);
   g.selectpoint(0);
   g.selectpoint(1);
-  SwapAxes(g, kSwapXZ, false);
+  SwapAxes(g, kSwapXZ, false, told);
   EXPECT_EQ(XsOf(g), (std::vector<float>{0, 10, 20}));
 }
 
 TEST_F(FlipSwapTest, AutosortOrdersTheResult) {
   Graph g;
   Fill(g, {P(0, 5), P(1, 0), P(2, 9)});
-  SwapAxes(g, kSwapXY, true);
+  SwapAxes(g, kSwapXY, true, told);
   EXPECT_EQ(XsOf(g), (std::vector<float>{0, 5, 9}));
-  SwapAxes(g, kSwapXY, false);
+  SwapAxes(g, kSwapXY, false, told);
   EXPECT_EQ(XsOf(g), (std::vector<float>{1, 0, 2}));
 }
 
 TEST_F(FlipSwapTest, PolarConversionsOfTheWholeGraph) {
   Graph g;
   Fill(g, {P(0, 2), P(2, 0)});
-  EXPECT_EQ(RectToPolar(g, kDegree, true), 1);
+  EXPECT_EQ(RectToPolar(g, kDegree, true, told), 1);
   EXPECT_NEAR(g.getpoint(0).x, 0.0f, 1e-5);
   EXPECT_NEAR(g.getpoint(1).x, 90.0f, 1e-4);
-  EXPECT_EQ(PolarToRect(g, kDegree, false), 1);
+  EXPECT_EQ(PolarToRect(g, kDegree, false, told), 1);
   EXPECT_NEAR(g.getpoint(0).x, 2.0f, 1e-5);
   EXPECT_NEAR(g.getpoint(1).y, 2.0f, 1e-5);
 }

@@ -34,7 +34,7 @@ TEST_P(ResampleTest, SamplesTheUniformGrid) {
   Graph g;
   Fill(g, c.input);
   if (c.frequencyStore) g.setformat(DataType(5, 0, 1, "%E %E\r\n"));
-  Resample(g, c.delta);
+  EXPECT_TRUE(Resample(g, c.delta).ok) << c.name;
   ExpectPoints(g, c.expected, c.name);
   EXPECT_TRUE(rec.boxes.empty()) << c.name;
 }
@@ -95,7 +95,7 @@ TEST_F(ResampleRefusalTest, SamplesCarryNoMarksAndTheHeaderStays) {
   Fill(g, {Points(0, 0, 0, 1), Points(1, 1, 0, 1), Points(4, 4, 0, 0)});
   g.setformat(DataType(3, 0, 1, "%E %E %E\r\n"));
   g.setmode(kEditMode);
-  Resample(g, 1);
+  EXPECT_TRUE(Resample(g, 1).ok);
   ASSERT_EQ(g.numelements(), 5);
   for (const Points& p : PointsOf(g)) EXPECT_EQ(p.w, 0.0f);
   EXPECT_TRUE(g.getformat().IsXYZ());
@@ -104,7 +104,7 @@ TEST_F(ResampleRefusalTest, SamplesCarryNoMarksAndTheHeaderStays) {
 
 TEST_F(ResampleRefusalTest, FillsAGraphUpToItsLimit) {
   Fill(g, {P(0, 0), P(62000, 31000)});
-  Resample(g, 1);
+  EXPECT_TRUE(Resample(g, 1).ok);
   ASSERT_EQ(g.numelements(), 62001);
   EXPECT_EQ(g.getpoint(31000), P(31000, 15500));
   EXPECT_EQ(g.getpoint(62000), P(62000, 31000));
@@ -132,7 +132,9 @@ TEST_F(ResampleRefusalTest, RefusalsLeaveTheGraphUnchanged) {
   for (const RefusalCase& c : cases) {
     rec.boxes.clear();
     Fill(g, c.input);
-    Resample(g, c.delta, 7);
+    const Outcome refused = Resample(g, c.delta);
+    EXPECT_FALSE(refused.ok) << c.name;
+    ShowOutcome(7, refused);
     EXPECT_EQ(PointsOf(g), c.input) << c.name;
     ASSERT_EQ(rec.boxes.size(), c.messages.size()) << c.name;
     for (std::size_t i = 0; i < c.messages.size(); ++i) {

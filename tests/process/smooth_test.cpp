@@ -143,7 +143,7 @@ TEST_F(SmoothGraphTest, SortsRemovesDoubledAbscissasAndKeepsTheCurrentPoint) {
   Graph g;
   Fill(g, Knots({2, 0, 1, 1}, {0, 0, 1, 9}));
   g.selectpoint(1);  // (0, 0)
-  EXPECT_TRUE(SmoothGraph(g, 0));
+  EXPECT_TRUE(SmoothGraph(g).ok);
   EXPECT_EQ(XsOf(g), (std::vector<float>{0, 0.5f, 1, 1.5f, 2}));
   EXPECT_EQ(g.getpoint(2).y, 1.0f);  // the first of the two at x = 1 stays
   ExpectClose(g.getpoint(1).y, 0.5f, "midpoint");
@@ -158,7 +158,7 @@ TEST_F(SmoothGraphTest, SortsRemovesDoubledAbscissasAndKeepsTheCurrentPoint) {
 TEST_F(SmoothGraphTest, MemoryLimitBetween32764And32765Points) {
   Graph g;
   for (int i = 0; i < 32764; ++i) g.addpoint(P(static_cast<float>(i), static_cast<float>(i % 7)));
-  EXPECT_TRUE(SmoothGraph(g, 0));
+  EXPECT_TRUE(SmoothGraph(g).ok);
   EXPECT_EQ(g.numelements(), 65527);
   EXPECT_TRUE(rec.boxes.empty());
 
@@ -166,7 +166,11 @@ TEST_F(SmoothGraphTest, MemoryLimitBetween32764And32765Points) {
   for (int i = 32765; i-- > 0;) g.addpoint(P(static_cast<float>(i), 1));
   g.addpoint(P(5, 2));  // repeats an abscissa
   const HWND owner = 7;
-  EXPECT_TRUE(SmoothGraph(g, owner));
+  const Outcome smoothed = SmoothGraph(g);
+  EXPECT_TRUE(smoothed.ok);
+  EXPECT_EQ(smoothed.messages, (std::vector<Message>{
+                                    {"Error: smoothing operation not completed, not enough memory", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  ShowOutcome(owner, smoothed);
   ASSERT_EQ(rec.boxes.size(), 2u);
   EXPECT_EQ(rec.boxes[0].text, kMemoryLimitText);
   EXPECT_EQ(rec.boxes[1].text, "Error: smoothing operation not completed, not enough memory");
@@ -195,7 +199,11 @@ TEST_P(UnsmoothTest, DeletesOddIndicesBetweenTheEnds) {
   Graph g;
   Fill(g, Tagged(c.xs));
   std::vector<float> erased;
-  UnsmoothGraph(g, c.autoSort, [&](const Graph& gr) { erased.push_back(gr.getpoint(gr.getselected()).x); });
+  // Under Autosort the command sorts before it thins.
+  if (c.autoSort) {
+    ASSERT_TRUE(sortpoints(g).ok) << c.name;
+  }
+  UnsmoothGraph(g, [&](const Graph& gr) { erased.push_back(gr.getpoint(gr.getselected()).x); });
   EXPECT_EQ(XsOf(g), c.expected) << c.name;
   EXPECT_EQ(erased.size(), c.xs.size() - c.expected.size()) << c.name;
   for (float x : erased) EXPECT_EQ(std::count(c.expected.begin(), c.expected.end(), x), 0) << c.name;
@@ -219,8 +227,8 @@ TEST(Unsmooth, UndoesSmooth) {
   const std::vector<Points> before = Knots({0, 0.7f, 1.5f, 2.0f, 3.6f}, {1, -2, 0.5f, 3, 2.5f});
   Fill(g, before);
   g.selectpoint(2);
-  ASSERT_TRUE(SmoothGraph(g, 0));
-  UnsmoothGraph(g, false);
+  ASSERT_TRUE(SmoothGraph(g).ok);
+  UnsmoothGraph(g);
   std::vector<Points> after = PointsOf(g);
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << "point " << i;

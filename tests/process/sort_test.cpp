@@ -58,7 +58,7 @@ TEST_P(SortTest, OrdersByXMovingWholePoints) {
   }
   Graph g;
   Fill(g, input);
-  ASSERT_EQ(Sort(g), 1);
+  ASSERT_TRUE(Sort(g).ok);
   ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(input.size()));
   EXPECT_TRUE(g.issorted(kX));
   std::vector<bool> seen(input.size(), false);
@@ -108,7 +108,7 @@ TEST(SortArrangement, FollowsThePivotSequence) {
   for (const ArrangementCase& c : cases) {
     Graph g;
     Fill(g, Tagged(c.xs));
-    ASSERT_EQ(Sort(g), 1) << c.name;
+    ASSERT_TRUE(Sort(g).ok) << c.name;
     EXPECT_EQ(Ys(g), c.tags) << c.name;
   }
 }
@@ -119,10 +119,10 @@ TEST(SortArrangement, IsTheSameOnEveryCall) {
   const std::vector<Points> input = Tagged(Shuffled(300, 5, 6));
   Graph g;
   Fill(g, input);
-  Sort(g);
+  ASSERT_TRUE(Sort(g).ok);
   const std::vector<float> first = Ys(g);
   Fill(g, input);
-  Sort(g);
+  ASSERT_TRUE(Sort(g).ok);
   EXPECT_EQ(Ys(g), first);
 }
 
@@ -142,7 +142,7 @@ TEST(SortArrangement, LargeGraphsKeepTheirPinnedArrangement) {
   for (const Case& c : cases) {
     Graph g;
     Fill(g, Tagged(Shuffled(c.n, 11, c.distinctKeys)));
-    ASSERT_EQ(Sort(g), 1);
+    ASSERT_TRUE(Sort(g).ok);
     std::uint64_t digest = 14695981039346656037ull;  // FNV-1a over the tags
     for (const float tag : Ys(g)) digest = (digest ^ static_cast<std::uint64_t>(tag)) * 1099511628211ull;
     EXPECT_EQ(digest, c.digest) << c.n << " points, " << c.distinctKeys << " keys";
@@ -175,7 +175,7 @@ TEST(SortArrangement, ANearlyDistinctGraphKeepsItsPinnedArrangement) {
     xs[std::isnan(c.at900) ? 500 : 900] = c.at900;
     Graph g;
     Fill(g, Tagged(xs));
-    ASSERT_EQ(Sort(g), 1);
+    ASSERT_TRUE(Sort(g).ok);
     std::uint64_t digest = 14695981039346656037ull;
     for (const float tag : Ys(g)) digest = (digest ^ static_cast<std::uint64_t>(tag)) * 1099511628211ull;
     if (c.digest) {
@@ -329,7 +329,7 @@ TEST(SortArrangement, MatchesTheReferenceOnEveryFamilyAndSize) {
       Graph g;
       Fill(g, expected);
       ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(n));
-      ASSERT_EQ(Sort(g), 1);
+      ASSERT_TRUE(Sort(g).ok);
       reference_arrangement::Sort(expected);
       const std::vector<Points> got(g.points(), g.points() + n);
       const auto differs = std::mismatch(got.begin(), got.end(), expected.begin(), SameBits);
@@ -366,7 +366,7 @@ TEST(SortStack, AllocationFailureIsReportedOnStandardOutput) {
     ::testing::internal::CaptureStdout();
     if (!CapAddressSpace(64 * 1024)) _exit(2);
     hog.takeAll();
-    const int result = Sort(g);
+    const bool sorted = Sort(g).ok;
     hog.release();
     const std::string out = ::testing::internal::GetCapturedStdout();
     const bool reported = out ==
@@ -375,7 +375,7 @@ TEST(SortStack, AllocationFailureIsReportedOnStandardOutput) {
     bool unchanged = g.numelements() == static_cast<std::int32_t>(before.size());
     for (std::int32_t i = 0; unchanged && i < g.numelements(); ++i)
       unchanged = g.getpoint(i) == before[static_cast<std::size_t>(i)];
-    _exit(result == 0 && reported && unchanged ? 0 : 1);
+    _exit(!sorted && reported && unchanged ? 0 : 1);
   };
   EXPECT_EXIT(sortWithoutMemory(), ::testing::ExitedWithCode(0), "");
 }
@@ -385,11 +385,11 @@ TEST(SortPoints, LeavesSortedDataAloneEvenWhereSortWouldReorderTies) {
   const std::vector<float> inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
   Graph sorted;
   Fill(sorted, input);
-  Sort(sorted);
+  ASSERT_TRUE(Sort(sorted).ok);
   ASSERT_NE(Ys(sorted), inputOrder) << "the sort itself reorders these ties";
   Graph g;
   Fill(g, input);
-  EXPECT_EQ(sortpoints(g), 1);
+  EXPECT_TRUE(sortpoints(g).ok);
   EXPECT_EQ(Ys(g), inputOrder);
 }
 
@@ -397,7 +397,7 @@ TEST(SortPoints, KeepsTheCurrentPointCurrent) {
   Graph g;
   Fill(g, Tagged({9, 4, 7, 1, 8, 2, 6, 3, 5, 0}));
   const Points current = g.selectpoint(2);
-  ASSERT_EQ(sortpoints(g), 1);
+  ASSERT_TRUE(sortpoints(g).ok);
   EXPECT_TRUE(g.issorted(kX));
   ASSERT_TRUE(g.isselected());
   EXPECT_EQ(g.getpoint(g.getselected()), current);
@@ -408,7 +408,7 @@ TEST(SortPoints, KeepsTheCurrentPointCurrent) {
 TEST(SortPoints, WithoutACurrentPointSelectsNothing) {
   Graph g;
   Fill(g, Tagged({3, 2, 1}));
-  EXPECT_EQ(sortpoints(g), 1);
+  EXPECT_TRUE(sortpoints(g).ok);
   EXPECT_EQ(XsOf(g), (std::vector<float>{1, 2, 3}));
   EXPECT_FALSE(g.isselected());
   EXPECT_EQ(g.numselected(), 0);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/files_fixture.h"
 #include "support/recorded_boxes.h"
+#include "tests/support/files_fixture.h"
 
 inline std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

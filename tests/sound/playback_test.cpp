@@ -14,6 +14,7 @@ struct BestCase {
   std::uint32_t formats;
   std::optional<MonoFormat> best;
 };
+void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
 
 bool operator==(const MonoFormat& a, const MonoFormat& b) { return a.ratecode == b.ratecode && a.bits == b.bits; }
 
@@ -74,9 +75,9 @@ TEST_F(WavePlayTest, TheHeaderPointsAtTheBlocksOwnCopyAndLoops) {
   Graph g;
   g.addpoint(Points(0, -1, 0, 0));
   g.addpoint(Points(0.001f, 1, 0, 0));
-  wave = g;
+  ASSERT_TRUE(wave.Convert(g));
   WaveBlock block;
-  ASSERT_EQ(wave.play(device, block), 1);
+  ASSERT_TRUE(wave.play(device, block));
   const std::size_t n = static_cast<std::size_t>(wave.numelements());
   EXPECT_EQ(block.hdr.dwBufferLength, n * 2);
   EXPECT_EQ(block.hdr.dwLoops, 3u);
@@ -95,21 +96,28 @@ TEST_F(WavePlayTest, TheHeaderPointsAtTheBlocksOwnCopyAndLoops) {
 
 TEST_F(WavePlayTest, NothingToPlayWritesNothing) {
   WaveBlock block;
-  EXPECT_EQ(wave.play(device, block), 1);
+  const Outcome played = wave.play(device, block);
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(played.messages.empty());
   EXPECT_TRUE(rec.waveWrites.empty());
   EXPECT_FALSE(block.hdr.dwFlags & WHDR_PREPARED);
   EXPECT_TRUE(rec.boxes.empty());
 }
 
-TEST_F(WavePlayTest, AFailedWriteIsToldAndGivesZero) {
+TEST_F(WavePlayTest, AFailedWriteIsToldWithoutAnOwner) {
   Graph g;
   g.addpoint(Points(0, 0, 0, 0));
   g.addpoint(Points(0.01f, 1, 0, 0));
-  wave = g;
+  ASSERT_TRUE(wave.Convert(g));
   rec.writeResult = MMSYSERR_NOMEM;
   WaveBlock block;
-  EXPECT_EQ(wave.play(device, block), 0);
-  ExpectOneBox("Error: error when writing to sound output device; unknown error");
+  const Outcome played = wave.play(device, block);
+  EXPECT_FALSE(played);
+  ASSERT_EQ(played.messages.size(), 1u);
+  EXPECT_EQ(played.messages[0].text, "Error: error when writing to sound output device; unknown error");
+  EXPECT_EQ(played.messages[0].style, MB_ICONEXCLAMATION);
+  EXPECT_TRUE(played.messages[0].ownerless);
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 }  // namespace

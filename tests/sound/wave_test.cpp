@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/graph.h"
+#include "core/messagebox.h"
+#include "core/outcome.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "support/recorded_boxes.h"
@@ -19,6 +21,7 @@ class WaveTest : public RecordingFixture {
     g.setformat(DataType(kind, 0, 1, ""));
     for (const auto& [x, y] : xy) g += Points(x, y, 0, 0);
   }
+  void Convert() { told = w.Convert(g); }
 
   std::vector<int> Samples() const {
     std::vector<int> out;
@@ -44,6 +47,7 @@ class WaveTest : public RecordingFixture {
 
   Graph g;
   Wave w;
+  Outcome told;  // what the last conversion or format change told
 };
 
 TEST_F(WaveTest, NewWaveIsEightBitMonoAt11025) {
@@ -103,11 +107,15 @@ TEST_F(WaveTest, RatesMapOntoTheThreeTheDevicePlays) {
 
 TEST_F(WaveTest, UnknownRateIsRefusedAndChangesNothing) {
   w.setpcmwaveformat(1, 22050, 16, 0);
-  EXPECT_FALSE(w.setpcmwaveformat(1, 8000, 8, 9));
-  ASSERT_EQ(rec.boxes.size(), 1u);
-  EXPECT_EQ(rec.boxes[0].text, "Internal Error: sampling rate set incorrectly in call to setwaveformat()");
-  EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
-  EXPECT_EQ(rec.boxes[0].owner, 9);
+  EXPECT_FALSE(w.setpcmwaveformat(1, 8000, 8, &told));
+  EXPECT_FALSE(told.ok);
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, "Internal Error: sampling rate set incorrectly in call to setwaveformat()");
+  EXPECT_EQ(told.messages[0].caption, "Quorda");
+  EXPECT_EQ(told.messages[0].style, MB_ICONEXCLAMATION);
+  EXPECT_FALSE(told.messages[0].ownerless) << "the owner is the window that set the format";
+  EXPECT_TRUE(rec.boxes.empty()) << "the window shows what the wave tells";
+  EXPECT_FALSE(w.setpcmwaveformat(1, 8000, 8, nullptr)) << "refused even with nobody to tell";
   EXPECT_EQ(w.getsamplerate(), 22050);
   EXPECT_EQ(w.getnumbits(), 16);
 }
@@ -155,7 +163,7 @@ TEST_F(WaveTest, ResizeKeepsTheByteLimit) {
 
 TEST_F(WaveTest, RisingLineFillsTheEightBitRange) {
   Make({{0, 0}, {1, 1}});
-  w = g;
+  Convert();
   const std::vector<int> s = Samples();
   ASSERT_GE(s.size(), 11026u);
   ASSERT_LE(s.size(), 11027u);
@@ -170,7 +178,7 @@ TEST_F(WaveTest, RisingLineFillsTheEightBitRange) {
 TEST_F(WaveTest, LineThroughZeroFillsTheSixteenBitRange) {
   w.setpcmwaveformat(1, 11025, 16, 0);
   Make({{0, -1}, {1, 1}});
-  w = g;
+  Convert();
   const std::vector<int> s = Samples();
   ASSERT_GE(s.size(), 11026u);
   EXPECT_EQ(s.front(), -32766);
@@ -188,7 +196,7 @@ TEST_F(WaveTest, ConstantGraphs) {
   for (const Case c : {Case{8, 3, 0}, Case{8, 0, 128}, Case{16, 0, 0}, Case{16, -2, 0}}) {
     w.setpcmwaveformat(1, 11025, c.bits, 0);
     Make({{0, c.y}, {0.01f, c.y}});
-    w = g;
+    Convert();
     const std::vector<int> s = Samples();
     ASSERT_GT(s.size(), 100u);
     for (const int v : s) ASSERT_EQ(v, c.sample) << c.bits << " bits, y " << c.y;
@@ -213,20 +221,20 @@ TEST_F(WaveTest, TinyRangesAndStepsGiveDefinedSamples) {
   for (const Case& c : cases) {
     w.setpcmwaveformat(1, 11025, c.bits, 0);
     Make(c.points);
-    w = g;
+    Convert();
     EXPECT_EQ(Samples(), c.samples) << c.name;
   }
 }
 
 TEST_F(WaveTest, PointsSharingAnXArePassedOver) {
   Make({{0, 0}, {0, 1}, {0.01f, 1}});
-  w = g;
+  Convert();
   const std::vector<int> s = Samples();
   ASSERT_GT(s.size(), 100u);
   for (const int v : s) ASSERT_EQ(v, 255);
 
   Make({{2, 1}, {2, 5}});
-  w = g;
+  Convert();
   EXPECT_EQ(Samples(), std::vector<int>{255});
 }
 
@@ -234,22 +242,28 @@ TEST_F(WaveTest, TooFewPointsGiveNoSound) {
   for (const auto& points : {std::vector<std::pair<float, float>>{}, std::vector<std::pair<float, float>>{{1, 1}}}) {
     w.addpoint(7);
     Make(points);
-    w = g;
+    Convert();
     EXPECT_EQ(w.numelements(), 0);
+    EXPECT_TRUE(told.messages.empty());
   }
   EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(WaveTest, FrequencyStoreIsRefused) {
   Make({{0, 1}, {1, 2}}, 5);
-  w = g;
+  Convert();
   EXPECT_EQ(w.numelements(), 0);
-  ExpectOneBox("Internal Error: playing complex data is not implemented yet");
+  EXPECT_FALSE(told.ok);
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, "Internal Error: playing complex data is not implemented yet");
+  EXPECT_EQ(told.messages[0].style, MB_ICONEXCLAMATION);
+  EXPECT_TRUE(told.messages[0].ownerless);
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(WaveTest, SoundLongerThanTheBufferIsRefusedOnce) {
   Make({{0, 0}, {100, 1}});
-  w = g;
+  Convert();
   EXPECT_EQ(w.numelements(), 0);
   ExpectOneBox(kMemoryLimitText);
 }
@@ -280,11 +294,13 @@ TEST_F(WaveTest, ConversionTellsWhetherItGaveTheGraphsWholeSound) {
   for (const Case& c : cases) {
     rec.boxes.clear();
     Make(c.points, c.kind);
-    EXPECT_EQ(w.Convert(g), c.converted) << c.name;
+    Convert();
+    EXPECT_EQ(told.ok, c.converted) << c.name;
+    ShowOutcome(0, told);  // as the player does
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
   }
   Make({{0, 0}, {90.00007f, 1}});
-  w.Convert(g);
+  Convert();
   EXPECT_EQ(w.numelements(), 992251) << "the player keeps what was made";
 }
 

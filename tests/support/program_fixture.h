@@ -21,7 +21,7 @@
 #include "files/textformat.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
-#include "tests/files/files_fixture.h"
+#include "tests/support/files_fixture.h"
 #include "window/filecommands.h"
 #include "window/program.h"
 #include "window/wndproc.h"

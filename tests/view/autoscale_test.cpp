@@ -19,6 +19,7 @@ struct ScaleCase {
   std::vector<Points> points;
   Rects expected;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class AutoscaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -61,6 +62,7 @@ TEST(Autoscale, FailsOnAnEmptyGraph) {
 struct WidenCase {
   float low, high, widened;
 };
+void PrintTo(const WidenCase& c, std::ostream* os) { *os << c.low << " to " << c.high; }
 
 class WidenTest : public ::testing::TestWithParam<WidenCase> {};
 

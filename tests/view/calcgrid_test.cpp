@@ -22,6 +22,7 @@ struct LayoutCase {
   Points crossing;   // column of the y axis, row of the x axis
   Corner corners[4];
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr Size k40x20[4] = {{40, 20}, {40, 20}, {40, 20}, {40, 20}};
 

@@ -25,6 +25,7 @@ struct MapCase {
   Points data_point;
   Points screen;
 };
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class MappingTest : public ::testing::TestWithParam<MapCase> {
  protected:
@@ -97,20 +98,35 @@ TEST(Point2Screen, TakesAnExplicitRangeAndFrame) {
 struct BadTypeCase {
   unsigned plot, data;
 };
+void PrintTo(const BadTypeCase& c, std::ostream* os) { *os << "plot " << c.plot << " of data " << c.data; }
 
 class UnknownPlotTest : public ::testing::TestWithParam<BadTypeCase> {};
+
+// What the view was told to show, and for which owner.
+struct Told {
+  HWND owner;
+  Outcome outcome;
+};
+std::vector<Told> told;
+void Remember(HWND owner, const Outcome& outcome) { told.push_back({owner, outcome}); }
 
 TEST_P(UnknownPlotTest, Point2ScreenReportsAnInternalErrorOncePerCall) {
   RecordingPlatform rec;
   const DrawingTools tools;
-  const PlotView v = View(tools, GetParam().plot, GetParam().data, {0, 10, 0, 5}, kWide);
+  PlotView v = View(tools, GetParam().plot, GetParam().data, {0, 10, 0, 5}, kWide);
+  v.tell = Remember;
+  told.clear();
   const Points s = Point2Screen(Points(5, 2.5f, 0, 0), v);
   EXPECT_EQ(s, Points());
-  ASSERT_EQ(rec.boxes.size(), 1u);
-  EXPECT_EQ(rec.boxes[0].text, "Internal error in Quorda:Point2Screen");
-  EXPECT_EQ(rec.boxes[0].caption, "Quorda");
-  EXPECT_EQ(rec.boxes[0].owner, 7);
-  EXPECT_EQ(rec.boxes[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].owner, 7);
+  ASSERT_EQ(told[0].outcome.messages.size(), 1u);
+  const Message& box = told[0].outcome.messages[0];
+  EXPECT_EQ(box.text, "Internal error in Quorda:Point2Screen");
+  EXPECT_EQ(box.caption, "Quorda");
+  EXPECT_FALSE(box.ownerless);
+  EXPECT_EQ(box.style & MB_ICONMASK, MB_ICONEXCLAMATION);
+  EXPECT_TRUE(rec.boxes.empty()) << "the view's owner shows it";
 }
 
 TEST_P(UnknownPlotTest, Screen2PointGivesTheOriginSilently) {
@@ -129,6 +145,7 @@ struct TurnCase {
   Points screen;
   float lo, hi;  // where the angle must come out
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class AngleTurnTest : public ::testing::TestWithParam<TurnCase> {};
 
@@ -171,6 +188,7 @@ struct BulkCase {
   Rects axis;
   RECT rect;
 };
+void PrintTo(const BulkCase& c, std::ostream* os) { *os << c.name; }
 
 class BulkPixelsTest : public ::testing::TestWithParam<BulkCase> {
  protected:
@@ -234,8 +252,12 @@ TEST(BulkPixels, ReportTheUnknownPlotOncePerPointAsOnePointAtATime) {
   const DrawingTools tools;
   const std::vector<Points> points(4, Points(5, 2.5f, 0, 0));
   std::vector<POINT> pixels;
-  PointsToPixels(points, View(tools, 53, 56, {0, 10, 0, 5}, kWide), pixels);
-  EXPECT_EQ(rec.boxes.size(), 4u);
+  PlotView v = View(tools, 53, 56, {0, 10, 0, 5}, kWide);
+  v.tell = Remember;
+  told.clear();
+  PointsToPixels(points, v, pixels);
+  EXPECT_EQ(told.size(), 4u);
+  EXPECT_TRUE(rec.boxes.empty());
   ASSERT_EQ(pixels.size(), 4u);
   EXPECT_EQ(pixels[3].x, 0);
   EXPECT_EQ(pixels[3].y, 0);

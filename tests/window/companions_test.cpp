@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
+#include "core/numtext.h"
 #include "interact/posbox.h"
 #include "interact/zoom.h"
 #include "platform/help.h"
 #include "tests/support/program_fixture.h"
-#include "view/numtext.h"
 #include "window/viewcommands.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "files/textformat.h"
+#include "core/numtext.h"
 #include "generator/notes.h"
 #include "generator/waveform.h"
 #include "platform/messages.h"

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
+#include "core/numtext.h"
 #include "interact/posbox.h"
 #include "platform/messages.h"
 #include "tests/support/program_qt.h"
-#include "view/numtext.h"
 #include "window/program.h"
 #include "window/refresh.h"
 #include "window/viewcommands.h"

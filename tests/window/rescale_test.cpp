@@ -40,6 +40,7 @@ struct RescaleCase {
   Rects expected;
   const char* labels[4];
 };
+void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
 
 class RescaleCommandTest : public RescaleTest, public ::testing::WithParamInterface<RescaleCase> {};
 

@@ -164,6 +164,7 @@ struct DoneFailure {
   MMRESULT result;
   std::vector<std::string> boxes;
 };
+void PrintTo(const DoneFailure& c, std::ostream* os) { *os << c.name; }
 
 class DoneFailureTest : public PlaySoundTest, public ::testing::WithParamInterface<DoneFailure> {};
 
@@ -279,6 +280,7 @@ struct NothingPlayed {
   MMRESULT prepare, write;
   std::vector<std::string> boxes;
 };
+void PrintTo(const NothingPlayed& c, std::ostream* os) { *os << c.name; }
 
 class NothingPlayedTest : public PlaySoundTest, public ::testing::WithParamInterface<NothingPlayed> {};
 
@@ -319,6 +321,7 @@ struct OpenFailure {
   std::vector<MMRESULT> results;  // of the query, then of the opening
   std::vector<std::string> boxes;
 };
+void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
 
 class OpenFailureTest : public PlaySoundTest, public ::testing::WithParamInterface<OpenFailure> {};
 
@@ -354,6 +357,7 @@ struct CapsFailure {
   RecordingPlatform::WaveDevice device;
   std::string box;
 };
+void PrintTo(const CapsFailure& c, std::ostream* os) { *os << c.name; }
 
 class CapsFailureTest : public PlaySoundTest, public ::testing::WithParamInterface<CapsFailure> {};
 
@@ -449,6 +453,7 @@ struct LoopsText {
   const char* typed;
   std::int32_t reps;
 };
+void PrintTo(const LoopsText& c, std::ostream* os) { *os << c.name; }
 
 class LoopsTextTest : public PlayDialogTest, public ::testing::WithParamInterface<LoopsText> {};
 

@@ -1,7 +1,23 @@
-// Numbers as the short texts the axis labels and the dialogs show.
+// Numbers as text: atof2, the parser of every number the user types, the
+// number reader the text files are read with, and the short texts the axis
+// labels and the dialogs show.
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+// Reads a number at the start of s: an optional sign, digits with an
+// optional decimal point, an optional exponent, rounded once to a float. A
+// value beyond the float range is held at the largest float, one below the
+// smallest is 0. Returns the characters used, 0 when s does not start with
+// a number.
+std::size_t readNumber(std::string_view s, float& value);
+// The position of the first character from i on that is no digit.
+std::size_t skipDigits(std::string_view s, std::size_t i);
+// The standard library's atol: leading blanks, then a number; 0 when there
+// is none. A value is held at cap in size.
+long plainAtol(std::string_view s, long cap);
+float atof2(std::string_view text);
 
 // "%e". The forms with a limit return 1 when the text is at most `maxsize`
 // characters long, else 0 (the text is filled in either way).

@@ -1,10 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <limits>
+#include <string>
+#include <vector>
 
-#include "view/numtext.h"
+#include "core/numtext.h"
 
 namespace {
+
+// A typed text and the value atof2 reads from it.
+struct Atof2Case {
+  std::string text;
+  float value;
+};
+
+void ExpectReadings(const std::vector<Atof2Case>& cases) {
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(atof2(c.text), c.value) << c.text;
+}
+
+TEST(Atof2Test, ReadsNumbersAsTheUserTypesThem) {
+  const std::vector<Atof2Case> cases = {
+      {"1.5e3", 1500},          {"2E-2", 0.02f},         {"1e-40", 0},           {"12abc", 12},
+      {"", 0},                  {"-3.25", -3.25f},       {"  7", 7},             {"abc", 0},
+      {"=0.001", 0},            {"1.0E-03", 0.001f},     {"-1.000000E+02", -100}, {"0.0001", 0.0001f},
+      {"1.5e", 1.5f},           {"e5", 0},               {"1E5e3", 1e5f},        {"1e-35", 1e-35f},
+      {"9.5e35", 9.5e35f},      {"-2.5e+1xyz", -25},
+      {"1" + std::string(40, '0'), 1e35f},  // only the first 36 characters count
+  };
+  ExpectReadings(cases);
+}
+
+// Past the ends of the table of powers the program's own rule holds (the
+// help's axis-limits topic tells it): a number smaller in size than 1e-35
+// reads as 0; one of 1e36 or more keeps its value, up to the largest
+// single-precision magnitude. A written exponent counts at most as 36 either
+// way.
+TEST(Atof2Test, ExponentsPastTheTableReadAsZeroOrAsWrittenUpToTheLargestFloat) {
+  const std::vector<Atof2Case> cases = {
+      {"0.5e-35", 0},  {"1e-36", 0},         {"-9e-36", 0},      {"10e35", 1e36f},
+      {"5e36", 5e36f}, {"123e35", 1.23e37f}, {"1e99", 1e36f},    {"-7.5e36", -7.5e36f},
+  };
+  ExpectReadings(cases);
+  // Exactly, for an infinity lies within a few units of the largest float.
+  EXPECT_EQ(atof2(std::string(30, '9') + "e36"), FLT_MAX);
+  EXPECT_EQ(atof2("-" + std::string(30, '9') + "e36"), -FLT_MAX);
+}
 
 // An in-place edit of a number text, the text before and after.
 struct TextCase {
@@ -12,6 +53,7 @@ struct TextCase {
   const char* in;
   const char* out;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "'" << c.in << "' to '" << c.out << "'"; }
 
 class TextEditTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -44,6 +86,7 @@ struct FtoaSCase {
   float x;
   const char* text;
 };
+void PrintTo(const FtoaSCase& c, std::ostream* os) { *os << c.x << " as " << c.text; }
 
 class FtoaSTest : public ::testing::TestWithParam<FtoaSCase> {};
 
@@ -94,6 +137,7 @@ struct BetweenCase {
   float x, x1, x2;
   int expected;
 };
+void PrintTo(const BetweenCase& c, std::ostream* os) { *os << c.x << " in " << c.x1 << " .. " << c.x2; }
 
 class IsBetweenTest : public ::testing::TestWithParam<BetweenCase> {};
 

@@ -1,0 +1,36 @@
+#include "core/outcome.h"
+
+#include <utility>
+
+Outcome& Outcome::tell(std::string text, unsigned style) {
+  Message box;
+  box.text = std::move(text);
+  box.style = style;
+  messages.push_back(std::move(box));
+  return *this;
+}
+
+Outcome& Outcome::tellUnowned(std::string text) {
+  Message box;
+  box.text = std::move(text);
+  box.ownerless = true;
+  messages.push_back(std::move(box));
+  return *this;
+}
+
+Outcome& Outcome::fail(std::string text, unsigned style) {
+  ok = false;
+  return tell(std::move(text), style);
+}
+
+Outcome& Outcome::beep() {
+  Message plain;
+  plain.beepOnly = true;
+  messages.push_back(std::move(plain));
+  return *this;
+}
+
+Outcome& Outcome::append(const Outcome& other) {
+  messages.insert(messages.end(), other.messages.begin(), other.messages.end());
+  return *this;
+}
