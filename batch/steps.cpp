@@ -3,13 +3,15 @@
 #include "batch/words.h"
 #include "core/commands.h"
 #include "platform/messages.h"
+#include "resources/scalebox.h"
 #include "window/program.h"
 #include "window/resampledialog.h"
 
 namespace {
 
 // The "Scale To..." dialog's fields: x min, x max, y min, y max, z min, z max.
-const std::vector<int> kScaleFields = {611, 612, 613, 614, 615, 616};
+const std::vector<int> kScaleToFields = {kScaleFirstField,     kScaleFirstField + 1, kScaleFirstField + 2,
+                                        kScaleFirstField + 3, kScaleFirstField + 4, kScaleFirstField + 5};
 
 const StepRow* FindRow(const std::string& name) {
   for (const StepRow& row : StepTable())
@@ -42,7 +44,7 @@ const std::vector<StepRow>& StepTable() {
       {"radians", IDM_RADIANS, "read the angles of polar data as radians"},
       {"rad-to-deg", IDM_RAD2DEG, "convert the angles of polar data from radians to degrees"},
       {"deg-to-rad", IDM_DEG2RAD, "convert the angles of polar data from degrees to radians"},
-      {"scale-to", IDM_SCALETO, "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleFields,
+      {"scale-to", IDM_SCALETO, "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleToFields,
        "XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX", IDOK},
       {"global-max", IDM_GLOBALMAX, "make the point of largest y current"},
       {"global-min", IDM_GLOBALMIN, "make the point of smallest y current"},

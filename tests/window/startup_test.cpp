@@ -38,7 +38,7 @@ TEST_F(StartupTest, TheSettingsFileIsReplayedAsCommands) {
   EXPECT_EQ(prog.bPosBox, 1);
   EXPECT_EQ(prog.bAutoSort, 1);
   EXPECT_EQ(prog.bFunctBox, 1);
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 40));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_ZOOMBOX));
   EXPECT_TRUE(rec.boxes.empty());
   EXPECT_EQ(prog.bNeedSave, 0);
   EXPECT_EQ(prog.bIniReady, 1);
