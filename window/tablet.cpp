@@ -6,8 +6,8 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
-#include "interact/tabletgeometry.h"
-#include "interact/tabletreader.h"
+#include "tablet/tabletgeometry.h"
+#include "tablet/tabletreader.h"
 #include "platform/boxes.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "paste/metafilereader.h"
+#include "clipboard/metafilereader.h"
 #include "platform/types.h"
 
 class Graph;
