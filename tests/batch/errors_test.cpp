@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,35 @@ TEST_F(ToolErrorTest, HelpAndManualNameEveryStep) {
   for (const StepRow& row : StepTable()) {
     EXPECT_NE(r.out.find(std::string("  ") + row.name), std::string::npos) << row.name;
     EXPECT_NE(manual.find(row.name), std::string::npos) << row.name;
+  }
+}
+
+
+// The steps' words as the manual page lists them, from "sort" to the
+// generator's option.
+std::vector<std::string> ManualStepWords(const std::string& manual) {
+  const std::size_t first = manual.find("\n.B sort\n");
+  const std::size_t end = manual.find("\n.BI \\-\\-generate", first);
+  std::vector<std::string> words;
+  std::istringstream lines(manual.substr(first, end - first));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(".B", 0) != 0) continue;
+    std::istringstream tokens(line.substr(line.find(' ')));
+    for (std::string token; tokens >> token;)
+      if (token.front() >= 'a' && token.front() <= 'z') words.push_back(token.substr(0, token.find('=')));
+  }
+  return words;
+}
+
+TEST_F(ToolErrorTest, HelpListsTheStepsInTheManualsOrder) {
+  const std::string help = run({"--help"}).out;
+  const std::vector<std::string> words = ManualStepWords(ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1"));
+  ASSERT_EQ(words.size(), 26u);
+  std::size_t previous = 0;
+  for (const std::string& word : words) {
+    const std::size_t at = help.find("\n  " + word, previous);
+    EXPECT_NE(at, std::string::npos) << word << " is missing or listed before its manual predecessor";
+    if (at != std::string::npos) previous = at;
   }
 }
 
