@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -423,12 +424,18 @@ TEST_F(ToolErrorTest, HelpListsTheStepsInTheManualsOrder) {
   const std::string help = run({"--help"}).out;
   const std::vector<std::string> words = ManualStepWords(ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1"));
   ASSERT_EQ(words.size(), 26u);
+  const std::size_t first = help.find("Steps:\n");
+  const std::string steps = help.substr(first, help.find("\n\n", first) - first);
   std::size_t previous = 0;
   for (const std::string& word : words) {
-    const std::size_t at = help.find("\n  " + word, previous);
+    const std::size_t at = steps.find("\n  " + word, previous);
     EXPECT_NE(at, std::string::npos) << word << " is missing or listed before its manual predecessor";
     if (at != std::string::npos) previous = at;
   }
+  std::size_t lines = 0;
+  for (std::size_t at = steps.find("\n  "); at != std::string::npos; at = steps.find("\n  ", at + 1))
+    if (std::islower(static_cast<unsigned char>(steps[at + 3]))) ++lines;
+  EXPECT_EQ(lines, words.size()) << "a step the manual does not list";
 }
 
 }  // namespace
