@@ -4,14 +4,10 @@
 
 #include "generator/fieldlinks.h"
 #include "platform/messages.h"
+#include "resources/filedialogs.h"
 #include "window/generatordialog.h"
 
 namespace {
-
-// The save chooser's "FileSave" buttons: tab is the first text kind, the
-// column buttons follow the kinds.
-constexpr int kTabButton = 104;
-constexpr int kColumnsFirst = 111;
 
 bool IsQuestion(unsigned style) {
   const unsigned type = style & MB_TYPEMASK;
@@ -96,10 +92,11 @@ FileDialogResult BatchPlatform::answerChooser(const FileDialogRequest& request, 
 // asked for); the separator is clicked again once the columns are chosen,
 // since a single column ignores it.
 void BatchPlatform::chooseKind(HWND extras) {
-  const bool table = kindButton >= kColumnsFirst;
-  if (table && !isDlgButtonChecked(extras, kColumnsFirst) && !isDlgButtonChecked(extras, kColumnsFirst + 1) &&
-      !isDlgButtonChecked(extras, kColumnsFirst + 2))
-    clickDlgItem(extras, separatorButton ? separatorButton : kTabButton);
+  // The column buttons follow the kinds.
+  const bool table = kindButton >= kSaveOneColumn;
+  if (table && !isDlgButtonChecked(extras, kSaveOneColumn) && !isDlgButtonChecked(extras, kSaveTwoColumns) &&
+      !isDlgButtonChecked(extras, kSaveThreeColumns))
+    clickDlgItem(extras, separatorButton ? separatorButton : kSaveTab);
   if (kindButton) clickDlgItem(extras, kindButton);
   if (separatorButton) clickDlgItem(extras, separatorButton);
 }

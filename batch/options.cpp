@@ -4,13 +4,15 @@
 #include <map>
 
 #include "interact/plotpicture.h"
+#include "resources/filedialogs.h"
 
 namespace {
 
 // The buttons of the Save As chooser's "FileSave" extras.
-const std::map<std::string, int> kKindButtons = {{"y", 111}, {"xy", 112}, {"xyz", 113},
-                                                 {"ts", 101}, {"fs", 102}, {"wav", 103}};
-const std::map<std::string, int> kSeparatorButtons = {{"tab", 104}, {"comma", 105}, {"space", 106}};
+const std::map<std::string, int> kKindButtons = {
+    {"y", kSaveOneColumn}, {"xy", kSaveTwoColumns}, {"xyz", kSaveThreeColumns},
+    {"ts", kSaveTimeStore}, {"fs", kSaveFreqStore}, {"wav", kSaveWav}};
+const std::map<std::string, int> kSeparatorButtons = {{"tab", kSaveTab}, {"comma", kSaveComma}, {"space", kSaveSpace}};
 
 bool TakesSeparator(const std::string& kind) { return kind.empty() || kind == "xy" || kind == "xyz"; }
 

@@ -92,7 +92,7 @@ void Read(benchmark::State& state, const Strings& source) {
     state.PauseTiming();
     Strings buffer(source);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Text2Graph(buffer, g, 0));
+    benchmark::DoNotOptimize(Text2Graph(buffer, g));
   }
   state.counters["points"] = static_cast<double>(g.numelements());
   state.SetBytesProcessed(state.iterations() * source.size());
@@ -144,7 +144,7 @@ void BM_WriteColumn(benchmark::State& state) {
   for (const float y : WaveValues(static_cast<int>(state.range(0)))) g += Points(x++ / 11025, y, 0, 0);
   const Wave playback;
   Strings out;
-  for (auto _ : state) benchmark::DoNotOptimize(Graph2Text(g, out, playback, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(Graph2Text(g, out, playback));
   state.counters["bytes"] = static_cast<double>(out.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -204,7 +204,7 @@ class SavedFiles {
  public:
   SavedFiles() : folder(std::filesystem::temp_directory_path() / ("quorda-bench-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder);
-    WriteFile(0, WaveImage(), wav(), "in.wav");
+    static_cast<void>(WriteFile(WaveImage(), wav(), "in.wav"));
   }
   ~SavedFiles() { std::filesystem::remove_all(folder); }
   std::string wav() const { return (folder / "in.wav").string(); }
@@ -218,11 +218,11 @@ void OpenWaveSaveText(const SavedFiles& files, Strings& out) {
   Strings in;
   Graph graph;
   ReadWholeFile(files.wav(), in);
-  Text2Graph(in, graph, 0);
+  static_cast<void>(Text2Graph(in, graph));
   // Saved as a one-column table, which writing cannot change: Save writes
   // the graph itself, without a copy.
   graph.setformat(DetermineFormat(graph.getformat(), DataType(1, 0, 0, ""), ' '));
-  Graph2Text(graph, out, Wave(), 0);
+  static_cast<void>(Graph2Text(graph, out, Wave()));
   const int fd = ::open(files.text().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   WriteBlock(fd, out);
   ::close(fd);
@@ -240,7 +240,7 @@ void BM_FlushText(benchmark::State& state) {
   const SavedFiles files;
   Strings out;
   OpenWaveSaveText(files, out);
-  for (auto _ : state) benchmark::DoNotOptimize(WriteFile(0, out, files.text(), "out.txt"));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFile(out, files.text(), "out.txt"));
 }
 BENCHMARK(BM_FlushText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -269,7 +269,7 @@ void BM_Graph2Text(benchmark::State& state) {
     state.PauseTiming();
     g = source;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Graph2Text(g, out, playback, 0));
+    benchmark::DoNotOptimize(Graph2Text(g, out, playback));
   }
   state.counters["bytes"] = static_cast<double>(out.size());
   state.SetItemsProcessed(state.iterations() * points);

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kSamples = 20000;
+// Rows 0 (sine), 2 (square) and 7 (double exponential) of the three columns.
+const int kSine1 = FirstButtonOf(1), kSquare2 = FirstButtonOf(2) + 2, kDoubleExp3 = FirstButtonOf(3) + 7;
 
 struct Generator {
   Generator() {
@@ -33,7 +35,7 @@ struct Generator {
   }
   // Each column on the same 20,000 times in [0, 1].
   void columns() {
-    for (int button : {301, 313, 328}) {
+    for (int button : {kSine1, kSquare2, kDoubleExp3}) {
       command(box, button);
       set(kFieldRate, std::to_string(1.0 / (kSamples - 1)));
       set(kFieldNumPts, std::to_string(kSamples));
@@ -41,10 +43,10 @@ struct Generator {
     }
     set(kFieldOption1, "3.1");
     set(kFieldOption2, "2.5");
-    command(box, 313);
+    command(box, kSquare2);
     set(kFieldOption1, "25");
     command(box, kCol3Envelope);
-    command(box, 301);
+    command(box, kSine1);
   }
   void fillGraph() {
     prog.graph.empty();

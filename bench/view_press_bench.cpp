@@ -18,7 +18,7 @@ void BM_EditPress(benchmark::State& state) {
   const HWND hwnd = CreateMainWindow(prog, "");
   SizeClient(qt, hwnd);
   FillDamped(prog.graph, kPoints);
-  os().sendMessage(hwnd, WM_COMMAND, 70, 0);
+  os().sendMessage(hwnd, WM_COMMAND, IDM_RESCALE, 0);
   os().sendMessage(hwnd, WM_COMMAND, kEditMode, 0);
   // Alternate between two places so that every press moves the mark.
   const LPARAM places[2] = {MAKELONG(kBenchWidth / 3, kBenchHeight / 3), MAKELONG(2 * kBenchWidth / 3, 2 * kBenchHeight / 3)};

@@ -140,6 +140,5 @@ enum BoxNotice : std::uint16_t {
 // A point size travels as its command number; the drawing keeps its place
 // in the menu, 1 to 4.
 constexpr int PointSizeIndex(unsigned command) { return static_cast<int>(command) - IDM_POINTSIZE1 + 1; }
-constexpr unsigned PointSizeCommand(int index) { return static_cast<unsigned>(IDM_POINTSIZE1 + index - 1); }
 // A line width travels as its command number; the pen is 1 to 4 pixels wide.
 constexpr int LineWidthPixels(unsigned command) { return static_cast<int>(command) - IDM_LINEWIDTH1 + 1; }

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "core/messagebox.h"
-
 namespace {
 
 // The standard white-space characters, whatever the locale.
 bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // ltrim and rtrim keep the limit of the line buffers they were made for.
-bool fitsLineBuffer(const std::string& text, const char* message) {
+bool fitsLineBuffer(const std::string& text, const char* message, Outcome& told) {
   if (text.size() <= kLineLength + 1) return true;
-  ExclamationBox(0, message);
+  told.tellUnowned(message);
   return false;
 }
 
@@ -29,13 +27,13 @@ int IsVerbage(std::string_view line) {
   return std::any_of(line.begin(), line.end(), [](char c) { return !isnum(static_cast<unsigned char>(c)); });
 }
 
-std::string ltrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths")) return text;
+std::string ltrim(const std::string& text, Outcome& told) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:ltrim() does not support long line lengths", told)) return text;
   return std::string(std::find_if(text.begin(), text.end(), isNumChar), text.end());
 }
 
-std::string rtrim(const std::string& text) {
-  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths")) return text;
+std::string rtrim(const std::string& text, Outcome& told) {
+  if (!fitsLineBuffer(text, "Internal Error:  Quorda:rtrim() does not support long line lengths", told)) return text;
   return std::string(text.begin(), std::find_if(text.rbegin(), text.rend(), isNumChar).base());
 }
 
@@ -49,18 +47,19 @@ void rstrim(std::string& buff) {
   buff.erase(end);
 }
 
+// What follows the last number is never taken, so the line needs no right
+// trim first.
 void CleanUp(std::string& line, std::string_view delimchar) {
   if (line.empty() || delimchar.empty()) return;
-  const std::string trimmed = rtrim(line);
   std::string result;
   std::size_t i = 0;
-  while (i < trimmed.size() && !isNumChar(trimmed[i])) ++i;
-  while (i < trimmed.size()) {
-    while (i < trimmed.size() && isNumChar(trimmed[i])) result += trimmed[i++];
+  while (i < line.size() && !isNumChar(line[i])) ++i;
+  while (i < line.size()) {
+    while (i < line.size() && isNumChar(line[i])) result += line[i++];
     std::string run;
-    for (; i < trimmed.size() && !isNumChar(trimmed[i]); ++i)
-      if (isdelim(trimmed[i], delimchar) && run.find(trimmed[i]) == std::string::npos) run += trimmed[i];
-    if (i < trimmed.size()) result += run;
+    for (; i < line.size() && !isNumChar(line[i]); ++i)
+      if (isdelim(line[i], delimchar) && run.find(line[i]) == std::string::npos) run += line[i];
+    if (i < line.size()) result += run;
   }
   line = result;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/outcome.h"
+
 // Line buffers hold 512 bytes: a line is handled up to 511 characters.
 constexpr std::size_t kLineLength = 511;
 
@@ -15,8 +17,10 @@ int IsVerbage(std::string_view line);
 // The position of the first character from i on that is no standard
 // white-space character, whatever the locale.
 std::size_t skipBlanks(std::string_view s, std::size_t i);
-std::string ltrim(const std::string& text);
-std::string rtrim(const std::string& text);
+// The text from its first (to its last) numeric character; a text longer
+// than a line buffer is left whole, with an internal error in `told`.
+std::string ltrim(const std::string& text, Outcome& told);
+std::string rtrim(const std::string& text, Outcome& told);
 void lstrim(std::string& buff);
 void rstrim(std::string& buff);
 void CleanUp(std::string& line, std::string_view delimchar);

@@ -11,6 +11,7 @@
 #include "platform/chooser.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
+#include "resources/filedialogs.h"
 
 namespace {
 
@@ -74,9 +75,6 @@ bool TakeSaveName(const std::string& typed, const std::string& defExt, FileDialo
 
 // ---- the save chooser's buttons -------------------------------------------
 
-constexpr int kKindFirst = 101, kKindLast = 106;
-constexpr int kColsFirst = 111, kColsLast = 113;
-
 SaveDlgState InitialSaveState(const DataType& frmt) {
   SaveDlgState s;
   ExtractFormat(frmt, &s.format, &s.numcols);
@@ -84,21 +82,21 @@ SaveDlgState InitialSaveState(const DataType& frmt) {
   // choosing a text kind brings its column count back.
   s.bSig = frmt.IsSig() || frmt.IsWAV();
   s.shownCols = s.bSig ? 0 : s.numcols;
-  s.shownKind = (!s.bSig && s.numcols == kColsFirst) ? 0 : s.format;
+  s.shownKind = (!s.bSig && s.numcols == kSaveOneColumn) ? 0 : s.format;
   return s;
 }
 
 // The place of a kind's files among ChooserFilters.
 int FilterOfKind(int format) {
-  if (format == 103) return 1;
-  return format <= 102 ? 2 : 0;
+  if (format == kSaveWav) return 1;
+  return format <= kSaveFreqStore ? 2 : 0;
 }
 
 // The chooser's filter follows the kind, so that the folder shows the
 // files of the kind about to be written.
 void ShowSaveButtons(HWND hDlg, const SaveDlgState& s) {
-  dialogs().checkRadioButton(hDlg, kKindFirst, kKindLast, s.shownKind);
-  dialogs().checkRadioButton(hDlg, kColsFirst, kColsLast, s.shownCols);
+  dialogs().checkRadioButton(hDlg, kSaveTimeStore, kSaveSpace, s.shownKind);
+  dialogs().checkRadioButton(hDlg, kSaveOneColumn, kSaveThreeColumns, s.shownCols);
   fileChooser().showFilter(hDlg, FilterOfKind(s.format));
 }
 
@@ -109,9 +107,9 @@ void ClickSampledKind(SaveDlgState& s, int id) {
 }
 
 void ClickTextKind(SaveDlgState& s, int id) {
-  if (s.numcols == kColsFirst) {
+  if (s.numcols == kSaveOneColumn) {
     if (!s.bSig) return;  // one column has no delimiter to choose
-    s.numcols = 112;
+    s.numcols = kSaveTwoColumns;
   }
   if (s.bSig) s.shownCols = s.numcols;
   s.bSig = 0;
@@ -119,7 +117,7 @@ void ClickTextKind(SaveDlgState& s, int id) {
 }
 
 void ClickColumns(SaveDlgState& s, int id) {
-  s.shownKind = id == kColsFirst ? 0 : s.format;
+  s.shownKind = id == kSaveOneColumn ? 0 : s.format;
   if (!s.bSig) s.numcols = s.shownCols = id;
 }
 
@@ -127,10 +125,11 @@ void ClickColumns(SaveDlgState& s, int id) {
 // a column count.
 void ApplyChosenFormat(HWND hDlg, Graph& graph) {
   unsigned char delim = ' ';
-  if (dialogs().isDlgButtonChecked(hDlg, 104)) delim = '\t';
-  if (dialogs().isDlgButtonChecked(hDlg, 105)) delim = ',';
+  if (dialogs().isDlgButtonChecked(hDlg, kSaveTab)) delim = '\t';
+  if (dialogs().isDlgButtonChecked(hDlg, kSaveComma)) delim = ',';
   int kind = 0;
-  const int kinds[][2] = {{111, 1}, {112, 2}, {113, 3}, {101, 4}, {102, 5}, {103, 6}};
+  const int kinds[][2] = {{kSaveOneColumn, 1}, {kSaveTwoColumns, 2}, {kSaveThreeColumns, 3},
+                          {kSaveTimeStore, 4},  {kSaveFreqStore, 5},  {kSaveWav, 6}};
   for (const auto& [id, code] : kinds)
     if (dialogs().isDlgButtonChecked(hDlg, id)) kind = code;
   graph.setformat(DetermineFormat(graph.getformat(), DataType(kind, 0, 0, ""), delim));
@@ -141,9 +140,9 @@ BOOL SaveDlgCommand(Graph& graph, SaveDlgState& s, HWND hDlg, WPARAM id) {
     ApplyChosenFormat(hDlg, graph);
     return 1;
   }
-  if (id >= 101 && id <= 103) ClickSampledKind(s, id);
-  else if (id >= 104 && id <= 106) ClickTextKind(s, id);
-  else if (id >= kColsFirst && id <= kColsLast) ClickColumns(s, id);
+  if (id >= kSaveTimeStore && id <= kSaveWav) ClickSampledKind(s, id);
+  else if (id >= kSaveTab && id <= kSaveSpace) ClickTextKind(s, id);
+  else if (id >= kSaveOneColumn && id <= kSaveThreeColumns) ClickColumns(s, id);
   else return 0;
   ShowSaveButtons(hDlg, s);
   return 1;
@@ -202,17 +201,17 @@ std::vector<std::string> ChooserFilters(const std::string& pattern) {
 }
 
 void ExtractFormat(const DataType& frmt, int* format, int* numcols) {
-  if (frmt.IsY()) *numcols = 111;
-  if (frmt.IsXY()) *numcols = 112;
-  if (frmt.IsXYZ()) *numcols = 113;
-  if (frmt.IsTS()) *format = 101;
-  if (frmt.IsFS()) *format = 102;
-  if (frmt.IsWAV()) *format = 103;
+  if (frmt.IsY()) *numcols = kSaveOneColumn;
+  if (frmt.IsXY()) *numcols = kSaveTwoColumns;
+  if (frmt.IsXYZ()) *numcols = kSaveThreeColumns;
+  if (frmt.IsTS()) *format = kSaveTimeStore;
+  if (frmt.IsFS()) *format = kSaveFreqStore;
+  if (frmt.IsWAV()) *format = kSaveWav;
   if (frmt.IsSig() || frmt.IsWAV()) return;  // their blanks separate numbers, not table columns
   const std::string line = frmt.getformat();
-  if (line.find(' ') != std::string::npos) *format = 106;
-  if (line.find(',') != std::string::npos) *format = 105;
-  if (line.find('\t') != std::string::npos) *format = 104;
+  if (line.find(' ') != std::string::npos) *format = kSaveSpace;
+  if (line.find(',') != std::string::npos) *format = kSaveComma;
+  if (line.find('\t') != std::string::npos) *format = kSaveTab;
 }
 
 BOOL FileSaveDlgProc(Graph& graph, SaveDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM) {

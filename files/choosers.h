@@ -8,6 +8,7 @@
 
 #include "core/graph.h"
 #include "platform/types.h"
+#include "resources/filedialogs.h"
 
 // Until the user types another pattern, a saved name without extension
 // takes its kind's extension.
@@ -41,8 +42,8 @@ std::vector<std::string> ChooserFilters(const std::string& pattern);
 
 // The save chooser's kind and column buttons.
 struct SaveDlgState {
-  int format = 104;   // the kind button chosen: 101 to 106
-  int numcols = 112;  // the column button chosen: 111 to 113
+  int format = kSaveTab;          // the kind button chosen: kSaveTimeStore to kSaveSpace
+  int numcols = kSaveTwoColumns;  // the column button chosen: kSaveOneColumn to kSaveThreeColumns
   int bSig = 0;       // a SIG or WAV kind is chosen
   int shownKind = 0;  // the kind button checked, 0 for none
   int shownCols = 0;  // the column button checked, 0 for none

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/messagebox.h"
 #include "files/signalsafepath.h"
 
 namespace {
@@ -365,38 +365,43 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer) {
   return outcome;
 }
 
-int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile, Strings& buffer) {
-  if (!IsRegularFile(path)) {
-    buffer.empty();
-    OkMessageBox(hwnd, "Cannot locate or open file '%s' for reading", szFile.c_str());
-    return 0;
-  }
-  switch (ReadWholeFile(path, buffer)) {
-    case ReadOutcome::Read: return 1;
-    case ReadOutcome::Missing:
-    case ReadOutcome::CannotOpen: OkMessageBox(hwnd, "Cannot open file '%s'", szFile.c_str()); return 0;
-    case ReadOutcome::NoMemory: OkMessageBox(hwnd, "Cannot allocate memory for file '%s'", szFile.c_str()); return 0;
-    case ReadOutcome::ShortRead: OkMessageBox(hwnd, "Cannot read file '%s' from disk", szFile.c_str()); return 0;
-  }
-  return 0;
+std::string NamedMessage(const char* format, const std::string& name) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, name.c_str());
+  return buffer;
 }
 
-int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile, SpecialFiles special) {
-  return WriteFile(hwnd, BytesOf(str), path, szFile, special);
+Outcome ReadNamedFile(const std::string& path, const std::string& szFile, Strings& buffer) {
+  if (!IsRegularFile(path)) {
+    buffer.empty();
+    return Outcome().fail(NamedMessage("Cannot locate or open file '%s' for reading", szFile));
+  }
+  switch (ReadWholeFile(path, buffer)) {
+    case ReadOutcome::Read: return {};
+    case ReadOutcome::Missing:
+    case ReadOutcome::CannotOpen: return Outcome().fail(NamedMessage("Cannot open file '%s'", szFile));
+    case ReadOutcome::NoMemory: return Outcome().fail(NamedMessage("Cannot allocate memory for file '%s'", szFile));
+    case ReadOutcome::ShortRead: return Outcome().fail(NamedMessage("Cannot read file '%s' from disk", szFile));
+  }
+  return Outcome{false, {}};
+}
+
+Outcome WriteFile(const Strings& str, const std::string& path, const std::string& szFile, SpecialFiles special) {
+  return WriteFile(BytesOf(str), path, szFile, special);
 }
 
 void SetFlushPolicy(FlushPolicy policy) { flushPolicy = policy; }
 
-int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile,
-              SpecialFiles special) {
+Outcome WriteFile(std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile,
+                  SpecialFiles special) {
   const WriteResult result = PutFile(bytes, path, special);
   lastWriteFailure = result.reason;
   switch (result.outcome) {
-    case WriteOutcome::Written: return 1;
-    case WriteOutcome::CannotCreate: OkMessageBox(hwnd, "Cannot create file '%s'", szFile.c_str()); return 0;
-    case WriteOutcome::CannotWrite: OkMessageBox(hwnd, "Cannot write file '%s' to disk", szFile.c_str()); return 0;
+    case WriteOutcome::Written: return {};
+    case WriteOutcome::CannotCreate: return Outcome().fail(NamedMessage("Cannot create file '%s'", szFile));
+    case WriteOutcome::CannotWrite: return Outcome().fail(NamedMessage("Cannot write file '%s' to disk", szFile));
   }
-  return 0;
+  return Outcome{false, {}};
 }
 
 const std::string& LastWriteFailure() { return lastWriteFailure; }

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "core/outcome.h"
 #include "files/strings.h"
-#include "platform/types.h"
 
 // Name rules. Paths use '/'; a "name" is the file-name part.
 std::string FileNamePart(const std::string& path);
@@ -33,9 +33,12 @@ std::string LocateForReading(const std::string& path, const std::string& szDefEx
 // holds what could be kept.
 enum class ReadOutcome { Read, Missing, CannotOpen, NoMemory, ShortRead };
 ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer);
-// Reads the file at `path` whole into the buffer; a failure is told in a
-// message box naming `szFile`. 1 or 0.
-int ReadNamedFile(HWND hwnd, const std::string& path, const std::string& szFile, Strings& buffer);
+// Reads the file at `path` whole into the buffer; a failure fails with a
+// box naming `szFile`.
+Outcome ReadNamedFile(const std::string& path, const std::string& szFile, Strings& buffer);
+// The format's one "%s" filled with the name, cut as the program's boxes
+// have always cut it.
+std::string NamedMessage(const char* format, const std::string& name);
 // When a file written is flushed to the disk before it takes its name, and
 // its folder after: always, as the program saves; or only when it replaces
 // a file that holds data, which a crash then never loses, while a new (or
@@ -50,14 +53,14 @@ void SetFlushPolicy(FlushPolicy policy);
 enum class SpecialFiles { WriteInto, Refuse };
 
 // Replaces the file at `path` with the buffer so that a failure leaves the
-// former file whole; a failure is told in a message box naming `szFile`.
+// former file whole; a failure fails with a box naming `szFile`.
 // A regular file is replaced by a new one renamed over it, which takes its
 // owner, mode and extended attributes (ACLs among them); a link to one is
-// followed and stays. 1 or 0.
-int WriteFile(HWND hwnd, const Strings& str, const std::string& path, const std::string& szFile,
-              SpecialFiles special = SpecialFiles::WriteInto);
-int WriteFile(HWND hwnd, std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile,
-              SpecialFiles special = SpecialFiles::WriteInto);
+// followed and stays.
+Outcome WriteFile(const Strings& str, const std::string& path, const std::string& szFile,
+                  SpecialFiles special = SpecialFiles::WriteInto);
+Outcome WriteFile(std::span<const unsigned char> bytes, const std::string& path, const std::string& szFile,
+                  SpecialFiles special = SpecialFiles::WriteInto);
 // Why the last WriteFile failed, in the system's words where the system
 // refused ("Permission denied", "Is a directory"); empty after one that
 // wrote.

@@ -14,7 +14,6 @@
 #include "files/strings.h"
 #include "files/wav.h"
 #include "platform/cursor.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -242,27 +241,28 @@ void readLines(TextBytes text, std::int32_t offset, Graph& graph, const DataType
 
 TextBytes bytesOf(const Strings& s) { return TextBytes(s.data(), static_cast<std::size_t>(s.size())); }
 
-int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
+Outcome Text2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   const TextBytes text = bytesOf(sTextBuffer);
-  if (text.empty()) return 0;
+  if (text.empty()) return {false, {}};
   std::int32_t offset = 0;
-  const DataType frmt = FindTextFormat(text, offset, owner);
-  if (!static_cast<int>(frmt)) return 0;
-  int result = 1;
+  Outcome told;
+  const DataType frmt = FindTextFormat(text, offset, told);
+  if (!static_cast<int>(frmt)) return {false, told.messages};
   if (frmt.IsWAV()) {
-    result = Wave2Graph(sTextBuffer, rtngrph, owner);
+    const Outcome read = Wave2Graph(sTextBuffer, rtngrph);
+    told.append(read).ok = read.ok;
   } else {
     startGraph(rtngrph, frmt);
     const WaitCursor wait;
     readLines(text, offset, rtngrph, readFormat(frmt));
   }
   sTextBuffer.empty();
-  return result;
+  return told;
 }
 
-DataType FindTextFormat(TextBytes text, std::int32_t& offset, HWND owner) {
+DataType FindTextFormat(TextBytes text, std::int32_t& offset, Outcome& told) {
   std::int32_t numpts = 0;
-  const DataType wav = FindWaveFormat(text, offset, numpts, owner);
+  const DataType wav = FindWaveFormat(text, offset, numpts, told);
   if (wav.IsWAV()) return wav;
   int bTS = 0, bFS = 0;
   float init = 0, delta = 0;

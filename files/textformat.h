@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/datatype.h"
+#include "core/outcome.h"
 #include "core/points.h"
-#include "platform/types.h"
 
 class Graph;
 class Strings;
@@ -22,12 +22,13 @@ TextBytes bytesOf(const Strings& s);
 constexpr int kDetectionLines = 25;
 inline constexpr const char* kDelimiters = " ,\t";
 
-// Reads the buffer into the graph with the kind it recognises; 1 on success.
-// A recognised buffer is emptied; an unrecognised one and the graph are left
-// as they were. `owner` is the window a refused WAV header is reported to.
-int Text2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner);
-// The kind of the bytes, and where its first data line (or sample) starts.
-DataType FindTextFormat(TextBytes text, std::int32_t& offset, HWND owner);
+// Reads the buffer into the graph with the kind it recognises; succeeds
+// when it did. A recognised buffer is emptied; an unrecognised one and the
+// graph are left as they were. A refused WAV header is told either way.
+Outcome Text2Graph(Strings& sTextBuffer, Graph& rtngrph);
+// The kind of the bytes, and where its first data line (or sample) starts;
+// a refused WAV header goes to `told`.
+DataType FindTextFormat(TextBytes text, std::int32_t& offset, Outcome& told);
 int IsXYZ(TextBytes text, int& numcols, unsigned char& delimchar, std::int32_t& ds);
 // Kind and format of dtIn, init and delta of dtRef; with a delimiter the
 // format becomes the kind's standard one.

@@ -6,11 +6,9 @@
 #include <cstring>
 
 #include "core/graph.h"
-#include "core/messagebox.h"
 #include "files/strings.h"
 #include "files/textformat.h"
 #include "files/wav.h"
-#include "platform/messages.h"
 #include "process/resample.h"
 #include "process/sort.h"
 #include "sound/wave.h"
@@ -18,9 +16,9 @@
 namespace {
 
 // The smallest step between x values after sorting; not positive when the
-// graph has fewer than two distinct x.
-float sortedStep(Graph& grph) {
-  ShowOutcome(0, sortpoints(grph));
+// graph has fewer than two distinct x. What the sort tells goes to `told`.
+float sortedStep(Graph& grph, Outcome& told) {
+  told.append(sortpoints(grph));
   return GetDeltaMin(grph, kX);
 }
 
@@ -34,8 +32,8 @@ bool wholeImage(const Strings& image) {
 // setting: a header naming more would promise bytes the image does not hold.
 // Sound or an image the memory limit cut short (the limit has been told) is
 // no WAV of the graph, and must not take the place of a file.
-int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback) {
-  if (!(sortedStep(grph) > 0)) return 0;
+int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback, Outcome& told) {
+  if (!(sortedStep(grph, told) > 0)) return 0;
   Wave tmpwave;
   tmpwave.setpcmwaveformat(1, playback.getsamplerate(), playback.getnumbits(), 0);
   if (!tmpwave.Convert(grph)) return 0;
@@ -52,19 +50,19 @@ void appendLine(Strings& sTxtBuff, const char* format, float value) {
   strcat(sTxtBuff, line);
 }
 
-int refuseText() {
-  ExclamationBox(0, "Cannot allocate enough memory when writing file");
+int refuseText(Outcome& told) {
+  told.tellUnowned("Cannot allocate enough memory when writing file");
   return 0;
 }
 
 // Resamples to the smallest step and writes the three header lines; the
 // graph's format becomes the kind's SIG format with its new first x and step.
-int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
-  const float deltaxmin = sortedStep(grph);
+int writeSigHeader(Graph& grph, Strings& sTxtBuff, Outcome& told) {
+  const float deltaxmin = sortedStep(grph, told);
   // A refused resample would leave a uniform-step header over data that are not.
   if (!(deltaxmin > 0)) return 0;
   const Outcome resampled = Resample(grph, deltaxmin);
-  ShowOutcome(owner, resampled);
+  told.append(resampled);
   if (!resampled) return 0;
   const DataType own = grph.getformat();
   const float first = grph.getpoint(0).x;
@@ -79,11 +77,11 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, HWND owner) {
 // One line per point, written straight into the buffer, which is sized once
 // for the longest lines (within its limit). A text beyond the limit is
 // written up to the last line that fits, and refused with both messages.
-int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
+int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype, Outcome& told) {
   const LineWriter writer(thetype);
   const std::int32_t start = sTxtBuff.size();
   const std::int64_t wanted = start + static_cast<std::int64_t>(grph.numelements()) * static_cast<std::int64_t>(writer.longestLine()) + 1;
-  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText();
+  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText(told);
   char* const text = reinterpret_cast<char*>(sTxtBuff.start());
   std::int64_t used = start;
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {
@@ -95,7 +93,7 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
       sTxtBuff.numpoints = static_cast<std::int32_t>(used);
       // The buffer cannot pass its limit: Resize tells so, then the writer.
       sTxtBuff.Resize(static_cast<std::int32_t>(used + length + 1));
-      return refuseText();
+      return refuseText(told);
     }
     if (!roomy) std::memcpy(at, line, static_cast<std::size_t>(length));
     used += length;
@@ -104,12 +102,18 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype) {
   return 1;
 }
 
-}  // namespace
-
-int Graph2Text(Graph& grph, Strings& sTxtBuff, const Wave& playback, HWND owner) {
+int buildText(Graph& grph, Strings& sTxtBuff, const Wave& playback, Outcome& told) {
   if (grph.getformat().dtype <= 0) return 0;
   sTxtBuff.empty();
-  if (grph.getformat().IsWAV()) return writeWave(grph, sTxtBuff, playback);
-  if (grph.getformat().IsSig() && !writeSigHeader(grph, sTxtBuff, owner)) return 0;
-  return writeLines(grph, sTxtBuff, grph.getformat());
+  if (grph.getformat().IsWAV()) return writeWave(grph, sTxtBuff, playback, told);
+  if (grph.getformat().IsSig() && !writeSigHeader(grph, sTxtBuff, told)) return 0;
+  return writeLines(grph, sTxtBuff, grph.getformat(), told);
+}
+
+}  // namespace
+
+Outcome Graph2Text(Graph& grph, Strings& sTxtBuff, const Wave& playback) {
+  Outcome told;
+  told.ok = buildText(grph, sTxtBuff, playback, told);
+  return told;
 }

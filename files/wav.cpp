@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/graph.h"
-#include "core/messagebox.h"
 #include "files/strings.h"
 #include "platform/cursor.h"
 #include "platform/messages.h"
@@ -29,10 +28,17 @@ bool holds(TextBytes text, Offset p, Offset bytes) { return p + bytes <= static_
 
 const unsigned char* at(TextBytes text, Offset p) { return text.data() + p; }
 
-void tell(HWND owner, const char* text, unsigned icon) { MessageBoxBeep(owner, text, szAppName, icon); }
+// A refusal of the reader: the box has no owner, whoever shows it.
+Outcome refusal(const char* text, unsigned icon) {
+  Message box;
+  box.text = text;
+  box.style = icon;
+  box.ownerless = true;
+  return Outcome{false, {box}};
+}
 
-void notAllFields() {
-  tell(0, "Error:  did not find all of the required data fields in the WAV data", MB_ICONINFORMATION);
+Outcome notAllFields() {
+  return refusal("Error:  did not find all of the required data fields in the WAV data", MB_ICONINFORMATION);
 }
 
 struct WavFormat {
@@ -40,21 +46,17 @@ struct WavFormat {
 };
 
 // The 16 bytes of a "fmt " chunk at p: only PCM, 8 bits, one channel.
-bool readFormatChunk(TextBytes text, Offset p, WavFormat& format) {
-  if (GetNextWord(at(text, p)) != 1) {
-    tell(0, "Error:  input wave not in known sound format", MB_ICONINFORMATION);
-    return false;
-  }
+Outcome readFormatChunk(TextBytes text, Offset p, WavFormat& format) {
+  if (GetNextWord(at(text, p)) != 1) return refusal("Error:  input wave not in known sound format", MB_ICONINFORMATION);
   const int channels = GetNextWord(at(text, p + 2));
   const auto rate = static_cast<std::int32_t>(GetNextDWord(at(text, p + 4)));
   const int bits = GetNextWord(at(text, p + 14));
-  if (bits != 8 || channels != 1) {
-    tell(0, "Error:  Quorda can presently only read 8 bit single channel WAV files", MB_ICONHAND);
-    return false;
-  }
+  if (bits != 8 || channels != 1) return refusal("Error:  Quorda can presently only read 8 bit single channel WAV files", MB_ICONHAND);
   format.delta = rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f;
-  return true;
+  return {};
 }
+
+const Outcome kNoWav{false, {}};
 
 }  // namespace
 
@@ -79,44 +81,36 @@ int IsRiff(TextBytes text, std::int32_t& ds) {
 // The RIFF size counts the bytes behind its own field, so the file ends 8
 // bytes behind the "RIFF" tag plus that size; where that reaches past the
 // bytes given, their end is the end of the walk.
-int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds, HWND owner) {
+Outcome IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds) {
   std::int32_t riff = 0;
-  if (!IsRiff(text, riff)) return 0;
+  if (!IsRiff(text, riff)) return kNoWav;
   Offset p = riff;
-  if (!holds(text, p, 4)) return 0;
+  if (!holds(text, p, 4)) return kNoWav;
   const Offset filesize = GetNextDWord(at(text, p));
   const Offset riffEnd = p + 4 + filesize;
   const Offset end = std::min<Offset>(riffEnd, static_cast<Offset>(text.size()));
   p += 4;
-  if (p >= end || !tagIs(text, p, "WAVE")) return 0;
+  if (p >= end || !tagIs(text, p, "WAVE")) return kNoWav;
   p += 4;
   WavFormat format;
   bool haveFormat = false, haveData = false;
   Offset data = 0;
   while (!(haveFormat && haveData)) {
-    if (p >= end || !holds(text, p, 4)) {
-      notAllFields();
-      return 0;
-    }
+    if (p >= end || !holds(text, p, 4)) return notAllFields();
     const Offset tag = p;
     p += 4;
-    if (p >= end || !holds(text, p, 4)) return 0;
+    if (p >= end || !holds(text, p, 4)) return kNoWav;
     const std::uint32_t blksize = GetNextDWord(at(text, p));
     p += 4;
     if (tagIs(text, tag, "FMT ")) {
-      if (blksize != 16) {
-        tell(owner, "Error reading wave file:  wave header size difference than expected.", MB_ICONEXCLAMATION);
-        return 0;
-      }
-      if (p + 16 > end || !readFormatChunk(text, p, format)) return 0;
+      if (blksize != 16) return Outcome().fail("Error reading wave file:  wave header size difference than expected.");
+      if (p + 16 > end) return kNoWav;
+      if (Outcome read = readFormatChunk(text, p, format); !read) return read;
       p += 16;
       haveFormat = true;
     } else if (tagIs(text, tag, "DATA")) {
       // Samples that would start at the file's end are no samples at all.
-      if (p >= riffEnd) {
-        notAllFields();
-        return 0;
-      }
+      if (p >= riffEnd) return notAllFields();
       numpts = static_cast<std::int32_t>(std::min<std::uint32_t>(blksize, INT32_MAX));
       data = p;
       haveData = true;
@@ -127,24 +121,27 @@ int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::
   init = 0;
   delta = format.delta;
   ds = static_cast<std::int32_t>(data);
-  return 1;
+  return {};
 }
 
-DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, HWND owner) {
+DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, Outcome& told) {
   float init = 0, delta = 0;
   std::int32_t ds = 0;
-  if (!IsWav(text, init, delta, numpts, ds, owner)) return DataType();
+  const Outcome read = IsWav(text, init, delta, numpts, ds);
+  told.append(read);
+  if (!read) return DataType();
   offset = ds;
   const DataType wav(6, init, delta, "");
   return DetermineFormat(wav, wav, ' ');
 }
 
-int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
+Outcome Wave2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   const TextBytes text = bytesOf(sTextBuffer);
-  if (text.empty()) return 0;
+  if (text.empty()) return kNoWav;
   std::int32_t lstartchar = 0, numpts = 0;
-  const DataType frmt = FindWaveFormat(text, lstartchar, numpts, owner);
-  if (!frmt.IsWAV()) return 0;
+  Outcome told;
+  const DataType frmt = FindWaveFormat(text, lstartchar, numpts, told);
+  if (!frmt.IsWAV()) return {false, told.messages};
   const unsigned mode = rtngrph.mode();
   rtngrph.empty();
   rtngrph.setformat(frmt);
@@ -160,7 +157,7 @@ int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner) {
     if (rtngrph.numelements() == n) break;  // refused: the graph has told its limit
   }
   sTextBuffer.empty();
-  return 1;
+  return told;
 }
 
 namespace {

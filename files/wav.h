@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/datatype.h"
+#include "core/outcome.h"
 #include "files/textformat.h"
-#include "platform/types.h"
 
 class Graph;
 class Strings;
@@ -16,12 +16,14 @@ std::int16_t GetNextWord(const unsigned char* text);
 std::uint32_t GetNextDWord(const unsigned char* text);
 
 int IsRiff(TextBytes text, std::int32_t& ds);
-// 1 for a readable WAV file: the first x, the sample interval, the count of
-// samples the data chunk announces and where they start. A refusal is told
-// in a message box (the wrong header size to `owner`).
-int IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds, HWND owner);
-// Kind 6 with the sample interval when IsWav accepts, else kind 0.
-DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, HWND owner);
+// Succeeds for a readable WAV file: the first x, the sample interval, the
+// count of samples the data chunk announces and where they start. A refusal
+// fails with its box (only the wrong header size's box has an owner).
+Outcome IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds);
+// Kind 6 with the sample interval when IsWav accepts, else kind 0; IsWav's
+// box goes to `told`.
+DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, Outcome& told);
 // Reads the samples into the graph, one point per sample at x = n × interval
-// and y = sample − 128; stops at the first the graph refuses. 1 when read.
-int Wave2Graph(Strings& sTextBuffer, Graph& rtngrph, HWND owner);
+// and y = sample − 128; stops at the first the graph refuses. Succeeds when
+// read.
+Outcome Wave2Graph(Strings& sTextBuffer, Graph& rtngrph);

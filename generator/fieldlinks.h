@@ -9,17 +9,9 @@
 #include <string>
 
 #include "core/outcome.h"
+#include "resources/functbox.h"
 
-// The parameter fields, by control number.
-enum GenField {
-  kFieldStart = 381, kFieldStop, kFieldPeak, kFieldAmplitude, kFieldBaseline, kFieldCycles, kFieldRate, kFieldNumPts,
-  kFieldPeriod, kFieldFreq, kFieldFStart, kFieldFStop, kFieldFwhm, kFieldOption1, kFieldOption2
-};
 constexpr int kNumFields = 15;
-// The option buttons fields 394 and 395 belong to ("pos., duty cycle" and
-// "pos/neg" for the square and the triangle).
-constexpr int kOption1Button = 356;
-constexpr int kOption2Button = 357;
 
 using FieldValues = std::array<float, kNumFields>;
 

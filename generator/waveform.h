@@ -6,17 +6,18 @@
 
 #include "core/graph.h"
 #include "core/outcome.h"
+#include "resources/functbox.h"
 
 // The waveform codes: the first column's function buttons.
-constexpr int kSine = 301;
-constexpr int kSawTooth = 302;
-constexpr int kSquare = 303;
-constexpr int kTriangle = 304;
-constexpr int kGaussian = 305;
-constexpr int kSinc = 306;
-constexpr int kExponential = 307;
-constexpr int kDoubleExp = 308;
-constexpr int kGlissando = 309;
+constexpr int kSine = kFirstFunctionButton;
+constexpr int kSawTooth = kSine + 1;
+constexpr int kSquare = kSine + 2;
+constexpr int kTriangle = kSine + 3;
+constexpr int kGaussian = kSine + 4;
+constexpr int kSinc = kSine + 5;
+constexpr int kExponential = kSine + 6;
+constexpr int kDoubleExp = kSine + 7;
+constexpr int kGlissando = kSine + 8;
 
 // One column's parameters, as the generator's fields hold them.
 struct WaveParams {

@@ -3,14 +3,8 @@
 #include <string>
 
 #include "core/points.h"
+#include "resources/posbox.h"
 
-// The position box's dialog controls.
-constexpr int kPosAssign = 142;
-constexpr int kPosRestore = 143;
-constexpr int kPosXField = 144;
-constexpr int kPosYField = 145;
-constexpr int kPosXLabel = 146;
-constexpr int kPosYLabel = 147;
 
 struct PositionBoxState {
   Points point;  // the coordinates shown

@@ -1,6 +1,7 @@
 // The graphics tablet's calibration state and the numbers its code uses.
 #pragma once
 #include "core/points.h"
+#include "resources/axesbox.h"
 
 // Timers 1 ... 4 wait for the four axis ends, timer 5 digitizes; each ticks
 // every 100 ms and only one runs at a time.
@@ -8,8 +9,8 @@ constexpr int kFirstTabletTimer = 1;
 constexpr int kDigitizeTimer = 5;
 constexpr int kTabletPeriod = 100;
 
-// The prompt box: its text field, its "next prompt" command, its prompts.
-constexpr int kAxesPromptField = 95;
+// The prompt box (its text field in resources/axesbox.h): its "next
+// prompt" command, its prompts.
 constexpr int kAxesNextPrompt = 96;
 constexpr int kAxesFirstPrompt = 91;
 constexpr int kAxesLastPrompt = 94;

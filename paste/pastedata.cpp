@@ -15,13 +15,14 @@ std::span<const unsigned char> TextPart(std::span<const unsigned char> bytes) {
   return bytes.first(static_cast<std::size_t>(zero - bytes.begin()));
 }
 
-PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, HWND owner) {
+PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, Outcome& told) {
   sTextBuf.empty();
   const auto length = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), std::numeric_limits<std::int32_t>::max()));
   if (length != static_cast<std::int64_t>(bytes.size()) || !sTextBuf.Resize(length)) return PasteResult::NoMemory;
   strncpy(sTextBuf, bytes.data(), length);
   newgraph.empty();
-  const int read = Text2Graph(sTextBuf, newgraph, owner);
+  const Outcome read = Text2Graph(sTextBuf, newgraph);
+  told.append(read);
   sTextBuf.empty();
   return read ? PasteResult::Pasted : PasteResult::Unrecognised;
 }

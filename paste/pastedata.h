@@ -4,8 +4,8 @@
 #pragma once
 #include <span>
 
+#include "core/outcome.h"
 #include "paste/metafilereader.h"
-#include "platform/types.h"
 
 class Graph;
 class Strings;
@@ -17,9 +17,9 @@ enum class PasteResult { Pasted, NoMemory, Unrecognised };
 std::span<const unsigned char> TextPart(std::span<const unsigned char> bytes);
 
 // Copies the bytes into the buffer and reads them into newgraph (emptied
-// first). The buffer is empty afterwards, whatever the outcome; `owner` is
-// told of a refused WAV header.
-PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, HWND owner);
+// first). The buffer is empty afterwards, whatever the outcome; a refused
+// WAV header is told in `told`.
+PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, Outcome& told);
 
 // The scan's device positions as data points of the view, in newgraph
 // (emptied first), scaled to the drawing's window.

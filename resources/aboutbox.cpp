@@ -1,4 +1,5 @@
 // The About box, and the two placeholder boxes shaped like it.
+#include "platform/messages.h"
 #include "resources/dialogs.h"
 
 namespace {
@@ -9,7 +10,7 @@ DialogTemplate MessageBoxLike(const char* name, const char* caption, const char*
       {ControlKind::Icon, -1, "Quorda", 10, 10, 20, 20},
       {ControlKind::Static, -1, line1, 40, 10, 110, 10},
       {ControlKind::Static, -1, line2, 40, 24, 110, 30},
-      {ControlKind::DefButton, 1, "OK", 60, 62, 40, 14},
+      {ControlKind::DefButton, IDOK, "OK", 60, 62, 40, 14},
   };
   return d;
 }

@@ -1,6 +1,7 @@
 // ColorRefs: a colour value with a null flag, and the named colours.
 #pragma once
 #include "platform/types.h"
+#include "resources/colorbox.h"
 
 class ColorRefs {
  public:
@@ -44,6 +45,7 @@ struct NamedColor {
   const char* name;
 };
 inline const NamedColor kNamedColors[] = {
-    {197, &RGBMagenta, "MAGENTA"}, {195, &RGBYellow, "YELLOW"}, {191, &RGBBlack, "BLACK"}, {193, &RGBGreen, "GREEN"},
-    {199, &RGBWhite, "WHITE"},     {194, &RGBBlue, "BLUE"},     {196, &RGBCyan, "CYAN"},   {192, &RGBRed, "RED"},
+    {kMagentaCode, &RGBMagenta, "MAGENTA"}, {kYellowCode, &RGBYellow, "YELLOW"}, {kBlackCode, &RGBBlack, "BLACK"},
+    {kGreenCode, &RGBGreen, "GREEN"},       {kWhiteCode, &RGBWhite, "WHITE"},    {kBlueCode, &RGBBlue, "BLUE"},
+    {kCyanCode, &RGBCyan, "CYAN"},          {kRedCode, &RGBRed, "RED"},
 };

@@ -8,17 +8,13 @@
 
 #include "files/strings.h"
 #include "platform/types.h"
+#include "resources/colorbox.h"
 #include "settings/colorrefs.h"
 
 // Objects 0 to 6: background, edited points, inserted points, selection,
 // grid, function-generator curve, connecting lines.
 constexpr int kColorObjectCount = 7;
-// Colour codes are the colour dialog's button numbers.
-constexpr int kBlackCode = 191;
-constexpr int kRGBCode = 198;
-constexpr int kWhiteCode = 199;
-// The dialog's RGB field, with its list of the colour file's entries.
-constexpr int kRGBField = 190;
+// Colour codes are the colour dialog's button numbers (resources/colorbox.h).
 
 // A colour code for each object, and for RGB codes the text that gives the
 // colour ("255 128 0 ORANGE").

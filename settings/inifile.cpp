@@ -8,7 +8,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/messagebox.h"
 #include "files/diskfile.h"
 #include "settings/configpath.h"
 
@@ -112,47 +111,48 @@ std::int32_t keyPosition(const Strings& sBuff, std::string_view s) {
   return -1;
 }
 
-int fileMessage(const char* format, const std::string& name) {
-  OkMessageBox(0, format, name.c_str());
-  return 0;
-}
-
 // The file is replaced whole, in a folder made when it is missing; a name
 // that stands for anything but a regular file is never written into.
-int writeText(const std::string& name, const Strings& text) {
+Outcome writeText(const std::string& name, const Strings& text) {
   MakeFolderFor(name);
-  return WriteFile(0, text, name, name, SpecialFiles::Refuse);
+  return WriteFile(text, name, name, SpecialFiles::Refuse);
 }
 
 }  // namespace
 
-int MakeDefINIFile(const std::string& name) {
+Outcome MakeDefINIFile(const std::string& name) {
   Strings text;
   strcpy(text, kDefaultINIText);
   return writeText(name, text);
 }
 
-int WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
+Outcome WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
-int ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access) {
+Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access) {
   const bool mayWrite = access == IniFileAccess::ReadWrite;
   ReadOutcome outcome = ReadWholeFile(name, sBuff);
-  if (outcome == ReadOutcome::Missing && !mayWrite) return 0;
+  if (outcome == ReadOutcome::Missing && !mayWrite) return Outcome{false, {}};
+  Outcome told;
   if (outcome == ReadOutcome::Missing) {
-    OkMessageBox(0, "Cannot locate '%s'.  Creating new copy.", name.c_str());
-    if (!MakeDefINIFile(name)) return 0;
+    told.tell(NamedMessage("Cannot locate '%s'.  Creating new copy.", name));
+    const Outcome made = MakeDefINIFile(name);
+    told.append(made);
+    if (!made) {
+      told.ok = false;
+      return told;
+    }
     outcome = ReadWholeFile(name, sBuff);
   }
   switch (outcome) {
     case ReadOutcome::Read:
-      if (sBuff.size() == 0 && mayWrite) MakeDefINIFile(name);
-      return 1;
+      if (sBuff.size() == 0 && mayWrite) told.append(MakeDefINIFile(name));
+      return told;
     case ReadOutcome::Missing:
-    case ReadOutcome::CannotOpen: return fileMessage("Cannot open file '%s'", name);
-    case ReadOutcome::NoMemory: return fileMessage("Cannot allocate memory for file '%s'", name);
-    case ReadOutcome::ShortRead: return fileMessage("Cannot read file '%s'", name);
+    case ReadOutcome::CannotOpen: return told.fail(NamedMessage("Cannot open file '%s'", name));
+    case ReadOutcome::NoMemory: return told.fail(NamedMessage("Cannot allocate memory for file '%s'", name));
+    case ReadOutcome::ShortRead: return told.fail(NamedMessage("Cannot read file '%s'", name));
   }
-  return 0;
+  return {false, told.messages};
 }
 
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc) {

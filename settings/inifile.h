@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/outcome.h"
 #include "files/strings.h"
-#include "platform/types.h"
 #include "settings/inis.h"
 
 // The 37 lines of the default settings text, each ended by CR LF. It is
@@ -18,15 +18,15 @@ extern const char* const kDefaultINIText;
 // a picture made from the command line only looks at it.
 enum class IniFileAccess { ReadWrite, ReadOnly };
 
-// 1 when `sBuff` holds the file (possibly empty), 0 after a message. With
-// ReadWrite a missing file is made from the default text first and an empty
-// one is rewritten with it; with ReadOnly the file is never written, and a
-// missing one gives 0 without a message.
-int ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access = IniFileAccess::ReadWrite);
-// Writes the default text to the file; 1, or 0 after a message.
-int MakeDefINIFile(const std::string& name);
-// Writes `sBuff` to the file; 1, or 0 after a message.
-int WriteINIFile(const std::string& name, Strings& sBuff);
+// Succeeds when `sBuff` holds the file (possibly empty). With ReadWrite a
+// missing file is made from the default text first, which is told, and an
+// empty one is rewritten with it; with ReadOnly the file is never written,
+// and a missing one fails without a message. The boxes have no owner.
+Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access = IniFileAccess::ReadWrite);
+// Writes the default text to the file.
+Outcome MakeDefINIFile(const std::string& name);
+// Writes `sBuff` to the file.
+Outcome WriteINIFile(const std::string& name, Strings& sBuff);
 
 // Parses the settings text into `ini`: the sound driver from the text as it
 // stands, then every other key from the upper-cased text.

@@ -104,7 +104,7 @@ std::string Inis::buildcolor(const std::string& s) {
   if (copy.empty()) return {};
   for (const NamedColor& named : kNamedColors)
     if (copy.compare(0, std::char_traits<char>::length(named.name), named.name) == 0) return std::to_string(named.code);
-  if (std::isdigit(static_cast<unsigned char>(copy[0]))) return "198 " + s;
+  if (std::isdigit(static_cast<unsigned char>(copy[0]))) return std::to_string(kRGBCode) + " " + s;
   return {};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/windows.h"
 #include "process/sort.h"
 #include "window/refresh.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int PlaceOnClipboard(Program& prog, const Graph& source, const DataType& kind, C
     tmp = source;
     tmp.setformat(kind);
     prog.sTextBuf.empty();
-    built = Graph2Text(tmp, prog.sTextBuf, prog.wave, prog.hwnd);
+    built = Shown(prog.hwnd, Graph2Text(tmp, prog.sTextBuf, prog.wave));
   }
   tmp.empty();
   int placed = 0;
@@ -89,7 +90,10 @@ void PasteData(Program& prog, ClipFormat format) {
     return;
   }
   const std::span<const unsigned char> bytes = format == ClipFormat::Text ? TextPart(*data) : std::span<const unsigned char>(*data);
-  switch (ReadPastedData(bytes, prog.sTextBuf, prog.newgraph, prog.hwnd)) {
+  Outcome told;
+  const PasteResult read = ReadPastedData(bytes, prog.sTextBuf, prog.newgraph, told);
+  ShowOutcome(prog.hwnd, told);
+  switch (read) {
     case PasteResult::NoMemory: ExclamationBox(prog.hwnd, "Cannot allocate additional memory for Paste operation"); return;
     case PasteResult::Unrecognised: ExclamationBox(prog.hwnd, "Cannot determine data format of clipboard data"); return;
     case PasteResult::Pasted: break;

@@ -12,6 +12,7 @@
 #include "settings/configpath.h"
 #include "window/program.h"
 #include "window/refresh.h"
+#include "window/shown.h"
 #include "window/settingscommands.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool readColourList(Program& prog, HWND hDlg, std::vector<std::string>& entries)
   const std::string path = SettingsFilePath(prog.szRGBFileName);
   Strings text;
   const bool system = !IsRegularFile(path) && ReadWholeFile(prog.szSystemRGBFileName, text) == ReadOutcome::Read;
-  if (!system && !ReadNamedFile(prog.hwnd, path, path, text)) {
+  if (!system && !Shown(prog.hwnd, ReadNamedFile(path, path, text))) {
     OkMessageBox(hDlg, "Error accessing color data file:  '%s'", path.c_str());
     return false;
   }

@@ -7,14 +7,9 @@
 
 #include "files/strings.h"
 #include "platform/types.h"
+#include "resources/colorbox.h"
 #include "settings/colors.h"
 #include "window/program.h"
-
-// Control numbers: the object buttons run from 181 (background) to 187
-// (lines), the colour buttons from 191 to 199 (their codes).
-constexpr int kFirstObjectButton = 181;
-constexpr int kLastObjectButton = 187;
-constexpr int kColorHelp = 14;
 
 // The dialog's working copies while it is open.
 struct ColorDlgState {

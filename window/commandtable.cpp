@@ -14,6 +14,7 @@
 #include "process/checks.h"
 #include "process/resample.h"
 #include "process/scale.h"
+#include "resources/scalebox.h"
 #include "window/clipboardcommands.h"
 #include "window/analysiscommands.h"
 #include "window/anglecommands.h"
@@ -50,7 +51,8 @@ LRESULT Run(Program& prog, WPARAM command, LPARAM lParam) {
 }
 
 // The "Scale To..." dialog's fields: x min, x max, y min, y max, z min, z max.
-const std::vector<int> kScaleStepFields = {611, 612, 613, 614, 615, 616};
+const std::vector<int> kScaleToFields = {kScaleFirstField,     kScaleFirstField + 1, kScaleFirstField + 2,
+                                        kScaleFirstField + 3, kScaleFirstField + 4, kScaleFirstField + 5};
 
 }  // namespace
 
@@ -169,7 +171,7 @@ const std::vector<CommandRow>& CommandTable() {
       {IDM_DEG2RAD, [](Program& prog, WPARAM, LPARAM) { return deg2radroutine(prog, kDegreesToRadians, IDM_RADIANS); },
        {{"deg-to-rad", "convert the angles of polar data from degrees to radians"}}},
       {IDM_SCALETO, Run<scaleToCommand>,
-       {{"scale-to", "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleStepFields,
+       {{"scale-to", "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleToFields,
          "XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX", IDOK}}},
       {IDM_GLOBALMAX, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, gmaxroutine); },
        {{"global-max", "make the point of largest y current"}}},

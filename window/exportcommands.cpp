@@ -12,6 +12,7 @@
 #include "platform/windows.h"
 #include "view/calcgrid.h"
 #include "window/refresh.h"
+#include "window/shown.h"
 #include "window/wndproc.h"
 
 namespace {
@@ -93,7 +94,7 @@ int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string&
     OkMessageBox(prog.hwnd, "Cannot make the picture for '%s'", FileNamePart(path).c_str());
     return 0;
   }
-  return WriteFile(prog.hwnd, *picture, path, FileNamePart(path));
+  return Shown(prog.hwnd, WriteFile(*picture, path, FileNamePart(path)));
 }
 
 LRESULT exportroutine(Program& prog) {

@@ -18,6 +18,7 @@
 #include "process/sort.h"
 #include "view/draw.h"
 #include "window/refresh.h"
+#include "window/shown.h"
 #include "window/undocommands.h"
 
 namespace {
@@ -52,11 +53,11 @@ int SaveGraphTo(Program& prog, const std::string& path, const std::string& name)
       if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(tmp));
       written = &tmp;
     }
-    built = Graph2Text(*written, prog.sTextBuf, prog.wave, prog.hwnd);
+    built = Shown(prog.hwnd, Graph2Text(*written, prog.sTextBuf, prog.wave));
   }
   int written = 0;
   if (!built) ExclamationBox(prog.hwnd, "Error when writing to output file");
-  else written = WriteFile(prog.hwnd, prog.sTextBuf, path, name);
+  else written = Shown(prog.hwnd, WriteFile(prog.sTextBuf, path, name));
   if (written) prog.bNeedSave = 0;
   tmp.empty();
   prog.sTextBuf.empty();
@@ -99,7 +100,7 @@ LRESULT openroutine(Program& prog, int bNeedName) {
   if (prog.bNeedSave && AskAboutSave(prog, doc.szRealFileName) == IDCANCEL) return 0;
   if (!ReadFile(prog, prog.sTextBuf, doc.of, doc.szFileName, bNeedName)) return 0;
   Graph loaded;
-  const int recognised = Text2Graph(prog.sTextBuf, loaded, prog.hwnd);
+  const int recognised = Shown(prog.hwnd, Text2Graph(prog.sTextBuf, loaded));
   prog.sTextBuf.empty();
   if (!recognised) {
     ExclamationBox(prog.hwnd, "Cannot determine data format of input file");
@@ -178,5 +179,5 @@ int ReadFile(Program& prog, Strings& sInBuffer, std::string& of, std::string& sz
   if (bAskName) {
     if (!DoFileOpenDlg(hwnd, prog.szHelpFileName, prog.doc.szFileSpec, prog.doc.szDefExt, szFile, of)) return 0;
   }
-  return ReadNamedFile(hwnd, of, szFile, sInBuffer);
+  return Shown(hwnd, ReadNamedFile(of, szFile, sInBuffer));
 }

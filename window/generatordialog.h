@@ -9,36 +9,19 @@
 #include "core/graph.h"
 #include "generator/fieldlinks.h"
 #include "platform/types.h"
+#include "resources/findbox.h"
+#include "resources/functbox.h"
+#include "resources/tablebox.h"
 
 struct Program;
 
-// Controls of the box.
-constexpr int kFirstFunctionButton = 301;  // column c (1 ... 3), row r: 301 + 10 (c - 1) + r
-constexpr int kCol2None = 341, kCol2Add = 342, kCol2Envelope = 343;
-constexpr int kCol3None = 346, kCol3Add = 347, kCol3Envelope = 348;
-constexpr int kPasteAdditive = 351, kPasteReplace = 352, kPasteInsert = 353, kPasteInterdigitate = 354;
-constexpr int kFunctView = 355;
-constexpr int kFirstFieldLabel = 281;
-constexpr int kFirstLockBox = 361;
-constexpr int kFunctHelp = 14;
-constexpr int kFunctTable = 501;
-constexpr int kFunctFind = 397;
 constexpr int kFunctPitch = 552;  // private: the note table's scale in the low word of lParam
+constexpr int kTableNote = 141;   // private: show the frequency of the note chosen
 
 // The first function button of a column (1 ... 3), and the "none" button of
 // column 2 or 3, whose "add" and "envelope" follow it.
 inline int FirstButtonOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
 inline int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
-
-// Controls of the note table.
-constexpr int kTableNote = 141;     // private: show the frequency of the note chosen
-constexpr int kFirstOctave = 502;   // octaves 0 ... 8
-constexpr int kFirstScale = 521;    // the three scales
-constexpr int kFirstNote = 531;     // C ... B
-constexpr int kTableFrequency = 551;
-
-// Controls of the alpha/beta finder.
-constexpr int kFindRise = 358, kFindDecay = 359, kFindAlpha = 398, kFindBeta = 399, kFindSearch = 397;
 
 struct FunctGenState;
 
@@ -73,12 +56,12 @@ struct FunctGenState {
   std::array<FieldValues, kNumColumns> field{};
   std::array<std::array<bool, kNumLocks>, kNumColumns> bBoxState{};
   std::array<std::array<std::array<bool, 2>, kNumRows>, kNumColumns> RBisset{};
-  std::array<int, kNumColumns> ColFnc{301, 311, 321};
+  std::array<int, kNumColumns> ColFnc{FirstButtonOf(1), FirstButtonOf(2), FirstButtonOf(3)};
   std::array<int, kNumColumns> ColMode{0, kCol2None, kCol3None};  // column 1 always produces
   int PasteMode = kPasteInterdigitate;
   int column = 1;
   int fnc = 0;         // row of the current column's function
-  int fncstart = 301;  // first function button of the current column
+  int fncstart = kFirstFunctionButton;  // first function button of the current column
   int setup = 0;       // 1 once the box was first set up; field notices wait for it
   Graph tmpgraph, tmpgraph2;  // the waveform previewed, and one column's before mixing
 

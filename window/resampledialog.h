@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "resources/resampbox.h"
 
 struct Program;
 
@@ -19,16 +20,6 @@ struct ResampDlgState {
   std::int32_t newnumpoints = 0;
   bool writing = false;     // the dialog is filling in its own fields
 };
-
-// Edit-field and statistics-line numbers of the dialog.
-constexpr int kResampNumPointsLine = 221;
-constexpr int kResampStartLine = 222;
-constexpr int kResampStopLine = 223;
-constexpr int kResampRateLine = 224;
-constexpr int kResampNewNumPoints = 225;
-constexpr int kResampSamplesPerUnit = 227;
-constexpr int kResampUnitsPerSample = 228;
-constexpr int kResampHelp = 14;
 
 BOOL ResampDlgProc(Program& prog, ResampDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 

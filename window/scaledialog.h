@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/types.h"
 #include "process/scale.h"
+#include "resources/scalebox.h"
 
 struct Program;
 
@@ -12,14 +13,6 @@ struct ScaleDlgState {
   Extent g{};  // the extent when the dialog opened
   Extent l{};  // the extent typed, field by field
 };
-
-// Control numbers: the labels of the six fields, the first field (the
-// others follow in the order of an Extent) and "OK && Auto".
-constexpr int kScaleFirstLabel = 601;
-constexpr int kScaleFirstField = 611;
-constexpr int kScaleFields = 6;
-constexpr int kScaleOkAuto = 621;
-constexpr int kScaleHelp = 14;
 
 BOOL ScaleDlgProc(Program& prog, ScaleDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 

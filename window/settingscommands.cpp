@@ -8,6 +8,7 @@
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "window/refresh.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void loadSettings(Program& prog) {
   prog.sBuff.empty();
   prog.sTmpBuff.empty();
   strcpy(prog.sBuff, kDefaultINIText);
-  if (ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff, prog.iniAccess)) PutBefore(prog.sTmpBuff, prog.sBuff);
+  // The settings file's boxes have never had an owner.
+  if (Shown(0, ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff, prog.iniAccess))) PutBefore(prog.sTmpBuff, prog.sBuff);
   prog.sTmpBuff.empty();
   SetDefaults(prog.ini, prog.sBuff);
   prog.bIniReady = 1;
@@ -49,7 +51,7 @@ LRESULT saveSettingsCommand(Program& prog) {
   Hourglass wait(prog);
   prog.sBuff.empty();
   ini2buff(prog.ini, prog.sBuff);
-  WriteINIFile(SettingsFilePath(prog.szINIFileName), prog.sBuff);
+  ShowOutcome(0, WriteINIFile(SettingsFilePath(prog.szINIFileName), prog.sBuff));
   prog.sBuff.empty();
   return 0;
 }

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/types.h"
+#include "resources/playbox.h"
 
 struct Program;
 
 // What the dialog remembers between openings, for the whole run.
 struct PlayDlgState {
-  int frequency = 262;  // the rate button checked
-  int numbits = 267;    // the width button checked
-  int channels = 265;   // the channel button checked
+  int frequency = kPlay11kHz;  // the rate button checked
+  int numbits = kPlay8Bit;     // the width button checked
+  int channels = kPlayMono;    // the channel button checked
   std::string reps = "1";
   std::string devicename;
   int devnum = -1;
@@ -20,12 +21,6 @@ struct PlayDlgState {
   bool writing = false;  // the dialog is setting the device box's text itself
 };
 
-constexpr int kPlayDevice = 261;
-constexpr int kPlay11kHz = 262, kPlay22kHz = 263, kPlay44kHz = 264;
-constexpr int kPlayMono = 265, kPlayStereo = 266;
-constexpr int kPlay8Bit = 267, kPlay16Bit = 268;
-constexpr int kPlayLoops = 269;
-constexpr int kPlayHelp = 14;
 constexpr int kLoopsLength = 5;
 constexpr std::size_t kDeviceNameLength = 79;  // the name buffer holds 80 bytes with its end
 

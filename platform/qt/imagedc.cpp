@@ -10,8 +10,6 @@
 
 QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-COLORREF FromQColor(QColor color) { return RGB(color.red(), color.green(), color.blue()); }
-
 namespace {
 
 class ImageDC : public DeviceContext {

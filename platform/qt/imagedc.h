@@ -10,4 +10,3 @@
 
 std::unique_ptr<DeviceContext> MakeImageDC(QImage& image);
 QColor ToQColor(COLORREF color);
-COLORREF FromQColor(QColor color);

@@ -16,6 +16,7 @@
 
 #include "batch/steps.h"
 #include "resources/dialogs.h"
+#include "resources/functbox.h"
 #include "tests/batch/tool.h"
 #include "tests/files/text_files.h"
 #include "tests/files/wav_files.h"
@@ -371,7 +372,7 @@ TEST_F(ToolErrorTest, HelpAndManualNameTheGeneratorsLabels) {
   const std::string help = run({"--help"}).out;
   const std::string manual = ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1");
   for (const ControlTemplate& c : FunctBoxTemplate().controls) {
-    if (c.id < 281 || c.id > 293) continue;
+    if (c.id < kFirstFieldLabel || c.id > kFirstFieldLabel + kFieldFwhm - kFieldStart) continue;
     EXPECT_NE(help.find("\"" + c.text + "\""), std::string::npos) << c.text;
     EXPECT_NE(manual.find(c.text), std::string::npos) << c.text;
   }

@@ -18,6 +18,8 @@
 #include "core/commands.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
+#include "resources/filedialogs.h"
+#include "resources/scalebox.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "tests/batch/tool.h"
@@ -25,6 +27,7 @@
 #include "tests/generator/periodic_forms.h"
 #include "window/generatordialog.h"
 #include "window/resampledialog.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -60,8 +63,9 @@ struct Pipeline {
 
 void PrintTo(const Pipeline& p, std::ostream* os) { *os << p.name; }
 
-constexpr int kScaleXMin = 611, kScaleXMax = 612;
-constexpr int kKindY = 111, kKindXY = 112, kKindTS = 101, kKindWav = 103, kComma = 105, kTab = 104, kSpace = 106;
+constexpr int kScaleXMin = kScaleFirstField, kScaleXMax = kScaleFirstField + 1;
+constexpr int kKindY = kSaveOneColumn, kKindXY = kSaveTwoColumns, kKindTS = kSaveTimeStore, kKindWav = kSaveWav;
+constexpr int kComma = kSaveComma, kTab = kSaveTab, kSpace = kSaveSpace;
 
 const std::string kUnsorted = "3 30\n1 10\n2 20\n5 50\n";
 const std::string kLine = "1 10\n2 20\n3 30\n4 40\n5 50\n";
@@ -378,7 +382,7 @@ std::vector<Pipeline> SeveralPeriodsPipelines() {
 
 class PipelineTest : public ProgramTest, public ::testing::WithParamInterface<Pipeline> {
  protected:
-  static void SetUpTestSuite() { MakeDefINIFile(SettingsFilePath("quorda.ini")); }
+  static void SetUpTestSuite() { Shown(0, MakeDefINIFile(SettingsFilePath("quorda.ini"))); }
 
   // Into the field, its text selected, the first key replacing it.
   void typeOver(HWND dialog, int field, const std::string& text) {

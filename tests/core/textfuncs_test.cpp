@@ -32,8 +32,10 @@ TEST(TextFunctionsTest, ClassifyTrimAndSearch) {
   for (char c : std::string("0123456789+-.Ee")) EXPECT_TRUE(isnum(c)) << c;
   for (char c : std::string(" ,xX;/")) EXPECT_FALSE(isnum(c)) << c;
 
-  EXPECT_EQ(ltrim("x = 1.5;"), "1.5;");
-  EXPECT_EQ(rtrim("x = 1.5;"), "x = 1.5");
+  Outcome told;
+  EXPECT_EQ(ltrim("x = 1.5;", told), "1.5;");
+  EXPECT_EQ(rtrim("x = 1.5;", told), "x = 1.5");
+  EXPECT_TRUE(told.messages.empty());
   std::string s = " \t a b \r\n";
   lstrim(s);
   EXPECT_EQ(s, "a b \r\n");
@@ -63,14 +65,18 @@ class TrimLimitTest : public RecordingFixture {};
 
 TEST_F(TrimLimitTest, TrimmingRefusesTextsLongerThanTheLineBuffer) {
   const std::string longText = "x" + std::string(600, '1') + "x";
-  EXPECT_EQ(ltrim(longText), longText);
-  EXPECT_EQ(rtrim(longText), longText);
+  Outcome told;
+  EXPECT_EQ(ltrim(longText, told), longText);
+  EXPECT_EQ(rtrim(longText, told), longText);
+  const HWND window = 7;  // an internal error is never owned, whoever shows it
+  ShowOutcome(window, told);
   std::vector<std::string> texts;
   for (const auto& box : rec.boxes) texts.push_back(box.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Internal Error:  Quorda:ltrim() does not support long line lengths",
                                                   "Internal Error:  Quorda:rtrim() does not support long line lengths"}));
   EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
   EXPECT_EQ(rec.boxes[0].caption, "Quorda");
+  EXPECT_EQ(rec.boxes[1].owner, 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "special_files.h"
 #include "tests/support/files_fixture.h"
 #include "unreadable_files.h"
+#include "window/shown.h"
 
 // Every fsync of this test program is counted here on its way to the C
 // library's: a file replaced is written through the real calls.
@@ -112,7 +113,7 @@ class ReadNamedFileTest : public FolderTest {
     MakeTooLargeFile(dir + "/big.txt");
     return dir + "/big.txt";
   }
-  int read(const std::string& path, const std::string& name) { return ReadNamedFile(0, path, name, buffer); }
+  int read(const std::string& path, const std::string& name) { return Shown(0, ReadNamedFile(path, name, buffer)); }
 
   Strings buffer;
 };
@@ -139,6 +140,25 @@ TEST_F(ReadNamedFileTest, AShortReadIsReported) {
   if (!ReadsShort(kShortFile)) GTEST_SKIP() << kShortFile << " does not read short here";
   EXPECT_EQ(read(kShortFile, "online"), 0);
   ExpectOneBox("Cannot read file 'online' from disk");
+}
+
+// A failure is told in the outcome, for the caller to show: one box of the
+// window that asked, the name cut where the program's boxes have always cut
+// it (511 characters).
+TEST_F(ReadNamedFileTest, AFailureIsToldNotShown) {
+  const std::string longName(600, 'n');
+  const Outcome missing = ReadNamedFile(path("missing.txt"), longName, buffer);
+  const std::string whole = "Cannot locate or open file '" + longName + "' for reading";
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.messages, (std::vector<Message>{{whole.substr(0, 511), "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  std::ofstream(path("data.txt")) << "1 2\n";
+  const Outcome read = ReadNamedFile(path("data.txt"), "data.txt", buffer);
+  EXPECT_TRUE(read.ok);
+  EXPECT_TRUE(read.messages.empty());
+  const Outcome written = WriteFile(BufferOf("1 2\n"), path("no/such/folder.txt"), "folder.txt");
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.messages, (std::vector<Message>{{"Cannot create file 'folder.txt'", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 // Only a regular file is opened: a FIFO that no one writes to is refused at
@@ -191,7 +211,7 @@ TEST(WriteFileTest, FlushesAsThePolicySays) {
     if (c.former) std::ofstream(path) << c.former;
     SetFlushPolicy(c.policy);
     fsyncCalls = 0;
-    const int written = WriteFile(0, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), path, "out.txt");
+    const int written = Shown(0, WriteFile(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()), path, "out.txt"));
     SetFlushPolicy(FlushPolicy::Always);
     EXPECT_EQ(written, 1) << c.name;
     EXPECT_EQ(fsyncCalls, c.flushes) << c.name;
@@ -220,7 +240,7 @@ struct stat LinkStatus(const std::string& path) {
 class WriteTargetTest : public FolderTest {
  protected:
   int write(const std::string& target, const std::string& text, SpecialFiles special = SpecialFiles::WriteInto) {
-    return WriteFile(0, BytesOf(text), target, FileNamePart(target), special);
+    return Shown(0, WriteFile(BytesOf(text), target, FileNamePart(target), special));
   }
   const std::string text = "1 2\n3 4\n";
 };

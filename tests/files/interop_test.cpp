@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ class InteropTest : public FilesTest {
 
   int ReadFile(const std::string& bytes, Graph& g) {
     Strings buffer = BufferOf(bytes);
-    return Text2Graph(buffer, g, 0);
+    return Shown(0, Text2Graph(buffer, g));
   }
 
   void ExpectSoxValues(const Graph& g, const std::vector<std::pair<double, double>>& sox, std::int32_t rate,
@@ -193,7 +194,7 @@ TEST_F(InteropTest, SoxReadsTheWavFilesWeWrite) {
     g.setformat(DataType(6, 0, 1, ""));
     for (int i = 200; i-- > 0;) g += Points(i * 0.00025f, std::sin(i * 0.1f) * 3 + 1, 0, 0);
     Strings image;
-    ASSERT_EQ(Graph2Text(g, image, playback, 0), 1);
+    ASSERT_EQ(Shown(0, Graph2Text(g, image, playback)), 1);
     const fs::path wav = dir / ("ours" + std::to_string(bits) + ".wav");
     WriteBytes(wav, image);
 

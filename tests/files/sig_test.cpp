@@ -5,6 +5,7 @@
 
 #include "files/sig.h"
 #include "tests/support/files_fixture.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class SigReadTest : public FilesTest {};
 TEST_F(SigReadTest, TimeStoreFromTheHeaderExample) {
   Graph g;
   Strings buffer = BufferOf("% DT 1.0E-03\n% T0 0.0\n(1X,E16.8)\n1.0\n2.0\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   EXPECT_TRUE(g.getformat().IsTS());
   ExpectPoints(g, {{0, 1, 0}, {0.001f, 2, 0}});
 }
@@ -69,7 +70,7 @@ TEST_F(SigReadTest, TimeStoreFromTheHeaderExample) {
 TEST_F(SigReadTest, RefusedSigFallsThroughToTheTableReader) {
   Graph g;
   Strings buffer = BufferOf("% DT 1\n% T0 0\n(1X,E16.8)\n1 2\n3 4\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   EXPECT_TRUE(g.getformat().IsXY());
   ExpectPoints(g, {{1, 2, 0}, {3, 4, 0}});
 }

@@ -13,6 +13,7 @@
 #include "files/textformat.h"
 #include "platform/messages.h"
 #include "tests/support/files_fixture.h"
+#include "window/shown.h"
 #include "text_files.h"
 
 namespace {
@@ -155,7 +156,8 @@ TEST(FindTextFormatTest, KindDelimiterAndFirstDataLine) {
   };
   for (const auto& c : cases) {
     std::int32_t offset = -1;
-    const DataType d = FindTextFormat(Span(c.text), offset, 0);
+    Outcome told;
+    const DataType d = FindTextFormat(Span(c.text), offset, told);
     EXPECT_EQ(d.dtype, c.kind) << c.name;
     EXPECT_STREQ(d.getformat(), c.format.c_str()) << c.name;
     if (c.kind == 0) {
@@ -211,7 +213,7 @@ TEST_F(Text2GraphTest, ReadsEachKindOfTable) {
     Graph g;
     g.setmode(kLineMode);
     Strings buffer = BufferOf(c.text);
-    ASSERT_EQ(Text2Graph(buffer, g, 0), 1) << c.name;
+    ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1) << c.name;
     EXPECT_EQ(g.getformat().dtype, c.kind) << c.name;
     EXPECT_EQ(g.mode(), kLineMode) << c.name;
     EXPECT_EQ(buffer.size(), 0) << c.name;
@@ -225,7 +227,7 @@ TEST_F(Text2GraphTest, ReadsEachKindOfTable) {
 TEST_F(Text2GraphTest, SigKindsKeepTheirWrittenFormat) {
   Graph g;
   Strings buffer = BufferOf("% DT 0.5\n% T0 1\n(1X,E16.8)\n1\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   EXPECT_STREQ(g.getformat().getformat(), "%16.8E\r\n");
   EXPECT_EQ(g.getformat().getinit(), 1);
   EXPECT_EQ(g.getformat().getdelta(), 0.5f);
@@ -236,7 +238,7 @@ TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
     Graph g;
     g += Points(1, 2, 3, 0);
     Strings buffer = BufferOf(text);
-    EXPECT_EQ(Text2Graph(buffer, g, 0), 0);
+    EXPECT_EQ(Shown(0, Text2Graph(buffer, g)), 0);
     EXPECT_EQ(g.numelements(), 1);
     EXPECT_EQ(Contents(buffer), text);
   }
@@ -246,7 +248,7 @@ TEST_F(Text2GraphTest, UnrecognisedTextLeavesGraphAndBufferAlone) {
 TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
   Graph g;
   Strings buffer = BufferOf("1 2" + std::string(600, ' ') + "3\n4 5\n");
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectPoints(g, {{1, 2, 0}, {4, 5, 0}});
   EXPECT_TRUE(rec.boxes.empty());
 }
@@ -254,7 +256,7 @@ TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
 TEST_F(Text2GraphTest, StopsAtTheGraphLimitWithOneMessage) {
   Graph g;
   Strings buffer = BufferOf(OverlongTable());
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectOneBox(kMemoryLimitText);
   ASSERT_GT(g.numelements(), 60000);
   ASSERT_LT(g.numelements(), 70000);

@@ -13,6 +13,7 @@
 
 #include "tests/support/files_fixture.h"
 #include "text_files.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(PinnedReadTest, EveryLineShapeReadsAsPinned) {
     rec.boxes.clear();
     Graph g;
     Strings buffer = BufferOf(row.text);
-    EXPECT_EQ(Text2Graph(buffer, g, 0), row.result) << row.name;
+    EXPECT_EQ(Shown(0, Text2Graph(buffer, g)), row.result) << row.name;
     const DataType d = g.getformat();
     EXPECT_EQ(d.dtype, row.kind) << row.name;
     EXPECT_EQ(d.getformat(), row.format) << row.name;
@@ -269,7 +270,7 @@ TEST_F(PinnedReadTest, EveryLineShapeReadsAsPinned) {
 TEST_F(PinnedReadTest, TheGraphLimitStopsTheReadingAtThePinnedPoint) {
   Graph g;
   Strings buffer = BufferOf(OverlongTable());
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectOneBox(kMemoryLimitText);
   ASSERT_EQ(g.numelements(), 64096);
   EXPECT_EQ(g.getpoint(64095).x, 64095.0f);
@@ -281,7 +282,7 @@ TEST_F(PinnedReadTest, ReadsNothingBehindTheBuffersSize) {
   Graph g;
   Strings buffer = BufferOf("1 2\n3 45\n6 7\n");
   buffer.numpoints = 6;  // "1 2\n3 "
-  ASSERT_EQ(Text2Graph(buffer, g, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(buffer, g)), 1);
   ExpectPoints(g, {{1, 2, 0}, {3, 0, 0}});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string Printed(const char* format, double a, double b = 0) {
 
 class TextWriterTest : public FilesTest {
  protected:
-  int Write(Graph& g) { return Graph2Text(g, out, playback, 0); }
+  int Write(Graph& g) { return Shown(0, Graph2Text(g, out, playback)); }
 
   Strings out;
   Wave playback;
@@ -88,7 +89,7 @@ TEST_F(TextWriterTest, FrequencyStoreWritesTwoValuesAndReadsBack) {
             " -2.00000000E+00   5.00000000E-01\r\n");
 
   Graph back;
-  ASSERT_EQ(Text2Graph(out, back, 0), 1);
+  ASSERT_EQ(Shown(0, Text2Graph(out, back)), 1);
   EXPECT_TRUE(back.getformat().IsFS());
   ExpectPoints(back, points);
 }
@@ -118,6 +119,21 @@ TEST_F(TextWriterTest, ARefusedResampleWritesNoSig) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"There seem to be too many points using this resample size.\n"
                                                     "Look for 2 points that are VERY close together."}) << kind;
   }
+}
+
+// The window that saves owns the resample's refusal; the writer's own
+// memory message has never had an owner.
+TEST_F(TextWriterTest, OnlyTheResampleRefusalBelongsToTheWindow) {
+  const Outcome refused = Graph2Text(Fill(g, DataType(4, 0, 1, ""), {{0, 1, 0}, {1e-6f, 2, 0}, {1000, 3, 0}}), out, playback);
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_FALSE(refused.messages[0].ownerless);
+  const std::vector<XYZ> points(30000, XYZ{1, 1, 2});
+  const Outcome tooLarge = Graph2Text(Fill(g, DataType(3, 0, 1, "%E %E %E\r\n"), points), out, playback);
+  EXPECT_FALSE(tooLarge.ok);
+  EXPECT_EQ(tooLarge.messages,
+            (std::vector<Message>{{"Cannot allocate enough memory when writing file", "Quorda", MB_ICONEXCLAMATION, false, true}}));
+  EXPECT_EQ(rec.boxes.size(), 1u);  // only the buffer's own limit box, which it shows itself
 }
 
 void PutLE(std::string& bytes, std::uint32_t value, int count) {

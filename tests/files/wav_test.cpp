@@ -14,6 +14,7 @@
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
 #include "wav_files.h"
+#include "window/shown.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class WavTest : public FilesTest {
  protected:
   int Read(const std::string& bytes, Graph& g) {
     Strings buffer = BufferOf(bytes);
-    return Text2Graph(buffer, g, kMain);
+    return Shown(kMain, Text2Graph(buffer, g));
   }
 };
 
@@ -96,6 +97,19 @@ TEST_F(WavTest, RefusesWithTheExactMessage) {
     EXPECT_EQ(rec.boxes[0].owner, c.owner) << c.name;
     EXPECT_EQ(rec.boxes[0].caption, "Quorda") << c.name;
   }
+}
+
+// A RIFF header that is refused still leaves the text to the other kinds:
+// the refusal is told, the lines after it are read as a table, and the
+// refusal's box has no owner whoever shows it.
+TEST_F(WavTest, ARefusedHeaderIsToldWhenTheTextIsReadAsATable) {
+  Strings buffer = BufferOf("RIFF    WAVE\n1 2\n3 4\n");
+  Graph g;
+  const Outcome read = Text2Graph(buffer, g);
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.messages, (std::vector<Message>{{kNotAllFields, "Quorda", MB_ICONINFORMATION, false, true}}));
+  ExpectPoints(g, {{1, 2, 0}, {3, 4, 0}});
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(WavTest, StopsAtTheGraphLimitWithOneMessage) {
@@ -180,13 +194,13 @@ TEST_F(WavImageTest, ImagesWeWriteReadBackOnlyAtEightBits) {
   Strings image;
   image = eight;
   Graph g;
-  ASSERT_EQ(Text2Graph(image, g, kMain), 1);
+  ASSERT_EQ(Shown(kMain, Text2Graph(image, g)), 1);
   ASSERT_EQ(g.numelements(), 100);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(g.getpoint(i).y, i * 2 - 128.0f);
 
   Wave sixteen = Samples(100, 22050, 16);
   image = sixteen;
-  EXPECT_EQ(Text2Graph(image, g, kMain), 0);
+  EXPECT_EQ(Shown(kMain, Text2Graph(image, g)), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kOnly8Bit});
 }
 
@@ -199,7 +213,7 @@ TEST_F(WavImageTest, ShortFilesReadBackAsWeAndSoxWriteThem) {
     Strings image;
     image = w;
     Graph g;
-    ASSERT_EQ(Text2Graph(image, g, kMain), 1) << n << " samples";
+    ASSERT_EQ(Shown(kMain, Text2Graph(image, g)), 1) << n << " samples";
     ASSERT_EQ(g.numelements(), n);
     for (int i = 0; i < n; ++i) EXPECT_EQ(g.getpoint(i).y, i * 2 - 128.0f);
     EXPECT_TRUE(rec.boxes.empty()) << n << " samples";
@@ -217,7 +231,7 @@ TEST_F(WavImageTest, ShortFilesReadBackAsWeAndSoxWriteThem) {
   for (const auto& [bytes, ys] : sox) {
     Strings file = BufferOf(bytes);
     Graph g;
-    ASSERT_EQ(Text2Graph(file, g, kMain), 1) << ys.size() << " samples from sox";
+    ASSERT_EQ(Shown(kMain, Text2Graph(file, g)), 1) << ys.size() << " samples from sox";
     ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(ys.size()));
     for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(g.getpoint(static_cast<std::int32_t>(i)).y, ys[i]);
   }

@@ -39,14 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Strings sTextBuf;
   Graph newgraph;
   newgraph.addpoint(Points(7, 7, 7, 0));
-  const PasteResult result = ReadPastedData(bytes, sTextBuf, newgraph, 0);
+  Outcome told;
+  const PasteResult result = ReadPastedData(bytes, sTextBuf, newgraph, told);
   FUZZ_REQUIRE(result != PasteResult::NoMemory && sTextBuf.size() == 0);
   if (result == PasteResult::Pasted) main += newgraph;
   else FUZZ_REQUIRE(newgraph.numelements() == 0);
   FUZZ_REQUIRE(main.getpoint(0) == Points(1, 2, 3, 0));
   Strings file = BufferOf(BytesOf(bytes.data(), bytes.size()));
   Graph fromFile;
-  const int read = Text2Graph(file, fromFile, 0);
+  const bool read = Text2Graph(file, fromFile).ok;
   FUZZ_REQUIRE((read != 0) == (result == PasteResult::Pasted));
   if (read) FUZZ_REQUIRE(samePoints(fromFile, newgraph) && main.numelements() == 1 + fromFile.numelements());
   else FUZZ_REQUIRE(main.numelements() == 1);

@@ -80,12 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (type.IsSig() && !sigWorthWriting(g)) return 0;
   Strings text;
   const Wave playback;
-  if (!Graph2Text(g, text, playback, 0)) {
+  if (!Graph2Text(g, text, playback)) {
     FUZZ_REQUIRE(type.IsSig());  // only a refused resample may refuse
     return 0;
   }
   Graph back;
-  FUZZ_REQUIRE(Text2Graph(text, back, 0) == 1);
+  FUZZ_REQUIRE(Text2Graph(text, back).ok);
   FUZZ_REQUIRE(back.getformat().dtype == kind);
   if (type.IsSig())
     checkSig(g, back, kind);

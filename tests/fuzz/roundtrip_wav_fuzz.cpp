@@ -38,7 +38,7 @@ void checkImage(const Strings& text, const Wave& expected, int bits, std::int32_
 
 void checkReadBack(Strings& text, const Wave& expected, std::int32_t rate) {
   Graph back;
-  FUZZ_REQUIRE(Text2Graph(text, back, 0) == 1);
+  FUZZ_REQUIRE(Text2Graph(text, back).ok);
   FUZZ_REQUIRE(back.getformat().IsWAV() && back.numelements() == expected.numelements());
   for (std::int32_t i = 0; i < back.numelements(); ++i) {
     FUZZ_REQUIRE(back.getpoint(i).y == static_cast<float>(sampleAt(expected, i) - 128));
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Wave playback;
   playback.setpcmwaveformat(1, rate, bits, 0);
   Strings text;
-  if (!Graph2Text(g, text, playback, 0)) {
+  if (!Graph2Text(g, text, playback)) {
     FUZZ_REQUIRE(!(GetDeltaMin(g, kX) > 0));  // only a graph without two distinct x is refused
     return 0;
   }

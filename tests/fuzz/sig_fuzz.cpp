@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t riff = 0;
   if (IsRiff(text, riff)) return 0;  // a RIFF text is tried as WAV first
   std::int32_t offset = -1;
-  const DataType kind = FindTextFormat(text, offset, 0);
+  Outcome told;
+  const DataType kind = FindTextFormat(text, offset, told);
   FUZZ_REQUIRE(kind.dtype == (bTS ? 4 : 5));
   FUZZ_REQUIRE(offset == ds);
   FUZZ_REQUIRE(kind.getinit() == init && kind.getdelta() == delta);

@@ -64,7 +64,8 @@ void checkRemovals(const std::string& input, std::string_view delims) {
   Upper(line);
   FUZZ_REQUIRE(std::none_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }));
   if (input.size() <= kLineLength + 1) {
-    const std::string left = ltrim(input), right = rtrim(input);
+    Outcome told;
+    const std::string left = ltrim(input, told), right = rtrim(input, told);
     FUZZ_REQUIRE(left.empty() || numeric(left.front()));
     FUZZ_REQUIRE(right.empty() || numeric(right.back()));
   }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Graph g;
   g.addpoint(Points(9, 8, 7, 0));
   g.setformat(DataType(3, 0, 1, "%E %E %E\r\n"));
-  if (!Text2Graph(text, g, 0)) {
+  if (!Text2Graph(text, g)) {
     FUZZ_REQUIRE(text.size() == static_cast<std::int32_t>(size));
     FUZZ_REQUIRE(g.numelements() == 1 && g.getpoint(0) == Points(9, 8, 7, 0) && g.getformat().IsXYZ());
     return 0;

@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextBytes text(data, size);
   float init = -1, delta = 0;
   std::int32_t numpts = -1, ds = -1;
-  if (!IsWav(text, init, delta, numpts, ds, 0)) return 0;
+  if (!IsWav(text, init, delta, numpts, ds)) return 0;
   FUZZ_REQUIRE(init == 0 && delta > 0 && delta <= 1);
   FUZZ_REQUIRE(numpts >= 0 && ds >= 20);  // behind RIFF, its size, WAVE and a chunk header
   Strings buffer = BufferOf(BytesOf(data, size));
   Graph g;
-  FUZZ_REQUIRE(Wave2Graph(buffer, g, 0) == 1);
+  FUZZ_REQUIRE(Wave2Graph(buffer, g).ok);
   FUZZ_REQUIRE(g.getformat().IsWAV() && buffer.size() == 0);
   const std::int32_t present = std::max<std::int32_t>(0, static_cast<std::int32_t>(size) - ds);
   FUZZ_REQUIRE(g.numelements() == std::min(numpts, present));

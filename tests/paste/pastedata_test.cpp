@@ -32,6 +32,14 @@ std::string EightBitWave(const std::vector<unsigned char>& samples) {
 
 class PasteDataTest : public RecordingFixture {
  protected:
+  // Reads as Paste does, showing what it tells as the window would.
+  PasteResult Paste(std::span<const unsigned char> bytes) {
+    Outcome told;
+    const PasteResult result = ReadPastedData(bytes, buffer, newgraph, told);
+    ShowOutcome(0, told);
+    return result;
+  }
+
   Strings buffer;
   Graph newgraph;
 };
@@ -54,7 +62,7 @@ TEST_F(PasteDataTest, TextAndWaveAreReadAsFilesAre) {
   };
   for (const PasteCase& c : cases) {
     newgraph.empty();
-    EXPECT_EQ(ReadPastedData(Bytes(c.bytes), buffer, newgraph, 0), c.result) << c.what;
+    EXPECT_EQ(Paste(Bytes(c.bytes)), c.result) << c.what;
     ExpectPoints(newgraph, c.points, c.what);
     EXPECT_EQ(buffer.size(), 0) << c.what;
   }
@@ -70,9 +78,9 @@ TEST_F(PasteDataTest, TextEndsAtItsFirstZeroByte) {
 TEST_F(PasteDataTest, DataBeyondTheBufferLimitIsRefused) {
   const std::vector<unsigned char> fits(kStringsByteLimit - 2, '1');
   const std::vector<unsigned char> over(kStringsByteLimit - 1, '1');
-  EXPECT_NE(ReadPastedData(fits, buffer, newgraph, 0), PasteResult::NoMemory);
+  EXPECT_NE(Paste(fits), PasteResult::NoMemory);
   rec.boxes.clear();
-  EXPECT_EQ(ReadPastedData(over, buffer, newgraph, 0), PasteResult::NoMemory);
+  EXPECT_EQ(Paste(over), PasteResult::NoMemory);
   ASSERT_FALSE(rec.boxes.empty());
   EXPECT_EQ(rec.boxes[0].text, "Error:  reached memory limit for 80286 code");
 }
@@ -85,7 +93,7 @@ TEST_F(PasteDataTest, RandomBytesAreReadSafely) {
     std::string bytes = round % 3 == 0 ? EightBitWave({}) : std::string();
     const std::size_t extra = random() % 300;
     for (std::size_t i = 0; i < extra; ++i) bytes.push_back(static_cast<char>(random()));
-    const PasteResult result = ReadPastedData(Bytes(bytes), buffer, newgraph, 0);
+    const PasteResult result = Paste(Bytes(bytes));
     EXPECT_NE(result, PasteResult::NoMemory);
     EXPECT_EQ(buffer.size(), 0);
   }

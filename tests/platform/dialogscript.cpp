@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "platform/messages.h"
+#include "resources/colorbox.h"
+#include "resources/resampbox.h"
 #include "tests/support/program_qt.h"
 #include "platform/recording/recording.h"
 
@@ -86,9 +88,11 @@ DialogLog RunDialogScript(Hands& hands, const std::string& templateName, const D
 namespace {
 
 // The Resample Points template: a label, three edits, OK, Cancel and Help.
-constexpr int kLabel = 221, kPoints = 225, kRate = 227, kStep = 228, kHelp = 14;
+constexpr int kLabel = kResampNumPointsLine, kPoints = kResampNewNumPoints, kRate = kResampSamplesPerUnit,
+              kStep = kResampUnitsPerSample, kHelp = kResampHelp;
 // The Edit Colors template: two groups of radio buttons and an editable combo box.
-constexpr int kFirstObject = 181, kSecondObject = 182, kLastObject = 187, kRed = 192, kBlue = 194, kCombo = 190;
+constexpr int kFirstObject = kFirstObjectButton, kSecondObject = kEditPointButton, kLastObject = kLastObjectButton,
+              kRed = kRedCode, kBlue = kBlueCode, kCombo = kRGBField;
 
 void EditsScript(Hands& hands, HWND dialog, DialogLog& log) {
   Platform& p = hands.platform();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/helpviewer.h"
+#include "resources/filedialogs.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/program_qt.h"
 
@@ -52,7 +53,7 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     EXPECT_EQ(chooser->selectedNameFilter(), "Text tables (*.TXT *.txt *.csv *.tsv)");
     QRadioButton* wav = RadioNamed(chooser, "WAV Sound File");
     shown = wav && wav->isVisible() && chooser->isAncestorOf(wav);
-    EXPECT_TRUE(qt.isDlgButtonChecked(extras, 112));  // the graph's two columns
+    EXPECT_TRUE(qt.isDlgButtonChecked(extras, kSaveTwoColumns));  // the graph's two columns
     auto* buttons = chooser->findChild<QDialogButtonBox*>();
     if (buttons && buttons->button(QDialogButtonBox::Help)) buttons->button(QDialogButtonBox::Help)->click();
     EXPECT_EQ(qt.helpViewer()->shownContext(), request.helpContext);
@@ -60,7 +61,7 @@ TEST_F(FileChooserOnQt, TheExtrasLiveInsideTheChooserAndAScriptAnswersThroughIt)
     EXPECT_EQ(chooser->selectedNameFilter(), "WAV sound files (*.wav *.WAV)");
     return FileDialogResult{true, dir + "/sound"};
   };
-  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 1);
+  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, IDM_SAVEAS, 0), 1);
   EXPECT_TRUE(shown);
   const std::string bytes = ReadText(dir + "/sound.wav");
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
@@ -94,7 +95,7 @@ TEST_F(FileChooserOnQt, TheDetailColumnsAreNotCut) {
     EXPECT_GT(view->columnWidth(0), view->columnWidth(1));
     return FileDialogResult{};
   };
-  qt.sendMessage(hwnd, WM_COMMAND, 2, 0);
+  qt.sendMessage(hwnd, WM_COMMAND, IDM_OPEN, 0);
   EXPECT_TRUE(checked);
 }
 
@@ -104,7 +105,7 @@ TEST_F(FileChooserOnQt, OpenTakesTheScriptedFile) {
     EXPECT_EQ(extras, 0);
     return FileDialogResult{true, dir + "/data"};  // found with the default extension
   };
-  qt.sendMessage(hwnd, WM_COMMAND, 2, 0);
+  qt.sendMessage(hwnd, WM_COMMAND, IDM_OPEN, 0);
   ExpectPoints(prog.graph, {{1, 2, 0}, {3, 4, 0}});
   EXPECT_EQ(qt.getWindowText(hwnd), "Quorda - data.txt");
 }
@@ -114,10 +115,10 @@ TEST_F(FileChooserOnQt, OKOnAFolderSetsTheKindAndWritesNothing) {
   std::filesystem::create_directory(dir + "/sub");
   prog.graph.addpoint(Points(1, 2, 0, 0));
   qt.fileDialogScript = [&](const FileDialogRequest&, HWND extras) {
-    qt.clickDlgItem(extras, 103);
+    qt.clickDlgItem(extras, kSaveWav);
     return FileDialogResult{true, dir + "/sub"};
   };
-  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, 12, 0), 0);
+  EXPECT_EQ(qt.sendMessage(hwnd, WM_COMMAND, IDM_SAVEAS, 0), 0);
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
   EXPECT_TRUE(std::filesystem::is_empty(dir + "/sub"));
 }

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "platform/qt/qtplatform.h"
+#include "resources/colorbox.h"
+#include "resources/functbox.h"
+#include "resources/resampbox.h"
 #include "tests/platform/dialogscript.h"
 
 namespace {
@@ -22,7 +25,8 @@ void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 class EachPlatform : public ::testing::TestWithParam<PlatformCase> {};
 
 // The Resample Points template: a label, three edits and Help; Edit Colors: an editable combo box.
-constexpr int kLabel = 221, kPoints = 225, kRate = 227, kStep = 228, kHelp = 14, kCombo = 190;
+constexpr int kLabel = kResampNumPointsLine, kPoints = kResampNewNumPoints, kRate = kResampSamplesPerUnit,
+              kStep = kResampUnitsPerSample, kHelp = kResampHelp, kCombo = kRGBField;
 
 struct NoticeCase {
   const char* what;
@@ -113,30 +117,32 @@ TEST_P(EachPlatform, RaisesTheNoticesOfEachStep) {
   }
 }
 
-// The Function Generator template: function buttons 301 and 302, fields 383 and 384.
+// The Function Generator template: the first two function buttons (301 and
+// 302), the peak and amplitude fields (383 and 384).
 TEST_P(EachPlatform, KeepsAPushedLookAndTellsTheFocusedControl) {
   const std::unique_ptr<Hands> hands = GetParam().make();
   Platform& p = hands->platform();
   const DialogLog log = RunDialogScript(*hands, "FunctBox", [&](Hands&, HWND d, DialogLog& out) {
     auto look = [&](const char* when) {
-      out.push_back(std::string(when) + " " + std::to_string(p.isDlgButtonPushed(d, 301)) + std::to_string(p.isDlgButtonPushed(d, 302)) +
-                    std::to_string(p.isDlgButtonChecked(d, 301)));
+      out.push_back(std::string(when) + " " + std::to_string(p.isDlgButtonPushed(d, kFirstFunctionButton)) +
+                    std::to_string(p.isDlgButtonPushed(d, kFirstFunctionButton + 1)) +
+                    std::to_string(p.isDlgButtonChecked(d, kFirstFunctionButton)));
     };
     look("at first");
-    p.setDlgButtonPushed(d, 301, true);
+    p.setDlgButtonPushed(d, kFirstFunctionButton, true);
     look("pushed");
-    p.clickDlgItem(d, 301);
+    p.clickDlgItem(d, kFirstFunctionButton);
     look("clicked");
-    p.setDlgButtonPushed(d, 301, false);
-    p.clickDlgItem(d, 301);
+    p.setDlgButtonPushed(d, kFirstFunctionButton, false);
+    p.clickDlgItem(d, kFirstFunctionButton);
     look("released and clicked");
     // The focus is the keyboard's: a box that a user types into is the active window.
     if (auto* qt = dynamic_cast<QtPlatform*>(&p)) {
       ASSERT_TRUE(QTest::qWaitForWindowActive(qt->topLevel(d)));
     }
-    p.setDlgItemFocus(d, 383);
+    p.setDlgItemFocus(d, kFieldPeak);
     out.push_back("focus " + std::to_string(p.getDlgItemFocus(d)));
-    p.setDlgItemFocus(d, 384);
+    p.setDlgItemFocus(d, kFieldAmplitude);
     out.push_back("focus " + std::to_string(p.getDlgItemFocus(d)));
   });
   EXPECT_EQ(log, (DialogLog{"at first 000", "pushed 100", "notice 301 clicked ' '", "clicked 100", "notice 301 clicked ' '",

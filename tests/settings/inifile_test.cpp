@@ -12,6 +12,7 @@
 #include "settings_fixture.h"
 #include "tests/files/special_files.h"
 #include "tests/files/unreadable_files.h"
+#include "window/shown.h"
 
 namespace fs = std::filesystem;
 
@@ -249,7 +250,7 @@ class IniFileTest : public SettingsFileTest {
 
 TEST_F(IniFileTest, AMissingFileIsReportedAndMadeFromTheDefaults) {
   Strings text;
-  EXPECT_EQ(ReadINIFile(iniPath().string(), text), 1);
+  EXPECT_EQ(Shown(0, ReadINIFile(iniPath().string(), text)), 1);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot locate '" + iniPath().string() + "'.  Creating new copy."});
   EXPECT_EQ(rec.boxes[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
   EXPECT_EQ(rec.boxes[0].caption, "Quorda");
@@ -261,7 +262,7 @@ TEST_F(IniFileTest, AnEmptyFileIsRewrittenAndGivesAnEmptyText) {
   fs::create_directories(iniPath().parent_path());
   WriteText(iniPath(), "");
   Strings text = BufferOf("old");
-  EXPECT_EQ(ReadINIFile(iniPath().string(), text), 1);
+  EXPECT_EQ(Shown(0, ReadINIFile(iniPath().string(), text)), 1);
   EXPECT_EQ(text.size(), 0);
   EXPECT_TRUE(rec.boxes.empty());
   EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
@@ -270,12 +271,31 @@ TEST_F(IniFileTest, AnEmptyFileIsRewrittenAndGivesAnEmptyText) {
 TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
   fs::create_directories("quorda.ini");  // a folder where the file should be
   Strings text;
-  EXPECT_EQ(ReadINIFile("quorda.ini", text), 0);
+  EXPECT_EQ(Shown(0, ReadINIFile("quorda.ini", text)), 0);
   WriteText("plain", "x");
-  EXPECT_EQ(ReadINIFile("plain/quorda.ini", text), 0);  // cannot be made below a file
+  EXPECT_EQ(Shown(0, ReadINIFile("plain/quorda.ini", text)), 0);  // cannot be made below a file
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Cannot open file 'quorda.ini'",
                                                   "Cannot locate 'plain/quorda.ini'.  Creating new copy.",
                                                   "Cannot create file 'plain/quorda.ini'"}));
+}
+
+// Made from the defaults, the file is told of and read; a copy that cannot
+// be made fails the read after both messages; a run that only looks at the
+// settings is told nothing.
+TEST_F(IniFileTest, AMissingFileGivesItsMessagesInOrder) {
+  Strings text;
+  const std::string made = iniPath().string();
+  EXPECT_EQ(ReadINIFile(made, text).messages,
+            (std::vector<Message>{{"Cannot locate '" + made + "'.  Creating new copy.", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  WriteText("plain", "x");
+  const Outcome blocked = ReadINIFile("plain/quorda.ini", text);
+  EXPECT_FALSE(blocked.ok);
+  ASSERT_EQ(blocked.messages.size(), 2u);
+  EXPECT_EQ(blocked.messages[1].text, "Cannot create file 'plain/quorda.ini'");
+  const Outcome looked = ReadINIFile("elsewhere.ini", text, IniFileAccess::ReadOnly);
+  EXPECT_FALSE(looked.ok);
+  EXPECT_TRUE(looked.messages.empty());
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 // A FIFO where the settings file should be is refused at once, neither read
@@ -283,10 +303,10 @@ TEST_F(IniFileTest, FailuresAreReportedAndGiveZero) {
 TEST_F(IniFileTest, AFifoInThePlaceOfTheFileIsNeitherReadNorWritten) {
   MakeFifo("quorda.ini");
   Strings text = BufferOf("old");
-  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Reading, [&] { return ReadINIFile("quorda.ini", text); }), 0);
+  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Reading, [&] { return Shown(0, ReadINIFile("quorda.ini", text)); }), 0);
   const int reader = ::open("quorda.ini", O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Writing, [&] { return WriteINIFile("quorda.ini", text); }), 0);
+  EXPECT_EQ(WithoutWaiting("quorda.ini", FifoEnd::Writing, [&] { return Shown(0, WriteINIFile("quorda.ini", text)); }), 0);
   char got[8];
   EXPECT_LE(::read(reader, got, sizeof got), 0);
   ::close(reader);
@@ -297,14 +317,14 @@ TEST_F(IniFileTest, AFifoInThePlaceOfTheFileIsNeitherReadNorWritten) {
 TEST_F(IniFileTest, AFileTooLargeForTheBufferIsReported) {
   MakeTooLargeFile("quorda.ini");
   Strings text;
-  EXPECT_EQ(ReadINIFile("quorda.ini", text), 0);
+  EXPECT_EQ(Shown(0, ReadINIFile("quorda.ini", text)), 0);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'quorda.ini'"}));
 }
 
 TEST_F(IniFileTest, AShortReadIsReported) {
   if (!ReadsShort(kShortFile)) GTEST_SKIP() << kShortFile << " does not read short here";
   Strings text;
-  EXPECT_EQ(ReadINIFile(kShortFile, text), 0);
+  EXPECT_EQ(Shown(0, ReadINIFile(kShortFile, text)), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string("Cannot read file '") + kShortFile + "'"});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
 #include "settings/inis.h"
 
 namespace {
@@ -53,17 +54,17 @@ TEST(SettingClasses, SwitchTextsCountByTheirFirstWordInAnyCase) {
 
 TEST(InisTest, ConstructorGivesTheBuiltInChoices) {
   const Inis ini;
-  EXPECT_EQ(ini.getdeg(), 44);
+  EXPECT_EQ(ini.getdeg(), IDM_DEGREES);
   EXPECT_EQ(ini.getCdeg(), "true");
-  EXPECT_EQ(ini.getpoint(), 173);
+  EXPECT_EQ(ini.getpoint(), IDM_POINTSIZE3);
   EXPECT_EQ(ini.getCpoint(), "3");
-  EXPECT_EQ(ini.getline(), 176);
+  EXPECT_EQ(ini.getline(), IDM_LINEWIDTH1);
   EXPECT_EQ(ini.getCline(), "1");
-  EXPECT_EQ(ini.getmode(), 24);
+  EXPECT_EQ(ini.getmode(), IDM_INSERTMODE);
   EXPECT_EQ(ini.getCmode(), "insert");
-  EXPECT_EQ(ini.getplot(), 54);
+  EXPECT_EQ(ini.getplot(), IDM_RECTPLOT);
   EXPECT_EQ(ini.getCplot(), "rectangular");
-  EXPECT_EQ(ini.getdata(), 56);
+  EXPECT_EQ(ini.getdata(), IDM_RECTDATA);
   EXPECT_EQ(ini.getCdata(), "rectangular");
   for (int v : {ini.getzoombox(), ini.getposbox(), ini.getsort(), ini.getfunctgen()}) EXPECT_EQ(v, 0);
   EXPECT_EQ(ini.getCzoombox(), "FALSE");
@@ -97,38 +98,38 @@ std::vector<SetterCase> SetterCases() {
   auto deg = [](const Inis& i) { return i.getdeg(); };
   auto degC = [](const Inis& i) { return i.getCdeg(); };
   return {
-      {"point 1", [](Inis& i) { i.setpoint(1); }, point, pointC, 172, "1"},
-      {"point 174", [](Inis& i) { i.setpoint(174); }, point, pointC, 174, "5"},
-      {"point 7 text", [](Inis& i) { i.setpoint("7"); }, point, pointC, 175, "7"},
-      {"point 173 text", [](Inis& i) { i.setpoint("173"); }, point, pointC, 173, "3"},
-      {"point 4 refused", [](Inis& i) { i.setpoint("4"); }, point, pointC, 173, "3"},
-      {"point 176 refused", [](Inis& i) { i.setpoint(176); }, point, pointC, 173, "3"},
-      {"point with blanks and tail", [](Inis& i) { i.setpoint("  5 pixels"); }, point, pointC, 174, "5"},
-      {"point empty", [](Inis& i) { i.setpoint(""); }, point, pointC, 173, "3"},
-      {"line 4", [](Inis& i) { i.setline(4); }, line, lineC, 179, "4"},
-      {"line 177", [](Inis& i) { i.setline(177); }, line, lineC, 177, "2"},
-      {"line 3 text", [](Inis& i) { i.setline("3"); }, line, lineC, 178, "3"},
-      {"line 5 refused", [](Inis& i) { i.setline("5"); }, line, lineC, 176, "1"},
-      {"line 172 refused", [](Inis& i) { i.setline(172); }, line, lineC, 176, "1"},
-      {"mode 25", [](Inis& i) { i.setmode(25); }, mode, modeC, 25, "edit"},
-      {"mode 27 refused", [](Inis& i) { i.setmode(27); }, mode, modeC, 24, "insert"},
-      {"mode LINE", [](Inis& i) { i.setmode("LINE"); }, mode, modeC, 26, "line"},
-      {"mode both words: the later test wins", [](Inis& i) { i.setmode("LINE EDIT"); }, mode, modeC, 26, "line"},
-      {"mode EDIT INSERT", [](Inis& i) { i.setmode("EDIT, INSERT"); }, mode, modeC, 25, "edit"},
-      {"mode is case-sensitive", [](Inis& i) { i.setmode("line"); }, mode, modeC, 24, "insert"},
-      {"mode word inside a text", [](Inis& i) { i.setmode("XXEDITXX"); }, mode, modeC, 25, "edit"},
-      {"plot 55", [](Inis& i) { i.setplot(55); }, plot, plotC, 55, "polar"},
-      {"plot 56 refused", [](Inis& i) { i.setplot(56); }, plot, plotC, 54, "rectangular"},
-      {"plot both words", [](Inis& i) { i.setplot("POLAR RECTANGULAR"); }, plot, plotC, 55, "polar"},
-      {"data 57", [](Inis& i) { i.setdata(57); }, data, dataC, 57, "polar"},
-      {"data POLAR", [](Inis& i) { i.setdata("POLAR"); }, data, dataC, 57, "polar"},
-      {"data 54 refused", [](Inis& i) { i.setdata(54); }, data, dataC, 56, "rectangular"},
-      {"deg 46", [](Inis& i) { i.setdeg(46); }, deg, degC, 46, "FALSE"},
-      {"deg 44", [](Inis& i) { i.setdeg(44); }, deg, degC, 44, "TRUE"},
-      {"deg FALSE", [](Inis& i) { i.setdeg("FALSE"); }, deg, degC, 46, "FALSE"},
-      {"deg TRUE wins over FALSE", [](Inis& i) { i.setdeg("FALSE OR TRUE"); }, deg, degC, 44, "TRUE"},
-      {"deg neither word", [](Inis& i) { i.setdeg("MAYBE"); }, deg, degC, 44, "true"},
-      {"deg empty", [](Inis& i) { i.setdeg(""); }, deg, degC, 44, "true"},
+      {"point 1", [](Inis& i) { i.setpoint(1); }, point, pointC, IDM_POINTSIZE1, "1"},
+      {"point 174", [](Inis& i) { i.setpoint(IDM_POINTSIZE5); }, point, pointC, IDM_POINTSIZE5, "5"},
+      {"point 7 text", [](Inis& i) { i.setpoint("7"); }, point, pointC, IDM_POINTSIZE7, "7"},
+      {"point 173 text", [](Inis& i) { i.setpoint("173"); }, point, pointC, IDM_POINTSIZE3, "3"},
+      {"point 4 refused", [](Inis& i) { i.setpoint("4"); }, point, pointC, IDM_POINTSIZE3, "3"},
+      {"point 176 refused", [](Inis& i) { i.setpoint(IDM_LINEWIDTH1); }, point, pointC, IDM_POINTSIZE3, "3"},
+      {"point with blanks and tail", [](Inis& i) { i.setpoint("  5 pixels"); }, point, pointC, IDM_POINTSIZE5, "5"},
+      {"point empty", [](Inis& i) { i.setpoint(""); }, point, pointC, IDM_POINTSIZE3, "3"},
+      {"line 4", [](Inis& i) { i.setline(4); }, line, lineC, IDM_LINEWIDTH4, "4"},
+      {"line 177", [](Inis& i) { i.setline(IDM_LINEWIDTH2); }, line, lineC, IDM_LINEWIDTH2, "2"},
+      {"line 3 text", [](Inis& i) { i.setline("3"); }, line, lineC, IDM_LINEWIDTH3, "3"},
+      {"line 5 refused", [](Inis& i) { i.setline("5"); }, line, lineC, IDM_LINEWIDTH1, "1"},
+      {"line 172 refused", [](Inis& i) { i.setline(IDM_POINTSIZE1); }, line, lineC, IDM_LINEWIDTH1, "1"},
+      {"mode 25", [](Inis& i) { i.setmode(IDM_EDITMODE); }, mode, modeC, IDM_EDITMODE, "edit"},
+      {"mode 27 refused", [](Inis& i) { i.setmode(IDM_REDO); }, mode, modeC, IDM_INSERTMODE, "insert"},
+      {"mode LINE", [](Inis& i) { i.setmode("LINE"); }, mode, modeC, IDM_LINEMODE, "line"},
+      {"mode both words: the later test wins", [](Inis& i) { i.setmode("LINE EDIT"); }, mode, modeC, IDM_LINEMODE, "line"},
+      {"mode EDIT INSERT", [](Inis& i) { i.setmode("EDIT, INSERT"); }, mode, modeC, IDM_EDITMODE, "edit"},
+      {"mode is case-sensitive", [](Inis& i) { i.setmode("line"); }, mode, modeC, IDM_INSERTMODE, "insert"},
+      {"mode word inside a text", [](Inis& i) { i.setmode("XXEDITXX"); }, mode, modeC, IDM_EDITMODE, "edit"},
+      {"plot 55", [](Inis& i) { i.setplot(IDM_POLARPLOT); }, plot, plotC, IDM_POLARPLOT, "polar"},
+      {"plot 56 refused", [](Inis& i) { i.setplot(IDM_RECTDATA); }, plot, plotC, IDM_RECTPLOT, "rectangular"},
+      {"plot both words", [](Inis& i) { i.setplot("POLAR RECTANGULAR"); }, plot, plotC, IDM_POLARPLOT, "polar"},
+      {"data 57", [](Inis& i) { i.setdata(IDM_POLARDATA); }, data, dataC, IDM_POLARDATA, "polar"},
+      {"data POLAR", [](Inis& i) { i.setdata("POLAR"); }, data, dataC, IDM_POLARDATA, "polar"},
+      {"data 54 refused", [](Inis& i) { i.setdata(IDM_RECTPLOT); }, data, dataC, IDM_RECTDATA, "rectangular"},
+      {"deg 46", [](Inis& i) { i.setdeg(IDM_RADIANS); }, deg, degC, IDM_RADIANS, "FALSE"},
+      {"deg 44", [](Inis& i) { i.setdeg(IDM_DEGREES); }, deg, degC, IDM_DEGREES, "TRUE"},
+      {"deg FALSE", [](Inis& i) { i.setdeg("FALSE"); }, deg, degC, IDM_RADIANS, "FALSE"},
+      {"deg TRUE wins over FALSE", [](Inis& i) { i.setdeg("FALSE OR TRUE"); }, deg, degC, IDM_DEGREES, "TRUE"},
+      {"deg neither word", [](Inis& i) { i.setdeg("MAYBE"); }, deg, degC, IDM_DEGREES, "true"},
+      {"deg empty", [](Inis& i) { i.setdeg(""); }, deg, degC, IDM_DEGREES, "true"},
   };
 }
 

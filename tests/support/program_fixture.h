@@ -25,6 +25,7 @@
 #include "window/filecommands.h"
 #include "window/program.h"
 #include "window/wndproc.h"
+#include "window/shown.h"
 
 using ChooserStep = std::function<FileDialogResult(const FileDialogRequest&, HWND extras)>;
 
@@ -50,7 +51,7 @@ inline void WriteText(const std::string& path, const std::string& text) {
 // A data file read back the way Open reads it.
 inline void ReadGraphFrom(const std::string& path, Graph& g) {
   Strings s = BufferOf(ReadText(path));
-  Text2Graph(s, g, 0);
+  Shown(0, Text2Graph(s, g));
 }
 
 inline std::vector<XYZ> PointsInFile(const std::string& path) {

@@ -34,8 +34,8 @@ TEST_P(WholeGraphTest, ChangesEveryPoint) {
   ExpectPoints(prog.graph, c.expected, c.name);
   EXPECT_EQ(prog.bNeedSave, 1);
   EXPECT_GT(rec.paints, paints);
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{141});
-  EXPECT_EQ(posCommands, std::vector<WPARAM>{141});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
+  EXPECT_EQ(posCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
   ExpectSameRange(prog.axisrect, range);  // the plotted range is kept
   EXPECT_EQ(rec.cursor, CursorShape::Arrow);
 }
@@ -68,8 +68,8 @@ TEST_P(MarkedPointsTest, ChangesOnlyTheMarkedPoints) {
   EXPECT_EQ(marked(), (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(current(), 2);
   EXPECT_EQ(prog.bNeedSave, 1);
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{141});
-  EXPECT_EQ(posCommands, std::vector<WPARAM>{141});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
+  EXPECT_EQ(posCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkedPointsTest,
@@ -87,21 +87,21 @@ using CalcCommandTest = ProcessingCommandTest;
 TEST_F(CalcCommandTest, OneMarkInEditModeFlipsTheWholeGraphAndKeepsTheCurrentPoint) {
   Fill(prog.graph, Sample());
   markInEditMode({1});
-  command(232);
+  command(IDM_FLIPY);
   ExpectPoints(prog.graph, {P(1, 0, 10), P(2, 8, 30), P(4, 3, 20)}, "flip y");
   EXPECT_EQ(current(), 1);
 }
 
 TEST_F(CalcCommandTest, AutosortOrdersTheResult) {
-  command(43);
+  command(IDM_AUTOSORT);
   Fill(prog.graph, Sample());
-  command(236);
+  command(IDM_SWAPXY);
   EXPECT_EQ(XsOf(prog.graph), (std::vector<float>{0, 5, 8}));
 }
 
 TEST_F(CalcCommandTest, NothingToFlipOrSwapLeavesTheDataUnchanged) {
   openBoxRecorders();
-  for (WPARAM id : {231, 232, 233, 236, 237, 238}) command(id);
+  for (WPARAM id : {IDM_FLIPX, IDM_FLIPY, IDM_FLIPZ, IDM_SWAPXY, IDM_SWAPXZ, IDM_SWAPYZ}) command(id);
   EXPECT_EQ(prog.graph.numelements(), 0);
   EXPECT_EQ(prog.bNeedSave, 0);
   EXPECT_TRUE(rec.beeps.empty());
@@ -115,7 +115,7 @@ TEST_F(CalcCommandTest, RectToPolarSwitchesTheDataTypeAndBack) {
   markInEditMode({1});
   openBoxRecorders();
   clearNotices();
-  command(50);
+  command(IDM_RECT2POLAR);
   ExpectPoints(prog.graph, {P(45, std::sqrt(2.0f)), P(90, 2)}, "polar");
   EXPECT_EQ(prog.wData, kPolarData);
   EXPECT_EQ(prog.ini.getdata(), kPolarData);
@@ -123,14 +123,14 @@ TEST_F(CalcCommandTest, RectToPolarSwitchesTheDataTypeAndBack) {
   EXPECT_EQ(prog.axisrect.right, 90.0f);
   EXPECT_EQ(current(), 1);
   EXPECT_EQ(prog.bNeedSave, 1);
-  EXPECT_EQ(posCommands, (std::vector<WPARAM>{150, 148}));
-  EXPECT_EQ(zoomCommands, (std::vector<WPARAM>{148, 148, 141}));
+  EXPECT_EQ(posCommands, (std::vector<WPARAM>{BOX_RELABEL, BOX_NEWCURRENT}));
+  EXPECT_EQ(zoomCommands, (std::vector<WPARAM>{BOX_NEWCURRENT, BOX_NEWCURRENT, BOX_SHOWAGAIN}));
   os().sendMessage(hwnd, WM_INITMENU, 0, 0);
   EXPECT_TRUE(rec.isMenuItemChecked(hwnd, kPolarData));
-  EXPECT_FALSE(rec.isMenuItemEnabled(hwnd, 50));
-  EXPECT_TRUE(rec.isMenuItemEnabled(hwnd, 49));
+  EXPECT_FALSE(rec.isMenuItemEnabled(hwnd, IDM_RECT2POLAR));
+  EXPECT_TRUE(rec.isMenuItemEnabled(hwnd, IDM_POLAR2RECT));
 
-  command(49);
+  command(IDM_POLAR2RECT);
   ExpectPoints(prog.graph, {P(1, 1), P(0, 2)}, "back to rectangular");
   EXPECT_EQ(prog.wData, kRectData);
   EXPECT_EQ(prog.ini.getdata(), kRectData);
@@ -138,11 +138,11 @@ TEST_F(CalcCommandTest, RectToPolarSwitchesTheDataTypeAndBack) {
 
 // In radians the angle of (0, 2) is pi/2.
 TEST_F(CalcCommandTest, RectToPolarGivesAnglesInTheUnitChosen) {
-  command(57);
-  command(46);
-  command(56);
+  command(IDM_POLARDATA);
+  command(IDM_RADIANS);
+  command(IDM_RECTDATA);
   Fill(prog.graph, {P(0, 2)});
-  command(50);
+  command(IDM_RECT2POLAR);
   EXPECT_NEAR(prog.graph.getpoint(0).x, 1.5707964f, 1e-6);
 }
 

@@ -38,41 +38,41 @@ std::vector<Points> Xy(const std::vector<std::pair<float, float>>& xy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchTest,
     ::testing::Values(
-        SearchCase{"LessFindsTheFirstFall", 21, Xy({{0, 0}, {1, 0}, {3, 0}, {2, 0}, {0, 0}}), 3},
-        SearchCase{"LessOnSortedDataBeeps", 21, Xy({{0, 0}, {1, 0}, {1, 5}, {2, 0}}), -1},
-        SearchCase{"EqualFindsTheRepeatedAbscissa", 22, Xy({{0, 5}, {0, 6}}), 1},
-        SearchCase{"EqualOnDistinctAbscissasBeeps", 22, Xy({{0, 5}, {2, 5}, {1, 5}}), -1},
-        SearchCase{"DupNeedsAllThreeCoordinates", 23, Xy({{0, 5}, {0, 6}}), -1},
-        SearchCase{"DupSelectsTheSecondOfThreeByIndex", 23,
+        SearchCase{"LessFindsTheFirstFall", IDM_XLESS, Xy({{0, 0}, {1, 0}, {3, 0}, {2, 0}, {0, 0}}), 3},
+        SearchCase{"LessOnSortedDataBeeps", IDM_XLESS, Xy({{0, 0}, {1, 0}, {1, 5}, {2, 0}}), -1},
+        SearchCase{"EqualFindsTheRepeatedAbscissa", IDM_XEQUAL, Xy({{0, 5}, {0, 6}}), 1},
+        SearchCase{"EqualOnDistinctAbscissasBeeps", IDM_XEQUAL, Xy({{0, 5}, {2, 5}, {1, 5}}), -1},
+        SearchCase{"DupNeedsAllThreeCoordinates", IDM_DUPLICATES, Xy({{0, 5}, {0, 6}}), -1},
+        SearchCase{"DupSelectsTheSecondOfThreeByIndex", IDM_DUPLICATES,
                    {Points(1, 2, 0, 0), Points(1, 2, 0, 0), Points(1, 2, 0, 0)}, 1},
-        SearchCase{"DupComparesZ", 23, {Points(1, 2, 0, 0), Points(1, 2, 3, 0), Points(1, 2, 3, 0)}, 2}),
+        SearchCase{"DupComparesZ", IDM_DUPLICATES, {Points(1, 2, 0, 0), Points(1, 2, 3, 0), Points(1, 2, 3, 0)}, 2}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 TEST_F(ProgramWindowTest, SearchesSwitchToEditModeFirst) {
   Fill(prog.graph, Xy({{0, 0}, {2, 0}, {1, 0}}));
   ASSERT_EQ(prog.graph.mode(), kInsertMode);
-  command(21);
+  command(IDM_XLESS);
   EXPECT_EQ(prog.graph.mode(), kEditMode);
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 25));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_EDITMODE));
   EXPECT_EQ(current(), 2);
 }
 
 TEST_F(ProgramWindowTest, ASearchDropsThePreviousCurrentPoint) {
   Fill(prog.graph, Xy({{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
-  command(25);
+  command(IDM_EDITMODE);
   prog.graph.selectpoint(0);
-  command(22);
+  command(IDM_XEQUAL);
   EXPECT_EQ(current(), 3);
   EXPECT_FALSE(prog.graph.isselected(0));
 }
 
 TEST_F(ProgramWindowTest, AHitBesideAnOlderMarkEndsWithNothingSelectedAndARepaint) {
   Fill(prog.graph, Xy({{0, 0}, {2, 0}, {1, 0}, {5, 0}}));
-  command(25);
+  command(IDM_EDITMODE);
   prog.graph.selectpoint(3);
   prog.graph.selectpoint(0);
   const int paints = rec.paints;
-  command(21);
+  command(IDM_XLESS);
   EXPECT_FALSE(prog.graph.isselected());
   EXPECT_EQ(prog.graph.numselected(), 0);
   EXPECT_GT(rec.paints, paints);
@@ -81,9 +81,10 @@ TEST_F(ProgramWindowTest, AHitBesideAnOlderMarkEndsWithNothingSelectedAndARepain
 
 TEST_F(ProgramWindowTest, SearchesTellTheZoomWindow) {
   Fill(prog.graph, {Points(1, 1, 0, 0), Points(1, 1, 0, 0)});
-  command(25);
+  command(IDM_EDITMODE);
   openZoomRecorder();
-  const std::vector<std::pair<WPARAM, WPARAM>> sent = {{21, 141}, {22, 141}, {23, 148}};
+  const std::vector<std::pair<WPARAM, WPARAM>> sent = {
+      {IDM_XLESS, BOX_SHOWAGAIN}, {IDM_XEQUAL, BOX_SHOWAGAIN}, {IDM_DUPLICATES, BOX_NEWCURRENT}};
   for (auto [search, zoom] : sent) {
     zoomCommands.clear();
     command(search);

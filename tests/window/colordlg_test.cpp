@@ -81,16 +81,17 @@ class ColorDialogTest : public SettingsTest {
 
 TEST_F(ColorDialogTest, OpensOnTheBackgroundWithItsColourChecked) {
   open([&](HWND d) {
-    EXPECT_TRUE(checked(d, 181));
-    EXPECT_TRUE(checked(d, 191));
-    for (int id : {182, 183, 192, 198, 199}) EXPECT_FALSE(checked(d, id)) << id;
+    EXPECT_TRUE(checked(d, kBackgroundButton));
+    EXPECT_TRUE(checked(d, kBlackCode));
+    for (int id : {kEditPointButton, kInsertPointButton, kRedCode, kRGBCode, kWhiteCode})
+      EXPECT_FALSE(checked(d, id)) << id;
     EXPECT_FALSE(fieldEnabled(d));
     EXPECT_EQ(field(d), " ");
-    click(d, 185);
-    EXPECT_TRUE(checked(d, 185));
-    EXPECT_FALSE(checked(d, 181));
-    EXPECT_TRUE(checked(d, 199)) << "the grid is white";
-    EXPECT_FALSE(checked(d, 191));
+    click(d, kGridButton);
+    EXPECT_TRUE(checked(d, kGridButton));
+    EXPECT_FALSE(checked(d, kBackgroundButton));
+    EXPECT_TRUE(checked(d, kWhiteCode)) << "the grid is white";
+    EXPECT_FALSE(checked(d, kBlackCode));
     click(d, IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -99,38 +100,38 @@ TEST_F(ColorDialogTest, OpensOnTheBackgroundWithItsColourChecked) {
 TEST_F(ColorDialogTest, ANamedColourIsAppliedOnOK) {
   const int paintsBefore = paintMessages;
   open([&](HWND d) {
-    click(d, 184);
-    click(d, 195);
+    click(d, kSelectionButton);
+    click(d, kYellowCode);
     click(d, IDOK);
   });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(static_cast<COLORREF>(prog.tools.RGBSelect), 0x00FFFFu);
   EXPECT_EQ(prog.tools.hSelPen->color, 0x00FFFFu);
   EXPECT_EQ(prog.ini.getCselcolor(), "YELLOW");
-  EXPECT_EQ(prog.colors.OK.selection[3], 195);
+  EXPECT_EQ(prog.colors.OK.selection[3], kYellowCode);
   EXPECT_GT(paintMessages, paintsBefore);
   EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(ColorDialogTest, CancelChangesNothing) {
   open([&](HWND d) {
-    click(d, 181);
-    click(d, 194);
+    click(d, kBackgroundButton);
+    click(d, kBlueCode);
     click(d, IDCANCEL);
   });
   EXPECT_EQ(static_cast<COLORREF>(prog.tools.RGBBckgrnd), 0u);
   EXPECT_EQ(prog.ini.getCbackcolor(), "BLACK");
-  EXPECT_EQ(prog.colors.OK.selection[0], 191);
-  open([&](HWND d) { EXPECT_TRUE(checked(d, 191)) << "the next opening starts from the accepted colours"; });
+  EXPECT_EQ(prog.colors.OK.selection[0], kBlackCode);
+  open([&](HWND d) { EXPECT_TRUE(checked(d, kBlackCode)) << "the next opening starts from the accepted colours"; });
 }
 
 TEST_F(ColorDialogTest, RGBOffersTheColourFileAndTakesTheTypedText) {
   WriteText("quorda.rgb", "255 0 0\tfire red\r\n0 128 255 sky\n\nnot read\n");
   open([&](HWND d) {
-    click(d, 186);
-    click(d, 198);
-    EXPECT_TRUE(checked(d, 198));
-    EXPECT_FALSE(checked(d, 196));
+    click(d, kFunctGenButton);
+    click(d, kRGBCode);
+    EXPECT_TRUE(checked(d, kRGBCode));
+    EXPECT_FALSE(checked(d, kCyanCode));
     EXPECT_TRUE(fieldEnabled(d));
     EXPECT_EQ(list(d), (std::vector<std::string>{"255 0 0 fire red", "0 128 255 sky"}));
     type(d, "10 20 30 mine");
@@ -141,22 +142,22 @@ TEST_F(ColorDialogTest, RGBOffersTheColourFileAndTakesTheTypedText) {
   EXPECT_EQ(prog.ini.getCfunctcolor(), "10 20 30 mine");
   EXPECT_EQ(prog.ini.getfunctcolor(), "198 10 20 30 mine");
   open([&](HWND d) {
-    EXPECT_TRUE(checked(d, 186)) << "the current object is kept across openings";
-    EXPECT_TRUE(checked(d, 198));
+    EXPECT_TRUE(checked(d, kFunctGenButton)) << "the current object is kept across openings";
+    EXPECT_TRUE(checked(d, kRGBCode));
     EXPECT_EQ(field(d), "10 20 30 mine");
   });
 }
 
 TEST_F(ColorDialogTest, AnRGBTextSurvivesChoosingAnotherObject) {
   open([&](HWND d) {
-    click(d, 181);
-    click(d, 198);
+    click(d, kBackgroundButton);
+    click(d, kRGBCode);
     type(d, "1 2 3 a");
-    click(d, 182);
+    click(d, kEditPointButton);
     EXPECT_EQ(field(d), " ");
     EXPECT_FALSE(fieldEnabled(d));
-    EXPECT_TRUE(checked(d, 192));
-    click(d, 181);
+    EXPECT_TRUE(checked(d, kRedCode));
+    click(d, kBackgroundButton);
     EXPECT_EQ(field(d), "1 2 3 a");
     EXPECT_TRUE(fieldEnabled(d));
     click(d, IDOK);
@@ -172,13 +173,13 @@ TEST_F(ColorDialogTest, WithoutAColourFileTheSystemColourNamesAreOffered) {
   WriteText("x11.txt", "! a comment\n255 250 250\t\tsnow\n  0   0 128\t\tnavy\n");
   prog.szSystemRGBFileName = "x11.txt";
   open([&](HWND d) {
-    click(d, 198);
+    click(d, kRGBCode);
     EXPECT_EQ(list(d), (std::vector<std::string>{"255 250 250  snow", "  0   0 128  navy"}));
   });
   EXPECT_TRUE(rec.boxes.empty());
   WriteText("quorda.rgb", "1 2 3 mine\n");
   open([&](HWND d) {
-    click(d, 198);
+    click(d, kRGBCode);
     EXPECT_EQ(list(d), std::vector<std::string>{"1 2 3 mine"});
   });
 }
@@ -187,7 +188,7 @@ TEST_F(ColorDialogTest, AMissingColourFileIsReportedAndTheFieldStillTakesText) {
   const std::string path = scratch.configFile("quorda.rgb").string();
   prog.szSystemRGBFileName = (scratch.root / "no-rgb.txt").string();  // the system has no colour names either
   open([&](HWND d) {
-    click(d, 198);
+    click(d, kRGBCode);
     EXPECT_TRUE(list(d).empty());
     EXPECT_TRUE(fieldEnabled(d));
     type(d, "0 0 0 ink");
@@ -201,22 +202,22 @@ TEST_F(ColorDialogTest, AMissingColourFileIsReportedAndTheFieldStillTakesText) {
 TEST_F(ColorDialogTest, TheColourFileIsReadOncePerOpening) {
   WriteText("quorda.rgb", "1 1 1 one\n");
   open([&](HWND d) {
-    click(d, 198);
+    click(d, kRGBCode);
     WriteText("quorda.rgb", "2 2 2 two\n");
-    click(d, 191);
-    click(d, 198);
+    click(d, kBlackCode);
+    click(d, kRGBCode);
     EXPECT_EQ(list(d), std::vector<std::string>{"1 1 1 one"});
   });
   open([&](HWND d) {
-    click(d, 198);
+    click(d, kRGBCode);
     EXPECT_EQ(list(d), std::vector<std::string>{"2 2 2 two"}) << "each opening reads the file anew";
   });
 }
 
 TEST_F(ColorDialogTest, AWrongRGBTextIsReportedTwiceAndEndsTheDialog) {
   open([&](HWND d) {
-    click(d, 183);
-    click(d, 198);
+    click(d, kInsertPointButton);
+    click(d, kRGBCode);
     type(d, "1 2");
     rec.boxes.clear();
     click(d, IDOK);
@@ -240,12 +241,12 @@ TEST_F(ColorDialogTest, HelpOpensTheColourTopic) {
 TEST_F(ColorDialogTest, TheFirstOpeningDecodesTheSettingsAfresh) {
   prog.ini.setgridcolor("RED");  // as if the settings had changed since start-up
   open([&](HWND d) {
-    click(d, 185);
-    EXPECT_TRUE(checked(d, 192));
+    click(d, kGridButton);
+    EXPECT_TRUE(checked(d, kRedCode));
   });
   EXPECT_EQ(static_cast<COLORREF>(prog.tools.RGBGrid), 0x0000FFu);
   prog.ini.setgridcolor("BLUE");
-  open([&](HWND d) { EXPECT_TRUE(checked(d, 192)) << "later openings start from the accepted colours"; });
+  open([&](HWND d) { EXPECT_TRUE(checked(d, kRedCode)) << "later openings start from the accepted colours"; });
 }
 
 // The same dialog built by the real platform, offscreen.
@@ -272,12 +273,12 @@ class QtColorDialogTest : public ::testing::Test {
 TEST_F(QtColorDialogTest, ControlsChooseAndTypeColours) {
   WriteText("quorda.rgb", "0 64 128 deep\n");
   qt.dialogScript = [&](HWND d, const std::string&) {
-    qt.clickDlgItem(d, 185);
-    qt.clickDlgItem(d, 193);
-    EXPECT_TRUE(qt.isDlgButtonChecked(d, 193));
-    EXPECT_FALSE(qt.isDlgButtonChecked(d, 199));
-    qt.clickDlgItem(d, 187);
-    qt.clickDlgItem(d, 198);
+    qt.clickDlgItem(d, kGridButton);
+    qt.clickDlgItem(d, kGreenCode);
+    EXPECT_TRUE(qt.isDlgButtonChecked(d, kGreenCode));
+    EXPECT_FALSE(qt.isDlgButtonChecked(d, kWhiteCode));
+    qt.clickDlgItem(d, kLineButton);
+    qt.clickDlgItem(d, kRGBCode);
     EXPECT_TRUE(qt.isDlgItemEnabled(d, kRGBField));
     EXPECT_EQ(qt.listGetCount(d, kRGBField), 1);
     EXPECT_EQ(qt.listGetText(d, kRGBField, 0), "0 64 128 deep");

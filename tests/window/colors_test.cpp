@@ -58,18 +58,18 @@ struct TextCase {
 
 TEST_F(ColorsTest, EachSettingTextGivesItsColour) {
   const std::vector<TextCase> cases = {
-      {"BLACK", 0x000000, "BLACK", 191},
-      {"BLACKISH", 0x000000, "BLACK", 191},
-      {"REDWOOD", 0x0000FF, "RED", 192},
-      {"  GREEN", 0x00FF00, "GREEN", 193},
-      {"BLUE", 0xFF0000, "BLUE", 194},
-      {"YELLOW", 0x00FFFF, "YELLOW", 195},
-      {"CYAN", 0xFFFF00, "CYAN", 196},
-      {"MAGENTA", 0xFF00FF, "MAGENTA", 197},
-      {"WHITE", 0xFFFFFF, "WHITE", 199},
-      {"255 128 0 ORANGE", 0x0080FF, "255 128 0 ORANGE", 198},
-      {"300 -5 20 SKY", 0x1400FF, "300 -5 20 SKY", 198},
-      {"1\t2\t3", 0x030201, "1\t2\t3", 198},
+      {"BLACK", 0x000000, "BLACK", kBlackCode},
+      {"BLACKISH", 0x000000, "BLACK", kBlackCode},
+      {"REDWOOD", 0x0000FF, "RED", kRedCode},
+      {"  GREEN", 0x00FF00, "GREEN", kGreenCode},
+      {"BLUE", 0xFF0000, "BLUE", kBlueCode},
+      {"YELLOW", 0x00FFFF, "YELLOW", kYellowCode},
+      {"CYAN", 0xFFFF00, "CYAN", kCyanCode},
+      {"MAGENTA", 0xFF00FF, "MAGENTA", kMagentaCode},
+      {"WHITE", 0xFFFFFF, "WHITE", kWhiteCode},
+      {"255 128 0 ORANGE", 0x0080FF, "255 128 0 ORANGE", kRGBCode},
+      {"300 -5 20 SKY", 0x1400FF, "300 -5 20 SKY", kRGBCode},
+      {"1\t2\t3", 0x030201, "1\t2\t3", kRGBCode},
       {"TEAL", 0x808080, "128 128 128  Gray", 0},
       {"", 0x808080, "128 128 128  Gray", 0},
   };
@@ -139,7 +139,7 @@ TEST_F(ColorsTest, StartUpStepAppliesTheColoursOrSaysWhyNot) {
   applySettingsColors(prog);
   EXPECT_TRUE(rec.boxes.empty());
   EXPECT_TRUE(rec.window(prog.hwnd)->invalid);
-  EXPECT_EQ(prog.colors.OK.selection[3], 196);
+  EXPECT_EQ(prog.colors.OK.selection[3], kCyanCode);
   prog.ini.setbackcolor("7 ONLY");
   applySettingsColors(prog);
   ASSERT_EQ(rec.boxes.size(), 2u);
@@ -149,7 +149,7 @@ TEST_F(ColorsTest, StartUpStepAppliesTheColoursOrSaysWhyNot) {
 }
 
 TEST_F(ColorsTest, CodesChosenInTheDialogSetTheirColours) {
-  choices.selection = {193, 199, 198, 191, 0, 197, 192};
+  choices.selection = {kGreenCode, kWhiteCode, kRGBCode, kBlackCode, 0, kMagentaCode, kRedCode};
   choices.colortext[2] = "0 0 128 NAVY";
   ASSERT_EQ(SetColors(prog, choices, -1, 0), 1);
   ExpectColours(prog.tools, {0x00FF00, 0xFFFFFF, 0x800000, 0x000000, 0x808080, 0xFF00FF, 0x0000FF});

@@ -147,7 +147,7 @@ TEST_F(CompanionTest, ZoomWindowOpensWithItsMenuAndMagnifiesAroundTheMouse) {
   EXPECT_EQ(std::make_tuple(c.source.left, c.source.top, c.source.right, c.source.bottom), std::make_tuple(275, 170, 325, 230));
   EXPECT_EQ(std::make_tuple(c.target.left, c.target.top, c.target.right, c.target.bottom), std::make_tuple(0, 0, 100, 120));
 
-  os().sendMessage(zoom, WM_SYSCOMMAND, 213, 0);  // "8 X", around the last position
+  os().sendMessage(zoom, WM_SYSCOMMAND, kZoom2X + 2, 0);  // "8 X", around the last position
   ASSERT_EQ(rec.stretchCopies.size(), 2u);
   const RECT& s = rec.stretchCopies[1].source;
   EXPECT_EQ(std::make_tuple(s.left, s.top, s.right, s.bottom), std::make_tuple(294, 193, 306, 207));
@@ -159,7 +159,7 @@ TEST_F(CompanionTest, ZoomWindowOpensWithItsMenuAndMagnifiesAroundTheMouse) {
 TEST_F(CompanionTest, ZoomWindowClosingItselfClearsItsSettingAndKeepsItsFactor) {
   command(IDM_ZOOMBOX);
   const HWND zoom = prog.hwndZoom;
-  os().sendMessage(zoom, WM_SYSCOMMAND, 214, 0);
+  os().sendMessage(zoom, WM_SYSCOMMAND, kZoom16X, 0);
   os().sendMessage(zoom, WM_CLOSE, 0, 0);
   EXPECT_FALSE(rec.isWindow(zoom));
   EXPECT_EQ(prog.bZoomBox, 0);

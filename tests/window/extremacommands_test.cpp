@@ -35,23 +35,23 @@ TEST_P(ExtremaWalkTest, EachPressSelectsTheNextExtremumOrBeeps) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtremaWalkTest,
     ::testing::Values(
-        WalkCase{"GlobalMaximum", OnIndex({1, 3, 2, 5, 4}), 161, {3, 3}},
-        WalkCase{"GlobalMinimumTakesTheFirstOfEqualOnes", OnIndex({4, 0, 2, 0}), 162, {1}},
-        WalkCase{"PeaksThenABeepThenFromTheStartAgain", OnIndex({1, 3, 2, 5, 4}), 163, {1, 3, -1, 1}},
-        WalkCase{"StartingByAFallTheFirstPointIsAPeak", OnIndex({5, 3, 4}), 163, {0, 2, -1}},
-        WalkCase{"APlateauGivesItsFirstPoint", OnIndex({1, 2, 2, 3, 4, 1}), 163, {1, 4, -1}},
-        WalkCase{"ValleysThenABeep", OnIndex({3, 1, 2, 0, 5}), 164, {1, 3, -1}},
-        WalkCase{"StartingByARiseTheFirstPointIsAValley", OnIndex({1, 3, 2}), 164, {0, 2, -1}},
-        WalkCase{"ASinglePointIsFoundThenTheWalkEnds", OnIndex({7}), 164, {0, -1, 0}},
-        WalkCase{"LocalOnAnEmptyGraphBeeps", {}, 163, {-1, -1}},
+        WalkCase{"GlobalMaximum", OnIndex({1, 3, 2, 5, 4}), IDM_GLOBALMAX, {3, 3}},
+        WalkCase{"GlobalMinimumTakesTheFirstOfEqualOnes", OnIndex({4, 0, 2, 0}), IDM_GLOBALMIN, {1}},
+        WalkCase{"PeaksThenABeepThenFromTheStartAgain", OnIndex({1, 3, 2, 5, 4}), IDM_NEXTMAX, {1, 3, -1, 1}},
+        WalkCase{"StartingByAFallTheFirstPointIsAPeak", OnIndex({5, 3, 4}), IDM_NEXTMAX, {0, 2, -1}},
+        WalkCase{"APlateauGivesItsFirstPoint", OnIndex({1, 2, 2, 3, 4, 1}), IDM_NEXTMAX, {1, 4, -1}},
+        WalkCase{"ValleysThenABeep", OnIndex({3, 1, 2, 0, 5}), IDM_NEXTMIN, {1, 3, -1}},
+        WalkCase{"StartingByARiseTheFirstPointIsAValley", OnIndex({1, 3, 2}), IDM_NEXTMIN, {0, 2, -1}},
+        WalkCase{"ASinglePointIsFoundThenTheWalkEnds", OnIndex({7}), IDM_NEXTMIN, {0, -1, 0}},
+        WalkCase{"LocalOnAnEmptyGraphBeeps", {}, IDM_NEXTMAX, {-1, -1}},
         // An exact twin of the last peak stands first: the walk goes on
         // from the peak found, not from its twin, and so ends.
-        WalkCase{"ATwinEarlierDoesNotCaptureTheWalk", {P(1, 5), P(0, 0), P(1, 5)}, 163, {0, 2, -1}}),
+        WalkCase{"ATwinEarlierDoesNotCaptureTheWalk", {P(1, 5), P(0, 0), P(1, 5)}, IDM_NEXTMAX, {0, 2, -1}}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 // The global searches never beep, whatever the graph.
 TEST_F(ProcessingCommandTest, GlobalSearchesOnAnEmptyGraphStaySilent) {
-  for (WPARAM id : {161, 162}) command(id);
+  for (WPARAM id : {IDM_GLOBALMAX, IDM_GLOBALMIN}) command(id);
   EXPECT_TRUE(rec.beeps.empty());
   EXPECT_FALSE(prog.graph.isselected());
 }
@@ -59,18 +59,18 @@ TEST_F(ProcessingCommandTest, GlobalSearchesOnAnEmptyGraphStaySilent) {
 TEST_F(ProcessingCommandTest, SearchesTellTheBoxesWhetherAPointWasFound) {
   Fill(prog.graph, OnIndex({1, 3, 2}));
   openBoxRecorders();
-  command(163);
+  command(IDM_NEXTMAX);
   EXPECT_EQ(prog.graph.mode(), kEditMode);
   EXPECT_TRUE(rec.isMenuItemChecked(hwnd, kEditMode));
   clearNotices();
-  command(163);  // no peak after the one found
-  EXPECT_EQ(posCommands, std::vector<WPARAM>{149});
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{148});
+  command(IDM_NEXTMAX);  // no peak after the one found
+  EXPECT_EQ(posCommands, std::vector<WPARAM>{BOX_NOCURRENT});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_NEWCURRENT});
   clearNotices();
-  command(161);
+  command(IDM_GLOBALMAX);
   EXPECT_EQ(current(), 1);
-  EXPECT_EQ(posCommands, std::vector<WPARAM>{148});
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{148});
+  EXPECT_EQ(posCommands, std::vector<WPARAM>{BOX_NEWCURRENT});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_NEWCURRENT});
   EXPECT_EQ(rec.cursor, CursorShape::Arrow);
 }
 
@@ -78,7 +78,7 @@ TEST_F(ProcessingCommandTest, SearchesTellTheBoxesWhetherAPointWasFound) {
 TEST_F(ProcessingCommandTest, ASearchDropsEveryEarlierMark) {
   Fill(prog.graph, OnIndex({1, 3, 2, 5, 4}));
   markInEditMode({0, 2, 4});
-  command(162);
+  command(IDM_GLOBALMIN);
   EXPECT_EQ(marked(), std::vector<std::int32_t>{0});
   EXPECT_EQ(current(), 0);
 }

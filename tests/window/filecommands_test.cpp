@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "files/diskfile.h"
+#include "resources/filedialogs.h"
 #include "tests/files/wav_files.h"
 #include "tests/support/program_fixture.h"
 
@@ -18,7 +19,7 @@ TEST_F(OpenFlowTest, OpenReadsTheChosenFileAndNamesItInTheCaption) {
   const std::string data = file("data.txt", kTwoRowText);
   prog.graph.addpoint(Points(9, 9, 0, 0));
   chooser = {Pick(data)};
-  command(2);
+  command(IDM_OPEN);
   ExpectPoints(prog.graph, kTwoRows);
   EXPECT_EQ(caption(), "Quorda - data.txt");
   EXPECT_EQ(prog.doc.szRealFileName, "data.txt");
@@ -40,16 +41,16 @@ TEST_F(OpenFlowTest, OpenReadsTheChosenFileAndNamesItInTheCaption) {
 
 TEST_F(OpenFlowTest, OpenSortsWithAutosortOn) {
   const std::string data = file("data.txt", "3 1\n1 2\n2 3\n");
-  command(43);
+  command(IDM_AUTOSORT);
   chooser = {Pick(data)};
-  command(2);
+  command(IDM_OPEN);
   ExpectPoints(prog.graph, {{1, 2, 0}, {2, 3, 0}, {3, 1, 0}});
 }
 
 TEST_F(OpenFlowTest, ANameWithoutExtensionIsFoundWithTheDefaultOne) {
   file("DATA.TXT", kTwoRowText);
   chooser = {Pick(path("DATA"))};
-  command(2);
+  command(IDM_OPEN);
   ExpectPoints(prog.graph, kTwoRows);
   EXPECT_EQ(caption(), "Quorda - DATA.TXT");
   EXPECT_EQ(prog.doc.of, path("DATA.TXT"));
@@ -57,7 +58,7 @@ TEST_F(OpenFlowTest, ANameWithoutExtensionIsFoundWithTheDefaultOne) {
 
 TEST_F(OpenFlowTest, AMissingNameBeepsAndTheChooserStaysUntilCancelled) {
   chooser = {Pick(path("nothing"))};
-  command(2);
+  command(IDM_OPEN);
   EXPECT_EQ(rec.fileDialogs.size(), 2u);  // asked again after the beep
   EXPECT_EQ(rec.fileDialogs[1].directory, dir);
   EXPECT_EQ(rec.beeps, std::vector<unsigned>{0});
@@ -70,7 +71,7 @@ TEST_F(OpenFlowTest, CancellingTheChooserKeepsTheGraphAndItsChanges) {
   fill({{1, 2, 0}, {3, 4, 0}});
   prog.bNeedSave = 1;
   rec.answers = {IDNO};  // do not save first
-  command(2);            // and then cancel the chooser
+  command(IDM_OPEN);            // and then cancel the chooser
   EXPECT_EQ(prog.graph.numelements(), 2);
   EXPECT_EQ(prog.bNeedSave, 1);
 }
@@ -78,14 +79,14 @@ TEST_F(OpenFlowTest, CancellingTheChooserKeepsTheGraphAndItsChanges) {
 TEST_F(OpenFlowTest, ATypedPatternBecomesThePatternForTheRun) {
   const std::string data = file("sound.DAT", kTwoRowText);
   chooser = {Pick(path("*.DAT")), Pick(path("sound"))};
-  command(2);
+  command(IDM_OPEN);
   ASSERT_EQ(rec.fileDialogs.size(), 2u);
   EXPECT_EQ(rec.fileDialogs[1].pattern, "*.DAT");
   EXPECT_EQ(rec.fileDialogs[1].filters.front(), "*.DAT *.dat");
   EXPECT_EQ(prog.doc.szFileSpec, "*.DAT");
   EXPECT_EQ(prog.doc.szDefExt, ".DAT");
   ExpectPoints(prog.graph, kTwoRows);  // "sound" found as sound.DAT
-  command(2);
+  command(IDM_OPEN);
   EXPECT_EQ(rec.fileDialogs.back().pattern, "*.DAT");
 }
 
@@ -93,15 +94,15 @@ TEST_F(OpenFlowTest, UnrecognisedContentsLeaveTheGraphAndTheFormerDocument) {
   const std::string data = file("data.txt", kTwoRowText);
   const std::string junk = file("junk.txt", "nothing to see\n");
   chooser = {Pick(data), Pick(junk)};
-  command(2);
-  command(2);
+  command(IDM_OPEN);
+  command(IDM_OPEN);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Cannot determine data format of input file"});
   ExpectPoints(prog.graph, kTwoRows);
   EXPECT_EQ(caption(), "Quorda - data.txt");
   // Save goes on writing the document shown, never the unrecognised file.
   prog.graph.empty();
   fill({{5, 6, 0}});
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_EQ(ReadText(junk), "nothing to see\n");
   ExpectFileHolds(data, {{5, 6, 0}});
 }
@@ -182,7 +183,7 @@ TEST_F(OpenFlowTest, OpenAsksAboutUnsavedChangesFirst) {
     rec.boxes.clear();
     rec.answers = {c.answer};
     chooser = {c.titled ? Pick(next) : ChooserStep([](const FileDialogRequest&, HWND) { return FileDialogResult{}; })};
-    command(2);
+    command(IDM_OPEN);
     ASSERT_FALSE(rec.boxes.empty()) << c.name;
     EXPECT_EQ(rec.boxes[0].text, std::string("Save current changes: ") + (c.titled ? "mine.txt" : "(untitled)")) << c.name;
     EXPECT_EQ(rec.boxes[0].style, MB_ICONQUESTION | MB_YESNOCANCEL) << c.name;
@@ -198,23 +199,23 @@ TEST_F(OpenFlowTest, OpenAsksAboutUnsavedChangesFirst) {
 
 TEST_F(OpenFlowTest, NewDiscardsOnlyOnYesAndStartsUntitledInInsertMode) {
   OpenNamedFile(prog, file("data.txt", kTwoRowText));
-  command(43);
-  command(25);
+  command(IDM_AUTOSORT);
+  command(IDM_EDITMODE);
   prog.bNeedSave = 1;
   rec.answers = {IDNO};
-  command(1);
+  command(IDM_NEW);
   EXPECT_EQ(prog.graph.numelements(), 2);
   EXPECT_EQ(rec.boxes.back().text, "Discard unsaved data?");
   rec.answers = {IDYES};
-  command(1);
+  command(IDM_NEW);
   EXPECT_EQ(prog.graph.numelements(), 0);
   EXPECT_EQ(caption(), "Quorda - (untitled)");
   EXPECT_TRUE(prog.doc.szRealFileName.empty());
   EXPECT_EQ(prog.graph.mode(), kInsertMode);
   EXPECT_EQ(prog.oldwMode, kInsertMode);
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 24));
-  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, 25));
-  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, 43));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_INSERTMODE));
+  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, IDM_EDITMODE));
+  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, IDM_AUTOSORT));
   EXPECT_EQ(prog.bAutoSort, 0);
   EXPECT_EQ(prog.bNeedSave, 0);
 }
@@ -225,7 +226,7 @@ TEST_F(OpenFlowTest, SaveOnAnUntitledGraphRunsSaveAs) {
   fill({{1, 2, 0}, {3, 4, 0}});
   prog.bNeedSave = 1;
   chooser = {Pick(path("out.txt"))};
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   ASSERT_EQ(rec.fileDialogs.size(), 1u);
   EXPECT_TRUE(rec.fileDialogs[0].save);
   EXPECT_EQ(rec.fileDialogs[0].title, "Save File As...");
@@ -236,7 +237,7 @@ TEST_F(OpenFlowTest, SaveOnAnUntitledGraphRunsSaveAs) {
   EXPECT_EQ(prog.bNeedSave, 0);
   // From now on Save writes there without asking.
   fill({{5, 6, 0}});
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_EQ(rec.fileDialogs.size(), 1u);
   EXPECT_EQ(PointsInFile(path("out.txt")).size(), 3u);
 }
@@ -251,17 +252,17 @@ TEST_F(OpenFlowTest, SaveAsGivesANameWithoutPeriodItsKindsExtension) {
   };
   const std::vector<Case> cases = {
       {"plain", {}, "plain.txt"},
-      {"comma", {105}, "comma.txt"},
-      {"sound", {103}, "sound.wav"},
-      {"store", {101}, "store.sig"},
-      {"freq", {102}, "freq.sig"},
-      {"dotted.dat", {103}, "dotted.dat"},
+      {"comma", {kSaveComma}, "comma.txt"},
+      {"sound", {kSaveWav}, "sound.wav"},
+      {"store", {kSaveTimeStore}, "store.sig"},
+      {"freq", {kSaveFreqStore}, "freq.sig"},
+      {"dotted.dat", {kSaveWav}, "dotted.dat"},
   };
   for (const Case& c : cases) {
     fill({{1, 2, 0}, {2, 3, 0}});
     prog.graph.setformat(DefaultDataType());
     chooser = {Pick(path(c.typed), c.clicks)};
-    EXPECT_EQ(command(12), 1) << c.typed;
+    EXPECT_EQ(command(IDM_SAVEAS), 1) << c.typed;
     EXPECT_TRUE(std::filesystem::exists(path(c.written))) << c.typed;
     EXPECT_EQ(caption(), std::string("Quorda - ") + c.written);
   }
@@ -272,10 +273,10 @@ TEST_F(OpenFlowTest, SaveAsGivesANameWithoutPeriodItsKindsExtension) {
 // saved name gets, whatever the kind.
 TEST_F(OpenFlowTest, AfterATypedPatternSaveAsAppendsThePatternsExtension) {
   chooser = {Pick(path("*.DAT"))};
-  command(2);
+  command(IDM_OPEN);
   fill({{0, 1, 0}, {1, 2, 0}, {2, 3, 0}});
-  chooser = {Pick(path("plain"), {103})};
-  EXPECT_EQ(command(12), 1);
+  chooser = {Pick(path("plain"), {kSaveWav})};
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(filesInDir(), std::vector<std::string>{"plain.DAT"});
 }
 
@@ -283,8 +284,8 @@ TEST_F(OpenFlowTest, AfterATypedPatternSaveAsAppendsThePatternsExtension) {
 // written: text tables, WAV, SIG.
 TEST_F(OpenFlowTest, TheSaveChoosersFilterFollowsTheKind) {
   fill({{1, 2, 0}});
-  chooser = {Pick(path("out.txt"), {103, 104, 101, 111, 102, 105})};
-  EXPECT_EQ(command(12), 1);
+  chooser = {Pick(path("out.txt"), {kSaveWav, kSaveTab, kSaveTimeStore, kSaveOneColumn, kSaveFreqStore, kSaveComma})};
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(rec.shownFilters, (std::vector<int>{0, 1, 0, 2, 2, 2, 0}));
   ASSERT_EQ(rec.fileDialogs.size(), 1u);
   EXPECT_EQ(rec.fileDialogs[0].filters,
@@ -299,7 +300,7 @@ TEST_F(OpenFlowTest, SaveAsToAnExistingFileAsksAndNoWritesNothing) {
   prog.bNeedSave = 1;
   rec.answers = {IDNO};
   chooser = {Pick(other)};
-  EXPECT_EQ(command(12), 0);
+  EXPECT_EQ(command(IDM_SAVEAS), 0);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Replace existing 'other.txt'"});
   EXPECT_EQ(rec.boxes[0].style, MB_ICONQUESTION | MB_YESNO);
   EXPECT_EQ(prog.doc.wStatus, 1);
@@ -307,13 +308,13 @@ TEST_F(OpenFlowTest, SaveAsToAnExistingFileAsksAndNoWritesNothing) {
   EXPECT_EQ(caption(), "Quorda - mine.txt");
   EXPECT_EQ(prog.bNeedSave, 1);
   // The declined file stays untouched by a later Save too.
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_EQ(ReadText(other), "keep me\n");
   ExpectFileHolds(mine, {{7, 8, 0}, {5, 6, 0}});
   // Yes replaces it.
   rec.answers = {IDYES};
   chooser = {Pick(other)};
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   ExpectFileHolds(other, {{7, 8, 0}, {5, 6, 0}});
   EXPECT_EQ(caption(), "Quorda - other.txt");
 }
@@ -321,7 +322,7 @@ TEST_F(OpenFlowTest, SaveAsToAnExistingFileAsksAndNoWritesNothing) {
 TEST_F(OpenFlowTest, ANewNameIsCreatedWithoutQuestion) {
   fill({{1, 2, 0}});
   chooser = {Pick(path("new.txt"))};
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(prog.doc.wStatus, 0);
   EXPECT_TRUE(rec.boxes.empty());
 }
@@ -331,8 +332,8 @@ TEST_F(OpenFlowTest, ANewNameIsCreatedWithoutQuestion) {
 TEST_F(OpenFlowTest, AFailedSaveAsLeavesNoNewFile) {
   fill({{1, 2, 0}});
   prog.bNeedSave = 1;
-  chooser = {Pick(path("new"), {103})};
-  EXPECT_EQ(command(12), 0);
+  chooser = {Pick(path("new"), {kSaveWav})};
+  EXPECT_EQ(command(IDM_SAVEAS), 0);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error when writing to output file"});
   EXPECT_EQ(filesInDir(), std::vector<std::string>{});
   EXPECT_EQ(prog.bNeedSave, 1);
@@ -343,7 +344,7 @@ TEST_F(OpenFlowTest, SaveAsRefusesNamesItCannotCreateAndAsksAgain) {
   fill({{1, 2, 0}});
   prog.bNeedSave = 1;
   chooser = {Pick(path("plain.txt/out.txt")), Pick(path("out*.txt"))};
-  EXPECT_EQ(command(12), 0);
+  EXPECT_EQ(command(IDM_SAVEAS), 0);
   ASSERT_EQ(rec.fileDialogs.size(), 3u);
   EXPECT_EQ(rec.fileDialogs[2].pattern, "*.*");  // an invalid name lists everything
   EXPECT_EQ(rec.beeps, (std::vector<unsigned>{0, 0}));
@@ -357,7 +358,7 @@ TEST_F(OpenFlowTest, AFolderChosenForSavingIsEnteredNotWritten) {
   fill({{1, 2, 0}});
   chooser = {Pick(path("sub")), Pick("out.txt")};
   chooser[1] = [this](const FileDialogRequest& r, HWND) { return FileDialogResult{true, r.directory + "/out.txt"}; };
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(rec.fileDialogs[1].directory, path("sub"));
   EXPECT_TRUE(std::filesystem::exists(path("sub/out.txt")));
 }
@@ -366,9 +367,9 @@ TEST_F(OpenFlowTest, AnEmptyGraphSavedAsTextGivesAnEmptyFile) {
   const std::string old = file("old.txt", kTwoRowText);
   rec.answers = {IDYES};
   chooser = {Pick(path("empty.txt")), Pick(old)};
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(std::filesystem::file_size(path("empty.txt")), 0u);
-  EXPECT_EQ(command(12), 1);
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(ReadText(old), "");
 }
 
@@ -398,7 +399,7 @@ TEST_F(OpenFlowTest, AFailedWriteLeavesTheFormerFileWhole) {
   prog.bNeedSave = 1;
   {
     const FileSizeLimit limit(4096);
-    EXPECT_EQ(command(3), 0);
+    EXPECT_EQ(command(IDM_SAVE), 0);
   }
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Cannot write file 'data.txt' to disk"});
   EXPECT_EQ(ReadText(data), kTwoRowText);
@@ -411,7 +412,7 @@ TEST_F(OpenFlowTest, SavingIntoAVanishedFolderReportsItAndKeepsTheChanges) {
   OpenNamedFile(prog, file("sub/data.txt", kTwoRowText));
   std::filesystem::remove_all(path("sub"));
   prog.bNeedSave = 1;
-  EXPECT_EQ(command(3), 0);
+  EXPECT_EQ(command(IDM_SAVE), 0);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Cannot create file 'data.txt'"});
   EXPECT_EQ(prog.bNeedSave, 1);
 }
@@ -423,7 +424,7 @@ TEST_F(OpenFlowTest, SaveReplacesTheFileALinkNamesAndKeepsItsPermissions) {
   std::filesystem::create_symlink(data, path("link.txt"));
   OpenNamedFile(prog, path("link.txt"));
   fill({{5, 6, 0}});
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(path("link.txt")));
   EXPECT_EQ(PointsInFile(data).size(), 3u);
   EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
@@ -450,7 +451,7 @@ TEST_F(OpenFlowTest, AGraphThatCannotBeWrittenInItsKindIsReported) {
     prog.graph.setformat(DataType(4, 0, 1, ""));
     for (const XYZ& p : c.points) prog.graph.addpoint(Points(p.x, p.y, p.z, 0));
     prog.bNeedSave = 1;
-    EXPECT_EQ(command(3), 0) << c.name;
+    EXPECT_EQ(command(IDM_SAVE), 0) << c.name;
     EXPECT_EQ(boxTexts(), c.boxes) << c.name;
     EXPECT_EQ(ReadText(path("data.txt")), kTwoRowText) << c.name;
     EXPECT_EQ(prog.bNeedSave, 1) << c.name;
@@ -469,7 +470,7 @@ TEST_F(OpenFlowTest, AWaveSavePastTheMemoryLimitKeepsTheFileAndTheChanges) {
   ASSERT_TRUE(prog.graph.getformat().IsWAV());
   prog.graph.addpoint(Points(100, 1, 0, 0));
   prog.bNeedSave = 1;
-  EXPECT_EQ(command(3), 0);
+  EXPECT_EQ(command(IDM_SAVE), 0);
   EXPECT_EQ(boxTexts(), failedSave);
   EXPECT_EQ(ReadText(keep), before);
   EXPECT_EQ(filesInDir(), std::vector<std::string>{"keep.wav"});
@@ -485,10 +486,10 @@ TEST_F(OpenFlowTest, AWaveSavePastTheMemoryLimitKeepsTheFileAndTheChanges) {
 }
 
 TEST_F(OpenFlowTest, SaveWritesACopySoTheGraphOnScreenKeepsItsOrder) {
-  command(43);  // Autosort on: the file is written in x order
+  command(IDM_AUTOSORT);  // Autosort on: the file is written in x order
   OpenNamedFile(prog, file("data.txt", kTwoRowText));
   prog.graph.addpoint(Points(0, 9, 0, 0));
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   ExpectFileHolds(path("data.txt"), {{0, 9, 0}, {1, 2, 0}, {3, 4, 0}});
   EXPECT_EQ(prog.graph.getpoint(2).x, 0.0f);
 }
@@ -501,8 +502,8 @@ TEST_F(OpenFlowTest, SavingInAnyKindLeavesTheGraphOnScreenAsItWas) {
     std::vector<int> kind;
     bool autosort;
   } const cases[] = {
-      {"sorted.txt", {}, true}, {"plain.txt", {}, false}, {"store.sig", {101}, false},
-      {"freq.sig", {102}, false}, {"sound.wav", {103}, false},
+      {"sorted.txt", {}, true}, {"plain.txt", {}, false}, {"store.sig", {kSaveTimeStore}, false},
+      {"freq.sig", {kSaveFreqStore}, false}, {"sound.wav", {kSaveWav}, false},
   };
   for (const Case& c : cases) {
     prog.bAutoSort = c.autosort;
@@ -549,20 +550,20 @@ TEST_F(OpenFlowTest, ClosingWithUnsavedChangesAndNoSavesFirst) {
 TEST_F(OpenFlowTest, ClearBeepsOutsideEditModeOrWithoutACurrentPoint) {
   fill({{1, 1, 0}, {2, 2, 0}});
   prog.graph.selectpoint(0);
-  command(20);  // insert mode
-  command(25);
+  command(IDM_CLEAR);  // insert mode
+  command(IDM_EDITMODE);
   prog.graph.unselectall();
-  command(20);  // edit mode, nothing current
+  command(IDM_CLEAR);  // edit mode, nothing current
   EXPECT_EQ(rec.beeps, (std::vector<unsigned>{0, 0}));
   EXPECT_EQ(prog.graph.numelements(), 2);
   EXPECT_EQ(prog.bNeedSave, 0);
 }
 
 TEST_F(OpenFlowTest, ClearDeletesTheMarkedPointsInEditMode) {
-  for (WPARAM key : {20, 6}) {
+  for (WPARAM key : {IDM_CLEAR, IDM_DELETEKEY}) {
     prog.graph.empty();
     fill({{1, 1, 0}, {2, 2, 0}, {3, 3, 0}});
-    command(25);
+    command(IDM_EDITMODE);
     prog.graph.selectpoint(1);
     prog.bNeedSave = 0;
     rec.drawing.clear();

@@ -17,6 +17,8 @@
 
 #include "core/commands.h"
 #include "core/numtext.h"
+#include "generator/notes.h"
+#include "generator/waveform.h"
 #include "platform/messages.h"
 #include "platform/qt/helpviewer.h"
 #include "tests/support/program_qt.h"
@@ -28,6 +30,12 @@
 #include "window/wndproc.h"
 
 namespace {
+
+// The button of a waveform in a column, and a field's Lock box and label.
+int Function(int column, int waveform) { return FirstButtonOf(column) + waveform - kSine; }
+int Lock(GenField field) { return kFirstLockBox + field - kFieldStart; }
+int Label(GenField field) { return kFirstFieldLabel + field - kFieldStart; }
+constexpr int kNoteA = kFirstNote + 9;
 
 struct XY {
   float x, y;
@@ -119,45 +127,47 @@ class FunctBoxTest : public ::testing::Test {
 
 TEST_F(FunctBoxTest, OpensWithTheStartValuesOfOneSineCycle) {
   const float start[] = {0, 1, 0.25f, 1, 0, 1, 0.01f, 101, 1, 1, 0, 1, 0.333333f};
-  for (int k = 0; k < 13; ++k) EXPECT_NEAR(value(381 + k), start[k], 1e-6) << 381 + k;
-  EXPECT_TRUE(pushed(301));
-  EXPECT_EQ(text(301), "o");
-  for (int id : {302, 311, 321}) EXPECT_FALSE(pushed(id)) << id;
-  for (int id : {341, 346, 354}) EXPECT_TRUE(checked(id)) << id;
-  for (int id : {391, 392, 394, 395, 356, 357, 397, 291, 292, 371, 372}) EXPECT_FALSE(enabled(id)) << id;
-  EXPECT_EQ(text(356), "not used");
+  for (int k = 0; k < 13; ++k) EXPECT_NEAR(value(kFieldStart + k), start[k], 1e-6) << kFieldStart + k;
+  EXPECT_TRUE(pushed(Function(1, kSine)));
+  EXPECT_EQ(text(Function(1, kSine)), "o");
+  for (int id : {Function(1, kSawTooth), Function(2, kSine), Function(3, kSine)}) EXPECT_FALSE(pushed(id)) << id;
+  for (int id : {kCol2None, kCol3None, kPasteInterdigitate}) EXPECT_TRUE(checked(id)) << id;
+  const int gray[] = {kFieldFStart, kFieldFStop, kFieldOption1, kFieldOption2, kOption1Button, kOption2Button,
+                      kFunctFind, Label(kFieldFStart), Label(kFieldFStop), Lock(kFieldFStart), Lock(kFieldFStop)};
+  for (int id : gray) EXPECT_FALSE(enabled(id)) << id;
+  EXPECT_EQ(text(kOption1Button), "not used");
   EXPECT_EQ(prog.bFunctBox, 1);
   EXPECT_TRUE(qt.isMenuItemChecked(hwnd, IDM_FUNCTBOX));
 }
 
 TEST_F(FunctBoxTest, AFunctionButtonMakesItsColumnCurrentAndSwitchesOnANoneColumn) {
-  type(390, "2");
-  click(312);
-  EXPECT_TRUE(checked(342)) << "column 2 went from none to add(mix)";
-  EXPECT_FALSE(checked(341));
-  EXPECT_TRUE(pushed(312));
-  EXPECT_EQ(text(312), "o");
-  EXPECT_EQ(text(301), " ");
-  EXPECT_TRUE(pushed(301)) << "column 1 keeps its function";
-  EXPECT_FLOAT_EQ(value(390), 1) << "column 2's own values";
-  click(301);
-  EXPECT_FLOAT_EQ(value(390), 2);
-  EXPECT_FLOAT_EQ(value(382), 0.5f);
-  EXPECT_EQ(text(312), " ");
-  EXPECT_TRUE(pushed(312));
+  type(kFieldFreq, "2");
+  click(Function(2, kSawTooth));
+  EXPECT_TRUE(checked(kCol2Add)) << "column 2 went from none to add(mix)";
+  EXPECT_FALSE(checked(kCol2None));
+  EXPECT_TRUE(pushed(Function(2, kSawTooth)));
+  EXPECT_EQ(text(Function(2, kSawTooth)), "o");
+  EXPECT_EQ(text(Function(1, kSine)), " ");
+  EXPECT_TRUE(pushed(Function(1, kSine))) << "column 1 keeps its function";
+  EXPECT_FLOAT_EQ(value(kFieldFreq), 1) << "column 2's own values";
+  click(Function(1, kSine));
+  EXPECT_FLOAT_EQ(value(kFieldFreq), 2);
+  EXPECT_FLOAT_EQ(value(kFieldStop), 0.5f);
+  EXPECT_EQ(text(Function(2, kSawTooth)), " ");
+  EXPECT_TRUE(pushed(Function(2, kSawTooth)));
 }
 
 TEST_F(FunctBoxTest, NoneReleasesAColumnsButtonsAndTheOtherModesPushItsFunctionAgain) {
-  click(315);
-  click(341);
-  for (int id = 311; id <= 319; ++id) EXPECT_FALSE(pushed(id)) << id;
-  click(343);
-  EXPECT_TRUE(pushed(315));
-  EXPECT_TRUE(checked(343));
-  click(348);
-  EXPECT_TRUE(pushed(321)) << "column 3 starts on sine";
-  click(346);
-  EXPECT_FALSE(pushed(321));
+  click(Function(2, kGaussian));
+  click(kCol2None);
+  for (int id = Function(2, kSine); id <= Function(2, kGlissando); ++id) EXPECT_FALSE(pushed(id)) << id;
+  click(kCol2Envelope);
+  EXPECT_TRUE(pushed(Function(2, kGaussian)));
+  EXPECT_TRUE(checked(kCol2Envelope));
+  click(kCol3Envelope);
+  EXPECT_TRUE(pushed(Function(3, kSine))) << "column 3 starts on sine";
+  click(kCol3None);
+  EXPECT_FALSE(pushed(Function(3, kSine)));
 }
 
 struct OptionCase {
@@ -170,105 +180,105 @@ struct OptionCase {
 
 TEST_F(FunctBoxTest, TheOptionsFollowTheFunction) {
   const std::vector<OptionCase> cases = {
-      {303, "pos., duty cycle", "pos/neg", false, true, true, true, false, false},
-      {304, "pos., duty cycle", "pos/neg", false, true, true, true, false, false},
-      {307, "   decay time", "not used", true, false, true, false, false, false},
-      {308, "     alpha", "     beta", true, true, true, true, true, true},
-      {305, "not used", "not used", false, false, false, false, false, false},
+      {Function(1, kSquare), "pos., duty cycle", "pos/neg", false, true, true, true, false, false},
+      {Function(1, kTriangle), "pos., duty cycle", "pos/neg", false, true, true, true, false, false},
+      {Function(1, kExponential), "   decay time", "not used", true, false, true, false, false, false},
+      {Function(1, kDoubleExp), "     alpha", "     beta", true, true, true, true, true, true},
+      {Function(1, kGaussian), "not used", "not used", false, false, false, false, false, false},
   };
   for (const OptionCase& c : cases) {
     click(c.button);
-    EXPECT_EQ(text(356), c.text1) << c.button;
-    EXPECT_EQ(text(357), c.text2) << c.button;
-    EXPECT_EQ(checked(356), c.set1) << c.button;
-    EXPECT_EQ(checked(357), c.set2) << c.button;
-    EXPECT_EQ(enabled(356), c.enabled1) << c.button;
-    EXPECT_EQ(enabled(357), c.enabled2) << c.button;
-    EXPECT_EQ(enabled(395), c.field2) << c.button;
-    EXPECT_EQ(enabled(397), c.find) << c.button;
+    EXPECT_EQ(text(kOption1Button), c.text1) << c.button;
+    EXPECT_EQ(text(kOption2Button), c.text2) << c.button;
+    EXPECT_EQ(checked(kOption1Button), c.set1) << c.button;
+    EXPECT_EQ(checked(kOption2Button), c.set2) << c.button;
+    EXPECT_EQ(enabled(kOption1Button), c.enabled1) << c.button;
+    EXPECT_EQ(enabled(kOption2Button), c.enabled2) << c.button;
+    EXPECT_EQ(enabled(kFieldOption2), c.field2) << c.button;
+    EXPECT_EQ(enabled(kFunctFind), c.find) << c.button;
   }
 }
 
 TEST_F(FunctBoxTest, SquareOptionsSwitchPerColumnAndRecomputeTheFwhm) {
-  click(303);
-  click(356);
-  EXPECT_TRUE(checked(357)) << "without a duty cycle the square stays pos/neg";
-  EXPECT_FALSE(checked(356));
-  type(394, "25");
-  EXPECT_TRUE(checked(356)) << "a duty cycle sets pos., duty cycle";
-  EXPECT_FALSE(checked(357));
-  EXPECT_NEAR(value(393), 0.25f, 1e-6) << "a quarter of the period at frequency 1";
-  click(357);
-  EXPECT_NEAR(value(393), 0.5f, 1e-6) << "pos/neg counts as duty 0.5";
-  click(313);
-  EXPECT_TRUE(checked(357)) << "column 2 starts on pos/neg";
-  type(394, "50");
-  EXPECT_TRUE(checked(356));
-  click(303);
-  EXPECT_TRUE(checked(357)) << "column 1 kept its own choice";
-  EXPECT_FALSE(checked(356));
-  click(307);
-  click(357);  // not changeable for the exponential
-  EXPECT_TRUE(checked(356));
+  click(Function(1, kSquare));
+  click(kOption1Button);
+  EXPECT_TRUE(checked(kOption2Button)) << "without a duty cycle the square stays pos/neg";
+  EXPECT_FALSE(checked(kOption1Button));
+  type(kFieldOption1, "25");
+  EXPECT_TRUE(checked(kOption1Button)) << "a duty cycle sets pos., duty cycle";
+  EXPECT_FALSE(checked(kOption2Button));
+  EXPECT_NEAR(value(kFieldFwhm), 0.25f, 1e-6) << "a quarter of the period at frequency 1";
+  click(kOption2Button);
+  EXPECT_NEAR(value(kFieldFwhm), 0.5f, 1e-6) << "pos/neg counts as duty 0.5";
+  click(Function(2, kSquare));
+  EXPECT_TRUE(checked(kOption2Button)) << "column 2 starts on pos/neg";
+  type(kFieldOption1, "50");
+  EXPECT_TRUE(checked(kOption1Button));
+  click(Function(1, kSquare));
+  EXPECT_TRUE(checked(kOption2Button)) << "column 1 kept its own choice";
+  EXPECT_FALSE(checked(kOption1Button));
+  click(Function(1, kExponential));
+  click(kOption2Button);  // not changeable for the exponential
+  EXPECT_TRUE(checked(kOption1Button));
 }
 
 TEST_F(FunctBoxTest, PeriodAndFrequencyLockTogether) {
-  click(369);
-  EXPECT_TRUE(checked(369));
-  EXPECT_TRUE(checked(370));
-  click(370);
-  EXPECT_FALSE(checked(369));
-  EXPECT_FALSE(checked(370));
+  click(Lock(kFieldPeriod));
+  EXPECT_TRUE(checked(Lock(kFieldPeriod)));
+  EXPECT_TRUE(checked(Lock(kFieldFreq)));
+  click(Lock(kFieldFreq));
+  EXPECT_FALSE(checked(Lock(kFieldPeriod)));
+  EXPECT_FALSE(checked(Lock(kFieldFreq)));
 }
 
 TEST_F(FunctBoxTest, LockedFieldsStayAndTooManyLocksAreTold) {
-  click(362);  // stop
-  type(390, "2");
-  EXPECT_FLOAT_EQ(value(386), 2) << "# cycles follows instead of stop";
-  EXPECT_FLOAT_EQ(value(382), 1);
-  click(366);  // # cycles
-  type(390, "4");
-  EXPECT_FLOAT_EQ(value(381), 0.5f) << "start follows (stop - cycles / frequency)";
+  click(Lock(kFieldStop));  // stop
+  type(kFieldFreq, "2");
+  EXPECT_FLOAT_EQ(value(kFieldCycles), 2) << "# cycles follows instead of stop";
+  EXPECT_FLOAT_EQ(value(kFieldStop), 1);
+  click(Lock(kFieldCycles));  // # cycles
+  type(kFieldFreq, "4");
+  EXPECT_FLOAT_EQ(value(kFieldStart), 0.5f) << "start follows (stop - cycles / frequency)";
   EXPECT_TRUE(boxes.empty());
-  click(361);  // start
-  type(390, "5");
+  click(Lock(kFieldStart));  // start
+  type(kFieldFreq, "5");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Too many fields are locked to allow modification to this field");
   EXPECT_EQ(boxes[0].style & MB_ICONMASK, MB_ICONINFORMATION);
-  EXPECT_FLOAT_EQ(value(381), 0.5f);
-  EXPECT_FLOAT_EQ(value(382), 1);
+  EXPECT_FLOAT_EQ(value(kFieldStart), 0.5f);
+  EXPECT_FLOAT_EQ(value(kFieldStop), 1);
 }
 
 TEST_F(FunctBoxTest, TypingFollowsTheLinksAndTabMovesToTheNextField) {
-  type(390, "2");
-  EXPECT_EQ(text(393), "0.166667");
-  EXPECT_FLOAT_EQ(value(389), 0.5f);
-  EXPECT_FLOAT_EQ(value(382), 0.5f);
-  EXPECT_FLOAT_EQ(value(387), 0.005f);
-  QTest::keyClick(control(390), Qt::Key_Tab);
-  EXPECT_EQ(qt.getDlgItemFocus(box), 393) << "the gray start and stop frequencies are passed over";
-  type(388, "-50");
-  EXPECT_EQ(text(388), "-50");
-  EXPECT_NEAR(value(387), 0.5f / 49, 1e-7);
+  type(kFieldFreq, "2");
+  EXPECT_EQ(text(kFieldFwhm), "0.166667");
+  EXPECT_FLOAT_EQ(value(kFieldPeriod), 0.5f);
+  EXPECT_FLOAT_EQ(value(kFieldStop), 0.5f);
+  EXPECT_FLOAT_EQ(value(kFieldRate), 0.005f);
+  QTest::keyClick(control(kFieldFreq), Qt::Key_Tab);
+  EXPECT_EQ(qt.getDlgItemFocus(box), kFieldFwhm) << "the gray start and stop frequencies are passed over";
+  type(kFieldNumPts, "-50");
+  EXPECT_EQ(text(kFieldNumPts), "-50");
+  EXPECT_NEAR(value(kFieldRate), 0.5f / 49, 1e-7);
 }
 
 TEST_F(FunctBoxTest, NoteNamesInFrequencyFields) {
-  type(390, "A4");
+  type(kFieldFreq, "A4");
   EXPECT_NEAR(frequency(), 440.0006f, 1e-3);
-  EXPECT_NEAR(value(389), 1 / 440.0, 1e-6) << "the period follows";
+  EXPECT_NEAR(value(kFieldPeriod), 1 / 440.0, 1e-6) << "the period follows";
   EXPECT_TRUE(boxes.empty());
-  type(390, "C9");
+  type(kFieldFreq, "C9");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Error: pitch, octive, or note are not in recognized range.\nPlease try again or see Help for instructions.");
-  EXPECT_EQ(text(390), " ");
+  EXPECT_EQ(text(kFieldFreq), " ");
 }
 
 TEST_F(FunctBoxTest, ViewDrawsInTheFunctionColourAndErasesThePreviousPreview) {
-  click(355);
+  click(kFunctView);
   EXPECT_EQ(colourAt(0.25f, 1), Colour(prog.tools.RGBFunct)) << "the peak of the sine";
   EXPECT_EQ(colourAt(0.75f, -1), Colour(prog.tools.RGBFunct)) << "its trough";
-  type(384, "0.5");
-  click(355);
+  type(kFieldAmplitude, "0.5");
+  click(kFunctView);
   EXPECT_EQ(colourAt(0.25f, 1), Colour(prog.tools.RGBBckgrnd)) << "the old peak is erased";
   EXPECT_EQ(colourAt(0.25f, 0.5f), Colour(prog.tools.RGBFunct));
   EXPECT_EQ(prog.graph.numelements(), 0);
@@ -278,13 +288,13 @@ TEST_F(FunctBoxTest, ViewDrawsInTheFunctionColourAndErasesThePreviousPreview) {
 }
 
 TEST_F(FunctBoxTest, ViewMixesTheActiveColumnsOnOneGrid) {
-  click(312);  // column 2: saw tooth, add(mix)
-  type(384, "0");
-  type(385, "0.5");
-  click(355);
+  click(Function(2, kSawTooth));  // column 2: saw tooth, add(mix)
+  type(kFieldAmplitude, "0");
+  type(kFieldBaseline, "0.5");
+  click(kFunctView);
   EXPECT_EQ(colourAt(0.25f, 1.5f), Colour(prog.tools.RGBFunct)) << "the sine's peak lifted by column 2's baseline";
-  click(343);  // envelope: the sum so far times |0.5|
-  click(355);
+  click(kCol2Envelope);  // envelope: the sum so far times |0.5|
+  click(kFunctView);
   EXPECT_EQ(colourAt(0.25f, 0.5f), Colour(prog.tools.RGBFunct));
   EXPECT_EQ(colourAt(0.25f, 1.5f), Colour(prog.tools.RGBBckgrnd));
 }
@@ -299,19 +309,19 @@ struct PasteCase {
 // abscissas (the graph interpolated at the waveform's) and adds them there.
 TEST_F(FunctBoxTest, OkMergesInEachPasteModeAndCloses) {
   const std::vector<PasteCase> cases = {
-      {354, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.5f, 7}, {0.75f, 1}, {1, 1}, {3, 9}}},
-      {352, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 1}, {3, 9}}},
-      {353, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 1}, {1.5f, 7}, {4, 9}}},
-      {351, {{-1, 5}, {0, 7.333333f}, {0.25f, 7.666667f}, {0.5f, 8}, {0.75f, 8.2f}, {1, 8.4f}, {3, 9}}},
+      {kPasteInterdigitate, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.5f, 7}, {0.75f, 1}, {1, 1}, {3, 9}}},
+      {kPasteReplace, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 1}, {3, 9}}},
+      {kPasteInsert, {{-1, 5}, {0, 1}, {0.25f, 1}, {0.5f, 1}, {0.75f, 1}, {1, 1}, {1.5f, 7}, {4, 9}}},
+      {kPasteAdditive, {{-1, 5}, {0, 7.333333f}, {0.25f, 7.666667f}, {0.5f, 8}, {0.75f, 8.2f}, {1, 8.4f}, {3, 9}}},
   };
   for (const PasteCase& c : cases) {
     prog.graph.empty();
     for (const XY p : {XY{3, 9}, XY{0.5f, 7}, XY{-1, 5}}) prog.graph.addpoint(Points(p.x, p.y, 0, 0));
     prog.bNeedSave = 0;
     if (!prog.hDlgFunctBox) open();
-    type(388, "5");
-    type(384, "0");
-    type(385, "1");
+    type(kFieldNumPts, "5");
+    type(kFieldAmplitude, "0");
+    type(kFieldBaseline, "1");
     click(c.mode);
     click(IDOK);
     const std::vector<XY> got = sortedGraph();
@@ -327,7 +337,7 @@ TEST_F(FunctBoxTest, OkMergesInEachPasteModeAndCloses) {
 
 TEST_F(FunctBoxTest, OkWithoutSamplesLeavesTheDataUnchangedAndUnsaved) {
   prog.graph.addpoint(Points(2, 3, 0, 0));
-  qt.setDlgItemText(box, 388, "0");
+  qt.setDlgItemText(box, kFieldNumPts, "0");
   click(IDOK);
   EXPECT_EQ(prog.graph.numelements(), 1);
   EXPECT_EQ(prog.bNeedSave, 0);
@@ -335,8 +345,8 @@ TEST_F(FunctBoxTest, OkWithoutSamplesLeavesTheDataUnchangedAndUnsaved) {
 }
 
 TEST_F(FunctBoxTest, AWaveformPastTheMemoryLimitIsToldOnceAndNothingIsMerged) {
-  qt.setDlgItemText(box, 388, "70000");  // a graph holds at most 0xFFFAF / 16 = 65530 points
-  click(312);                            // column 2 samples the same merged times
+  qt.setDlgItemText(box, kFieldNumPts, "70000");  // a graph holds at most 0xFFFAF / 16 = 65530 points
+  click(Function(2, kSawTooth));                            // column 2 samples the same merged times
   click(IDOK);
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code"}));
   EXPECT_EQ(prog.graph.numelements(), 0);
@@ -348,7 +358,7 @@ TEST_F(FunctBoxTest, EveryWayOfClosingClearsTheSettingSoItIsNotSavedAsOpen) {
       {"OK", [this] { click(IDOK); }},
       {"Cancel", [this] { click(IDCANCEL); }},
       {"close button", [this] { qt.topLevel(box)->close(); }},
-      {"Escape", [this] { QTest::keyClick(control(381), Qt::Key_Escape); }},
+      {"Escape", [this] { QTest::keyClick(control(kFieldStart), Qt::Key_Escape); }},
       {"the menu again", [this] { command(IDM_FUNCTBOX); }},
   };
   for (const auto& [way, close] : ways) {
@@ -365,22 +375,22 @@ TEST_F(FunctBoxTest, EveryWayOfClosingClearsTheSettingSoItIsNotSavedAsOpen) {
 }
 
 TEST_F(FunctBoxTest, TheBoxReopensAsItWasLeft) {
-  type(390, "2");
-  click(362);
-  click(323);
-  click(356);
-  click(343);
-  click(352);
+  type(kFieldFreq, "2");
+  click(Lock(kFieldStop));
+  click(Function(3, kSquare));
+  click(kOption1Button);
+  click(kCol2Envelope);
+  click(kPasteReplace);
   click(IDCANCEL);
   open();
-  EXPECT_FLOAT_EQ(value(390), 2);
-  EXPECT_TRUE(checked(362));
-  EXPECT_EQ(text(301), "o");
-  for (int id : {301, 311, 323}) EXPECT_TRUE(pushed(id)) << id;
-  for (int id : {343, 347, 352}) EXPECT_TRUE(checked(id)) << id;
-  click(323);
-  EXPECT_TRUE(checked(356)) << "column 3's square option";
-  EXPECT_FLOAT_EQ(value(390), 1) << "column 3's own frequency";
+  EXPECT_FLOAT_EQ(value(kFieldFreq), 2);
+  EXPECT_TRUE(checked(Lock(kFieldStop)));
+  EXPECT_EQ(text(Function(1, kSine)), "o");
+  for (int id : {Function(1, kSine), Function(2, kSine), Function(3, kSquare)}) EXPECT_TRUE(pushed(id)) << id;
+  for (int id : {kCol2Envelope, kCol3Add, kPasteReplace}) EXPECT_TRUE(checked(id)) << id;
+  click(Function(3, kSquare));
+  EXPECT_TRUE(checked(kOption1Button)) << "column 3's square option";
+  EXPECT_FLOAT_EQ(value(kFieldFreq), 1) << "column 3's own frequency";
 }
 
 TEST_F(FunctBoxTest, HelpShowsTheGeneratorsTopic) {
@@ -402,43 +412,43 @@ TEST_F(FunctBoxTest, MainWindowCommandsAreSentOn) {
 
 TEST_F(FunctBoxTest, TheNoteTableShowsFrequenciesAndFollowsTheScale) {
   std::vector<std::string> shown;
-  inModal(501, [&](HWND t) {
-    shown.push_back(qt.getDlgItemText(t, 551));
-    qt.clickDlgItem(t, 540);  // A
-    shown.push_back(qt.getDlgItemText(t, 551));
-    for (int scale : {522, 523}) {
+  inModal(kFunctTable, [&](HWND t) {
+    shown.push_back(qt.getDlgItemText(t, kTableFrequency));
+    qt.clickDlgItem(t, kNoteA);
+    shown.push_back(qt.getDlgItemText(t, kTableFrequency));
+    for (int scale : {kFirstScale + kInternationalPitch, kFirstScale + kJustScale}) {
       qt.clickDlgItem(t, scale);
-      shown.push_back(qt.getDlgItemText(t, 551));
+      shown.push_back(qt.getDlgItemText(t, kTableFrequency));
     }
-    qt.clickDlgItem(t, 531);  // C
-    shown.push_back(qt.getDlgItemText(t, 551));
-    qt.clickDlgItem(t, 522);
+    qt.clickDlgItem(t, kFirstNote);  // C
+    shown.push_back(qt.getDlgItemText(t, kTableFrequency));
+    qt.clickDlgItem(t, kFirstScale + kInternationalPitch);
     qt.clickDlgItem(t, IDCANCEL);
   });
   EXPECT_EQ(shown, (std::vector<std::string>{"261.63", "440.00", "435.00", "426.67", "256.00"}));
-  type(390, "A4");
+  type(kFieldFreq, "A4");
   EXPECT_NEAR(frequency(), 435.0004f, 1e-3) << "typed names follow the table's scale";
 }
 
 TEST_F(FunctBoxTest, TheNoteTablePastesIntoTheFrequencyFieldTypedLast) {
-  click(309);  // glissando: start and stop frequencies
-  type(392, "100");
-  inModal(501, [&](HWND t) {
-    qt.clickDlgItem(t, 540);
+  click(Function(1, kGlissando));  // glissando: start and stop frequencies
+  type(kFieldFStop, "100");
+  inModal(kFunctTable, [&](HWND t) {
+    qt.clickDlgItem(t, kNoteA);
     qt.clickDlgItem(t, IDOK);
   });
-  EXPECT_EQ(text(392), "440.00");
-  EXPECT_FLOAT_EQ(value(391), 0);
-  click(301);  // a function press forgets the field; sine has only "frequency"
-  const float stop = value(382);
-  inModal(501, [&](HWND t) { qt.clickDlgItem(t, IDOK); });
-  EXPECT_EQ(text(390), "440.00");
-  EXPECT_NEAR(value(389), 1 / 440.0f, 1e-6) << "the period follows";
-  EXPECT_FLOAT_EQ(value(382), stop) << "a paste is no typing: the stop stays";
+  EXPECT_EQ(text(kFieldFStop), "440.00");
+  EXPECT_FLOAT_EQ(value(kFieldFStart), 0);
+  click(Function(1, kSine));  // a function press forgets the field; sine has only "frequency"
+  const float stop = value(kFieldStop);
+  inModal(kFunctTable, [&](HWND t) { qt.clickDlgItem(t, IDOK); });
+  EXPECT_EQ(text(kFieldFreq), "440.00");
+  EXPECT_NEAR(value(kFieldPeriod), 1 / 440.0f, 1e-6) << "the period follows";
+  EXPECT_FLOAT_EQ(value(kFieldStop), stop) << "a paste is no typing: the stop stays";
   EXPECT_TRUE(boxes.empty());
-  click(309);
+  click(Function(1, kGlissando));
   bool stayed = false;
-  inModal(501, [&](HWND t) {
+  inModal(kFunctTable, [&](HWND t) {
     qt.clickDlgItem(t, IDOK);
     stayed = qt.isWindow(t);
   });
@@ -448,43 +458,43 @@ TEST_F(FunctBoxTest, TheNoteTablePastesIntoTheFrequencyFieldTypedLast) {
 }
 
 TEST_F(FunctBoxTest, ASecondPasteGoesWhereTheFirstWent) {
-  click(309);
-  type(391, "100");
-  const std::string stop = text(392);
-  for (const int note : {540, 531}) {
-    inModal(501, [&](HWND t) {
+  click(Function(1, kGlissando));
+  type(kFieldFStart, "100");
+  const std::string stop = text(kFieldFStop);
+  for (const int note : {kNoteA, kFirstNote}) {
+    inModal(kFunctTable, [&](HWND t) {
       qt.clickDlgItem(t, note);
       qt.clickDlgItem(t, IDOK);
     });
   }
-  EXPECT_EQ(text(391), "261.63") << "the pasted field stays the one to paste into";
-  EXPECT_EQ(text(392), stop);
+  EXPECT_EQ(text(kFieldFStart), "261.63") << "the pasted field stays the one to paste into";
+  EXPECT_EQ(text(kFieldFStop), stop);
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(FunctBoxTest, FindAlphaBetaFillsTheOptionFields) {
-  click(308);
+  click(Function(1, kDoubleExp));
   std::vector<bool> okEnabled;
   std::string alpha, beta;
-  inModal(397, [&](HWND f) {
+  inModal(kFunctFind, [&](HWND f) {
     okEnabled.push_back(qt.isDlgItemEnabled(f, IDOK));
-    qt.setDlgItemText(f, 358, "0");
-    qt.setDlgItemText(f, 359, "1");
-    qt.clickDlgItem(f, 397);
+    qt.setDlgItemText(f, kFindRise, "0");
+    qt.setDlgItemText(f, kFindDecay, "1");
+    qt.clickDlgItem(f, kFindSearch);
     okEnabled.push_back(qt.isDlgItemEnabled(f, IDOK));
-    qt.setDlgItemText(f, 358, "1");
-    qt.clickDlgItem(f, 397);
+    qt.setDlgItemText(f, kFindRise, "1");
+    qt.clickDlgItem(f, kFindSearch);
     okEnabled.push_back(qt.isDlgItemEnabled(f, IDOK));
-    alpha = qt.getDlgItemText(f, 398);
-    beta = qt.getDlgItemText(f, 399);
+    alpha = qt.getDlgItemText(f, kFindAlpha);
+    beta = qt.getDlgItemText(f, kFindBeta);
     qt.clickDlgItem(f, IDOK);
   });
   EXPECT_EQ(okEnabled, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error: the rise time and decay time need to be greater than zero."}));
-  EXPECT_EQ(text(394), alpha);
-  EXPECT_EQ(text(395), beta);
-  EXPECT_NEAR(value(394), 3.1, 0.1);
-  EXPECT_NEAR(value(395), 2.5, 0.1);
+  EXPECT_EQ(text(kFieldOption1), alpha);
+  EXPECT_EQ(text(kFieldOption2), beta);
+  EXPECT_NEAR(value(kFieldOption1), 3.1, 0.1);
+  EXPECT_NEAR(value(kFieldOption2), 2.5, 0.1);
 }
 
 }  // namespace

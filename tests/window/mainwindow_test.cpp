@@ -37,11 +37,11 @@ TEST_F(MainWindowTest, StartsUntitledInInsertModeWithTheBuiltInDefaults) {
   EXPECT_FALSE(prog.bPosBox || prog.bZoomBox || prog.bFunctBox || prog.bAutoSort || prog.bNeedSave);
   EXPECT_EQ(prog.bIniReady, 1);
   initMenu();
-  EXPECT_TRUE(checked(24));
-  EXPECT_FALSE(checked(25) || checked(26));
-  EXPECT_TRUE(checked(173));
-  EXPECT_TRUE(checked(176));
-  EXPECT_TRUE(checked(10));
+  EXPECT_TRUE(checked(IDM_INSERTMODE));
+  EXPECT_FALSE(checked(IDM_EDITMODE) || checked(IDM_LINEMODE));
+  EXPECT_TRUE(checked(IDM_POINTSIZE3));
+  EXPECT_TRUE(checked(IDM_LINEWIDTH1));
+  EXPECT_TRUE(checked(IDM_MOUSE));
   EXPECT_EQ(rec.windows.at(hwnd).accelerators, "MenuAccelerators");
 }
 
@@ -53,9 +53,18 @@ struct CountRule {
 
 TEST_F(MainWindowTest, MenuItemsFollowTheNumberOfPoints) {
   const std::vector<CountRule> rules = {
-      {0, {170}, {21, 22, 23, 161, 162, 163, 164, 3, 12, 75, 76, 77, 33}},
-      {1, {161, 162, 163, 164, 3, 12, 75, 76, 77}, {21, 22, 23, 33}},
-      {2, {21, 22, 23, 161, 164, 3, 12, 75, 33}, {}},
+      {0,
+       {IDM_SOUNDDEVICE},
+       {IDM_XLESS, IDM_XEQUAL, IDM_DUPLICATES, IDM_GLOBALMAX, IDM_GLOBALMIN, IDM_NEXTMAX, IDM_NEXTMIN, IDM_SAVE,
+        IDM_SAVEAS, IDM_COPYTEXTTAB, IDM_COPYTEXTCOMMA, IDM_COPYTEXTSPACE, IDM_COPYWAVE}},
+      {1,
+       {IDM_GLOBALMAX, IDM_GLOBALMIN, IDM_NEXTMAX, IDM_NEXTMIN, IDM_SAVE, IDM_SAVEAS, IDM_COPYTEXTTAB,
+        IDM_COPYTEXTCOMMA, IDM_COPYTEXTSPACE},
+       {IDM_XLESS, IDM_XEQUAL, IDM_DUPLICATES, IDM_COPYWAVE}},
+      {2,
+       {IDM_XLESS, IDM_XEQUAL, IDM_DUPLICATES, IDM_GLOBALMAX, IDM_NEXTMIN, IDM_SAVE, IDM_SAVEAS, IDM_COPYTEXTTAB,
+        IDM_COPYWAVE},
+       {}},
   };
   for (const CountRule& rule : rules) {
     prog.graph.empty();
@@ -87,9 +96,9 @@ TEST_F(MainWindowTest, PasteAndPlayFollowTheClipboardAndTheSoundDevices) {
     for (ClipFormat f : rule.clipboard) rec.clipboardFormats[f] = {'1'};
     rec.waveDevices.assign(rule.soundDevices, RecordingPlatform::WaveDevice{{"Speaker", WAVE_FORMAT_1M08, 0}});
     initMenu();
-    EXPECT_EQ(enabled(19), rule.pasteEnabled) << rule.what;
-    EXPECT_EQ(enabled(4), rule.playEnabled) << rule.what;
-    EXPECT_TRUE(enabled(170)) << rule.what;
+    EXPECT_EQ(enabled(IDM_PASTE), rule.pasteEnabled) << rule.what;
+    EXPECT_EQ(enabled(IDM_PLAYSOUND), rule.playEnabled) << rule.what;
+    EXPECT_TRUE(enabled(IDM_SOUNDDEVICE)) << rule.what;
   }
 }
 
@@ -101,32 +110,33 @@ struct AngleRule {
 
 TEST_F(MainWindowTest, AngleAndConversionItemsFollowDataTypeAndUnit) {
   const std::vector<AngleRule> rules = {
-      {56, kDegree, false, false, false, false, false, true, false},
-      {56, 1.0f, false, false, false, false, false, true, false},
-      {57, kDegree, true, true, false, false, true, false, true},
-      {57, 1.0f, true, false, true, true, false, false, true},
+      {IDM_RECTDATA, kDegree, false, false, false, false, false, true, false},
+      {IDM_RECTDATA, 1.0f, false, false, false, false, false, true, false},
+      {IDM_POLARDATA, kDegree, true, true, false, false, true, false, true},
+      {IDM_POLARDATA, 1.0f, true, false, true, true, false, false, true},
   };
   for (const AngleRule& r : rules) {
     prog.wData = r.wData;
     prog.degree = r.degree;
     initMenu();
     SCOPED_TRACE(testing::Message() << "data " << r.wData << " degree " << r.degree);
-    EXPECT_EQ(enabled(44), r.deg44enabled);
-    EXPECT_EQ(enabled(46), r.deg44enabled);
-    EXPECT_EQ(checked(44), r.checked44);
-    EXPECT_EQ(checked(46), r.checked46);
-    EXPECT_EQ(enabled(52), r.enabled52);
-    EXPECT_EQ(enabled(53), r.enabled53);
-    EXPECT_EQ(enabled(50), r.enabled50);
-    EXPECT_EQ(enabled(49), r.enabled49);
-    EXPECT_EQ(checked(56), r.wData == 56);
-    EXPECT_EQ(checked(57), r.wData == 57);
+    EXPECT_EQ(enabled(IDM_DEGREES), r.deg44enabled);
+    EXPECT_EQ(enabled(IDM_RADIANS), r.deg44enabled);
+    EXPECT_EQ(checked(IDM_DEGREES), r.checked44);
+    EXPECT_EQ(checked(IDM_RADIANS), r.checked46);
+    EXPECT_EQ(enabled(IDM_RAD2DEG), r.enabled52);
+    EXPECT_EQ(enabled(IDM_DEG2RAD), r.enabled53);
+    EXPECT_EQ(enabled(IDM_RECT2POLAR), r.enabled50);
+    EXPECT_EQ(enabled(IDM_POLAR2RECT), r.enabled49);
+    EXPECT_EQ(checked(IDM_RECTDATA), r.wData == IDM_RECTDATA);
+    EXPECT_EQ(checked(IDM_POLARDATA), r.wData == IDM_POLARDATA);
   }
 }
 
 TEST_F(MainWindowTest, TogglesFlipTheirFlagAndCheckMark) {
   const std::vector<std::pair<int, int Program::*>> toggles = {
-      {40, &Program::bZoomBox}, {41, &Program::bPosBox}, {43, &Program::bAutoSort}, {72, &Program::bFunctBox}, {10, &Program::bMouse}};
+      {IDM_ZOOMBOX, &Program::bZoomBox}, {IDM_POSBOX, &Program::bPosBox}, {IDM_AUTOSORT, &Program::bAutoSort},
+      {IDM_FUNCTBOX, &Program::bFunctBox}, {IDM_MOUSE, &Program::bMouse}};
   for (const auto& [id, flag] : toggles) {
     const int before = prog.*flag;
     command(static_cast<WPARAM>(id));
@@ -152,34 +162,34 @@ TEST_F(MainWindowTest, TurningTheBoxesOffFollowsTheirCloseProtocol) {
   prog.bPosBox = 1;
   zoomMessages.clear();
 
-  command(40);
+  command(IDM_ZOOMBOX);
   EXPECT_EQ(zoomMessages, std::vector<UINT>{WM_CLOSE});
   EXPECT_TRUE(rec.isWindow(zoom)) << "the main window must not destroy the zoom window";
   EXPECT_EQ(prog.hwndZoom, 0);
   EXPECT_EQ(prog.bZoomBox, 0);
-  EXPECT_FALSE(checked(40));
+  EXPECT_FALSE(checked(IDM_ZOOMBOX));
   EXPECT_EQ(prog.ini.getzoombox(), 0);
 
-  command(41);
+  command(IDM_POSBOX);
   EXPECT_FALSE(rec.isWindow(posBox));
   EXPECT_EQ(prog.hDlgPosBox, 0);
   EXPECT_EQ(prog.bPosBox, 0);
-  EXPECT_FALSE(checked(41));
+  EXPECT_FALSE(checked(IDM_POSBOX));
   EXPECT_EQ(prog.ini.getposbox(), 0);
 }
 
 TEST_F(MainWindowTest, ModesBoxesAndAutosortAreRecordedInTheSettings) {
-  command(26);
-  command(40);
-  command(41);
-  command(43);
-  command(72);
+  command(IDM_LINEMODE);
+  command(IDM_ZOOMBOX);
+  command(IDM_POSBOX);
+  command(IDM_AUTOSORT);
+  command(IDM_FUNCTBOX);
   EXPECT_EQ(prog.ini.getmode(), 26);
   EXPECT_EQ(prog.ini.getzoombox(), 1);
   EXPECT_EQ(prog.ini.getposbox(), 1);
   EXPECT_EQ(prog.ini.getsort(), 1);
   EXPECT_EQ(prog.ini.getfunctgen(), 1);
-  command(43);
+  command(IDM_AUTOSORT);
   EXPECT_EQ(prog.ini.getsort(), 0);
   os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);  // the right button leaves the setting alone
   EXPECT_EQ(prog.ini.getmode(), 26);
@@ -187,17 +197,17 @@ TEST_F(MainWindowTest, ModesBoxesAndAutosortAreRecordedInTheSettings) {
 
 TEST_F(MainWindowTest, MouseStaysOffWithoutAMouse) {
   rec.mouse = false;
-  command(10);  // off
-  command(10);  // asks to turn it on again
+  command(IDM_MOUSE);  // off
+  command(IDM_MOUSE);  // asks to turn it on again
   EXPECT_EQ(prog.bMouse, 0);
-  EXPECT_FALSE(checked(10));
+  EXPECT_FALSE(checked(IDM_MOUSE));
 }
 
 TEST_F(MainWindowTest, ModeCommandsCheckExactlyOneMode) {
-  for (WPARAM mode : {25, 26, 24, 26}) {
+  for (WPARAM mode : {IDM_EDITMODE, IDM_LINEMODE, IDM_INSERTMODE, IDM_LINEMODE}) {
     command(mode);
     EXPECT_EQ(prog.graph.mode(), mode);
-    for (int id = 24; id <= 26; ++id) EXPECT_EQ(checked(id), id == mode) << "after " << mode;
+    for (int id = IDM_INSERTMODE; id <= IDM_LINEMODE; ++id) EXPECT_EQ(checked(id), id == mode) << "after " << mode;
   }
 }
 
@@ -210,12 +220,12 @@ TEST_F(MainWindowTest, RightButtonFlipsBetweenTheLastTwoModes) {
   EXPECT_EQ(right(), kEditMode);
   EXPECT_EQ(right(), kInsertMode);
   EXPECT_EQ(right(), kEditMode);
-  command(26);  // line mode chosen while in edit mode
+  command(IDM_LINEMODE);  // line mode chosen while in edit mode
   EXPECT_EQ(right(), kEditMode);
   EXPECT_EQ(right(), kLineMode);
   EXPECT_EQ(right(), kEditMode);
-  EXPECT_TRUE(checked(25));
-  EXPECT_FALSE(checked(24) || checked(26));
+  EXPECT_TRUE(checked(IDM_EDITMODE));
+  EXPECT_FALSE(checked(IDM_INSERTMODE) || checked(IDM_LINEMODE));
 }
 
 struct RightButtonCase {
@@ -227,8 +237,11 @@ struct RightButtonCase {
 // when both were the same; a mode outside the three starts over at insert.
 TEST_F(MainWindowTest, RightButtonChoosesTheNextModeFromTheLastTwo) {
   const std::vector<RightButtonCase> cases = {
-      {24, 24, 25, 24}, {25, 25, 26, 25}, {26, 26, 24, 26}, {24, 25, 25, 24}, {25, 24, 24, 25},
-      {26, 25, 25, 26}, {25, 26, 26, 25}, {24, 26, 26, 24}, {26, 24, 24, 26}, {0, 25, 24, 24},
+      {kInsertMode, kInsertMode, kEditMode, kInsertMode}, {kEditMode, kEditMode, kLineMode, kEditMode},
+      {kLineMode, kLineMode, kInsertMode, kLineMode}, {kInsertMode, kEditMode, kEditMode, kInsertMode},
+      {kEditMode, kInsertMode, kInsertMode, kEditMode}, {kLineMode, kEditMode, kEditMode, kLineMode},
+      {kEditMode, kLineMode, kLineMode, kEditMode}, {kInsertMode, kLineMode, kLineMode, kInsertMode},
+      {kLineMode, kInsertMode, kInsertMode, kLineMode}, {0, kEditMode, kInsertMode, kInsertMode},
   };
   for (const RightButtonCase& c : cases) {
     prog.graph.setmode(c.mode);
@@ -238,12 +251,12 @@ TEST_F(MainWindowTest, RightButtonChoosesTheNextModeFromTheLastTwo) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " previous " << c.previous);
     EXPECT_EQ(prog.graph.mode(), c.next);
     EXPECT_EQ(prog.oldwMode, c.nextPrevious);
-    for (unsigned id = 24; id <= 26; ++id) EXPECT_EQ(checked(static_cast<int>(id)), id == c.next) << id;
+    for (unsigned id = IDM_INSERTMODE; id <= IDM_LINEMODE; ++id) EXPECT_EQ(checked(static_cast<int>(id)), id == c.next) << id;
   }
 }
 
 TEST_F(MainWindowTest, RightButtonIsIgnoredWhileMouseInputIsOff) {
-  command(10);
+  command(IDM_MOUSE);
   os().sendMessage(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);
   EXPECT_EQ(prog.graph.mode(), kInsertMode);
 }
@@ -251,7 +264,8 @@ TEST_F(MainWindowTest, RightButtonIsIgnoredWhileMouseInputIsOff) {
 TEST_F(MainWindowTest, HelpCommandsAskForTheirTopics) {
   struct Case { WPARAM command; unsigned helpCommand; unsigned long data; };
   const std::vector<Case> cases = {
-      {14, HELP_CONTEXT, 461}, {78, HELP_CONTENTS, 0}, {80, HELP_PARTIALKEY, 0}, {79, HELP_HELPONHELP, 0}};
+      {IDM_CONTEXTHELP, HELP_CONTEXT, 461}, {IDM_HELPCONTENTS, HELP_CONTENTS, 0}, {IDM_HELPSEARCH, HELP_PARTIALKEY, 0},
+      {IDM_HELPONHELP, HELP_HELPONHELP, 0}};
   for (const Case& c : cases) {
     rec.help.clear();
     command(c.command);
@@ -267,12 +281,12 @@ TEST_F(MainWindowTest, F1OnAHighlightedMenuItemOpensItsHelpInsteadOfRunningIt) {
   os().sendMessage(hwnd, WM_ENTERIDLE, MSGF_MENU, 0);
   EXPECT_EQ(prog.bF1pressed, 1);
   rec.keysDown[VK_F1] = false;
-  command(43);  // the menu item chosen by the posted Return
+  command(IDM_AUTOSORT);  // the menu item chosen by the posted Return
   EXPECT_EQ(prog.bAutoSort, 0);
   ASSERT_EQ(rec.help.size(), 1u);
   EXPECT_EQ(rec.help[0].command, HELP_CONTEXT);
   EXPECT_EQ(rec.help[0].data, 43u);
-  command(43);  // the next choice runs again
+  command(IDM_AUTOSORT);  // the next choice runs again
   EXPECT_EQ(prog.bAutoSort, 1);
 }
 
@@ -289,9 +303,9 @@ TEST_F(MainWindowTest, AboutAndThePlaceholderBoxesOpenAndCloseWithOK) {
     shown.push_back(name);
     rec.clickDlgItem(dialog, IDOK);
   };
-  command(15);
-  command(51);
-  command(73);
+  command(IDM_ABOUT);
+  command(IDM_TOOLBOX);
+  command(IDM_CALCBOX);
   EXPECT_EQ(shown, (std::vector<std::string>{"AboutBox", "ToolBox", "CalcBox"}));
   EXPECT_EQ(rec.findDialog("AboutBox"), 0);
 }
@@ -316,7 +330,7 @@ TEST_F(MainWindowTest, AutosortSortsNowAndWheneverEditOrLineModeIsChosen) {
     for (float x : {3.0f, 1.0f, 2.0f}) prog.graph.addpoint(Points(x, 0, 0, 0));
   };
   unsorted();
-  command(43);
+  command(IDM_AUTOSORT);
   EXPECT_EQ(prog.graph.issorted(kX), 1);
   EXPECT_EQ(prog.bNeedSave, 0);
   for (WPARAM mode : {25, 26}) {
@@ -325,7 +339,7 @@ TEST_F(MainWindowTest, AutosortSortsNowAndWheneverEditOrLineModeIsChosen) {
     EXPECT_EQ(prog.graph.issorted(kX), 1) << mode;
   }
   unsorted();
-  command(24);  // insert mode keeps the order the points came in
+  command(IDM_INSERTMODE);  // insert mode keeps the order the points came in
   EXPECT_EQ(prog.graph.getpoint(0).x, 3.0f);
 }
 

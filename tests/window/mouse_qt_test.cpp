@@ -135,7 +135,7 @@ TEST_F(QtMouseTest, DraggingMovesTheCurrentPointOnScreen) {
 }
 
 TEST_F(QtMouseTest, ClicksDoNothingWithMouseInputOff) {
-  command(10);
+  command(IDM_MOUSE);
   click(QPoint(200, 200));
   drag(QPoint(250, 250), QPoint(300, 300));
   EXPECT_EQ(prog.graph.numelements(), 0);

@@ -343,7 +343,7 @@ TEST_F(MouseTest, LineModeIgnoresTheButtonButTheZoomWindowFollows) {
   EXPECT_TRUE(MarkedIndices(prog.graph).empty());
   EXPECT_EQ(prog.graph.getpoint(1), Points(10, 10, 0, 0));
   EXPECT_EQ(rec.drawing.size(), mark);
-  EXPECT_EQ(zoomHeard, (std::vector<Message>{{141, pixelOf(Points(70, 70, 0, 0))}}));
+  EXPECT_EQ(zoomHeard, (std::vector<Message>{{BOX_SHOWAGAIN, pixelOf(Points(70, 70, 0, 0))}}));
 }
 
 TEST_F(MouseTest, ThePressesOfEachModeTellTheZoomWindowWhere) {
@@ -353,12 +353,12 @@ TEST_F(MouseTest, ThePressesOfEachModeTellTheZoomWindowWhere) {
     prog.graph.setmode(mode);
     zoomHeard.clear();
     click(Points(20, 20, 0, 0));
-    EXPECT_EQ(zoomHeard, (std::vector<Message>{{141, pixelOf(Points(20, 20, 0, 0))}})) << mode;
+    EXPECT_EQ(zoomHeard, (std::vector<Message>{{BOX_SHOWAGAIN, pixelOf(Points(20, 20, 0, 0))}})) << mode;
   }
 }
 
 TEST_F(MouseTest, NothingReactsWhileMouseInputIsOff) {
-  command(10);
+  command(IDM_MOUSE);
   ASSERT_EQ(prog.bMouse, 0);
   openZoom();
   for (unsigned mode : {kInsertMode, kEditMode, kLineMode}) {
@@ -387,7 +387,8 @@ TEST_F(MouseTest, PositionBoxTakesANewCurrentPointOrFollowsTheDrag) {
   click(Points(10, 10, 0, 0));
   press(Points(10, 10, 0, 0));
   moveTo(Points(50, 50, 0, 0));
-  EXPECT_EQ(posHeard, (std::vector<Message>{{148, 0}, {141, 0}, {141, 0}, {141, 0}}));
+  EXPECT_EQ(posHeard,
+            (std::vector<Message>{{BOX_NEWCURRENT, 0}, {BOX_SHOWAGAIN, 0}, {BOX_SHOWAGAIN, 0}, {BOX_SHOWAGAIN, 0}}));
 }
 
 TEST_F(MouseTest, WithoutADrawingContextTheSelectionStaysAsItWas) {
@@ -407,7 +408,7 @@ TEST_F(MouseTest, WithoutADrawingContextTheSelectionStaysAsItWas) {
   EXPECT_EQ(prog.graph.getselected(), 2);
   EXPECT_EQ(prog.graph.getpoint(2), Points(20, 20, 0, 1));
   EXPECT_EQ(prog.bNeedSave, 0);
-  EXPECT_EQ(posHeard, (std::vector<Message>{{141, 0}, {141, 0}, {141, 0}}));
+  EXPECT_EQ(posHeard, (std::vector<Message>{{BOX_SHOWAGAIN, 0}, {BOX_SHOWAGAIN, 0}, {BOX_SHOWAGAIN, 0}}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class ResampDialogTest : public ProgramWindowTest {
       opened = name == "ResampBox";
       script(dialog);
     };
-    command(68);
+    command(IDM_RESAMPLEDELTA);
     return opened;
   }
 
@@ -138,7 +138,7 @@ TEST_F(ResampDialogTest, OkAtOnceUsesTheAverageRate) {
 TEST_F(ResampDialogTest, CancelChangesNoPointButMarksTheDataChanged) {
   const std::vector<Points> input = OnX({0, 0.5f, 3, 10});
   Fill(prog.graph, input);
-  command(25);
+  command(IDM_EDITMODE);
   prog.graph.selectpoint(2);
   openZoomRecorder();
   run([&](HWND d) { rec.clickDlgItem(d, IDCANCEL); });
@@ -146,12 +146,12 @@ TEST_F(ResampDialogTest, CancelChangesNoPointButMarksTheDataChanged) {
   ASSERT_TRUE(prog.graph.isselected());
   EXPECT_EQ(prog.graph.getselected(), 2);
   EXPECT_EQ(prog.bNeedSave, 1);
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{141});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
 }
 
 TEST_F(ResampDialogTest, OkSelectsThePointNearestTheFormerCurrentOne) {
   Fill(prog.graph, OnX({0, 0.5f, 3, 10}));
-  command(25);
+  command(IDM_EDITMODE);
   prog.graph.selectpoint(2);
   run([&](HWND d) {
     os().setDlgItemText(d, kResampUnitsPerSample, "2");
@@ -193,7 +193,7 @@ TEST(ResampDialogOnQt, TypedCountResamples) {
     unitsPerSample = qt.getDlgItemText(d, kResampUnitsPerSample);
     qt.clickDlgItem(d, IDOK);
   };
-  qt.sendMessage(hwnd, WM_COMMAND, 68, 0);
+  qt.sendMessage(hwnd, WM_COMMAND, IDM_RESAMPLEDELTA, 0);
   EXPECT_EQ(unitsPerSample, "1");
   EXPECT_EQ(XsOf(prog.graph), (std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }

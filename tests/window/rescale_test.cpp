@@ -93,7 +93,7 @@ TEST_F(RescaleTest, TellsAnOpenZoomWindowToFollow) {
     return 0;
   });
   rescaleAxesCommand(program);
-  EXPECT_EQ(commands, std::vector<WPARAM>{148});
+  EXPECT_EQ(commands, std::vector<WPARAM>{BOX_NEWCURRENT});
 }
 
 }  // namespace

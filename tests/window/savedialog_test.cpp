@@ -2,13 +2,14 @@
 // graph, how clicks move them, the DataType their OK gives, and the files
 // written with it.
 #include "files/choosers.h"
+#include "resources/filedialogs.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
 
 struct Shown {
-  int kind;  // the kind button checked (101 to 106), 0 for none
-  int cols;  // the column button checked (111 to 113), 0 for none
+  int kind;  // the kind button checked, 0 for none
+  int cols;  // the column button checked, 0 for none
   bool operator==(const Shown&) const = default;
 };
 
@@ -16,9 +17,9 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) { return out << "kin
 
 Shown ShownIn(HWND extras) {
   Shown s{0, 0};
-  for (int id = 101; id <= 106; ++id)
+  for (int id = kSaveTimeStore; id <= kSaveSpace; ++id)
     if (os().isDlgButtonChecked(extras, id)) s.kind = id;
-  for (int id = 111; id <= 113; ++id)
+  for (int id = kSaveOneColumn; id <= kSaveThreeColumns; ++id)
     if (os().isDlgButtonChecked(extras, id)) s.cols = id;
   return s;
 }
@@ -43,24 +44,24 @@ class SaveButtonsTest : public OpenFlowTest {};
 
 TEST_F(SaveButtonsTest, ClicksFollowTheKindAndColumnRules) {
   const std::vector<ButtonCase> cases = {
-      {"two blank columns as they are", kXYBlank, {}, {106, 112}, 2, "%E %E\r\n"},
-      {"one column shows no kind", kYOnly, {}, {0, 111}, 1, "%E\r\n"},
-      {"three comma columns as they are", kXYZComma, {}, {105, 113}, 3, "%E,%E,%E\r\n"},
-      {"time store", kTimeStore, {}, {101, 0}, 4, "%16.8E\r\n"},
-      {"frequency store", kFreqStore, {}, {102, 0}, 5, "%16.8E %16.8E\r\n"},
-      {"WAV", kWav, {}, {103, 0}, 6, ""},
-      {"WAV after 2 columns", kXYBlank, {112, 103}, {103, 0}, 6, ""},
-      {"comma kind keeps the columns", kXYBlank, {105}, {105, 112}, 2, "%E,%E\r\n"},
-      {"1 column clears the kind", kXYBlank, {111}, {0, 111}, 1, "%E\r\n"},
-      {"a text kind after 1 column is ignored", kXYBlank, {111, 104}, {0, 111}, 1, "%E\r\n"},
-      {"a text kind after WAV brings the columns back", kXYBlank, {103, 104}, {104, 112}, 2, "%E\t%E\r\n"},
-      {"1 column, WAV, then text gives two columns", kXYBlank, {111, 103, 105}, {105, 112}, 2, "%E,%E\r\n"},
-      {"a column count under WAV only rechecks WAV", kXYBlank, {103, 113}, {103, 0}, 6, ""},
-      {"1 column under WAV clears everything", kXYBlank, {103, 111}, {0, 0}, 0, ""},
-      {"3 columns, then blanks", kXYBlank, {113, 106}, {106, 113}, 3, "%E %E %E\r\n"},
-      {"a text kind after a time store", kTimeStore, {104}, {104, 112}, 2, "%E\t%E\r\n"},
-      {"one column: a text kind is ignored", kYOnly, {104}, {0, 111}, 1, "%E\r\n"},
-      {"one column: 2 columns, then comma", kYOnly, {112, 105}, {105, 112}, 2, "%E,%E\r\n"},
+      {"two blank columns as they are", kXYBlank, {}, {kSaveSpace, kSaveTwoColumns}, 2, "%E %E\r\n"},
+      {"one column shows no kind", kYOnly, {}, {0, kSaveOneColumn}, 1, "%E\r\n"},
+      {"three comma columns as they are", kXYZComma, {}, {kSaveComma, kSaveThreeColumns}, 3, "%E,%E,%E\r\n"},
+      {"time store", kTimeStore, {}, {kSaveTimeStore, 0}, 4, "%16.8E\r\n"},
+      {"frequency store", kFreqStore, {}, {kSaveFreqStore, 0}, 5, "%16.8E %16.8E\r\n"},
+      {"WAV", kWav, {}, {kSaveWav, 0}, 6, ""},
+      {"WAV after 2 columns", kXYBlank, {kSaveTwoColumns, kSaveWav}, {kSaveWav, 0}, 6, ""},
+      {"comma kind keeps the columns", kXYBlank, {kSaveComma}, {kSaveComma, kSaveTwoColumns}, 2, "%E,%E\r\n"},
+      {"1 column clears the kind", kXYBlank, {kSaveOneColumn}, {0, kSaveOneColumn}, 1, "%E\r\n"},
+      {"a text kind after 1 column is ignored", kXYBlank, {kSaveOneColumn, kSaveTab}, {0, kSaveOneColumn}, 1, "%E\r\n"},
+      {"a text kind after WAV brings the columns back", kXYBlank, {kSaveWav, kSaveTab}, {kSaveTab, kSaveTwoColumns}, 2, "%E\t%E\r\n"},
+      {"1 column, WAV, then text gives two columns", kXYBlank, {kSaveOneColumn, kSaveWav, kSaveComma}, {kSaveComma, kSaveTwoColumns}, 2, "%E,%E\r\n"},
+      {"a column count under WAV only rechecks WAV", kXYBlank, {kSaveWav, kSaveThreeColumns}, {kSaveWav, 0}, 6, ""},
+      {"1 column under WAV clears everything", kXYBlank, {kSaveWav, kSaveOneColumn}, {0, 0}, 0, ""},
+      {"3 columns, then blanks", kXYBlank, {kSaveThreeColumns, kSaveSpace}, {kSaveSpace, kSaveThreeColumns}, 3, "%E %E %E\r\n"},
+      {"a text kind after a time store", kTimeStore, {kSaveTab}, {kSaveTab, kSaveTwoColumns}, 2, "%E\t%E\r\n"},
+      {"one column: a text kind is ignored", kYOnly, {kSaveTab}, {0, kSaveOneColumn}, 1, "%E\r\n"},
+      {"one column: 2 columns, then comma", kYOnly, {kSaveTwoColumns, kSaveComma}, {kSaveComma, kSaveTwoColumns}, 2, "%E,%E\r\n"},
   };
   for (const ButtonCase& c : cases) {
     prog.graph.empty();
@@ -82,26 +83,26 @@ TEST_F(SaveButtonsTest, ClicksFollowTheKindAndColumnRules) {
 TEST_F(SaveButtonsTest, TheChosenKindStaysWhenTheChooserIsCancelledAfterOK) {
   std::filesystem::create_directory(path("sub"));
   fill({{1, 2, 0}});
-  chooser = {Pick(path("sub"), {103})};  // OK on a folder: the chooser goes on
-  EXPECT_EQ(command(12), 0);
+  chooser = {Pick(path("sub"), {kSaveWav})};  // OK on a folder: the chooser goes on
+  EXPECT_EQ(command(IDM_SAVEAS), 0);
   EXPECT_TRUE(prog.graph.getformat().IsWAV());
 }
 
 TEST_F(SaveButtonsTest, OneColumnOfTextWritesOneValuePerLine) {
   fill({{1, 2, 0}, {3, 4, 0}});
-  chooser = {Pick(path("y.txt"), {105, 111})};
-  EXPECT_EQ(command(12), 1);
+  chooser = {Pick(path("y.txt"), {kSaveComma, kSaveOneColumn})};
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   EXPECT_EQ(ReadText(path("y.txt")), "2.000000E+00\r\n4.000000E+00\r\n");
   // Save keeps writing the kind chosen.
   fill({{5, 6, 0}});
-  EXPECT_EQ(command(3), 1);
+  EXPECT_EQ(command(IDM_SAVE), 1);
   EXPECT_EQ(ReadText(path("y.txt")), "2.000000E+00\r\n4.000000E+00\r\n6.000000E+00\r\n");
 }
 
 TEST_F(SaveButtonsTest, WavAfterTwoColumnsWritesAWavFile) {
   fill({{0, 10, 0}, {1, -10, 0}, {2, 20, 0}});
-  chooser = {Pick(path("sound.wav"), {112, 103})};
-  EXPECT_EQ(command(12), 1);
+  chooser = {Pick(path("sound.wav"), {kSaveTwoColumns, kSaveWav})};
+  EXPECT_EQ(command(IDM_SAVEAS), 1);
   const std::string bytes = ReadText(path("sound.wav"));
   ASSERT_GE(bytes.size(), 44u);
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
@@ -120,13 +121,16 @@ TEST(ExtractFormatTest, ShowsTheKindAndTheDelimiterOfAGraph) {
     int format, numcols;
   };
   const std::vector<Case> cases = {
-      {DataType(2, 0, 1, "%E\t%E\r\n"), 104, 112}, {DataType(3, 0, 1, "%E %E %E\r\n"), 106, 113},
-      {DataType(2, 0, 1, "%E,%E\r\n"), 105, 112},  {DataType(1, 0, 1, "%E\r\n"), 104, 111},
-      {kFreqStore, 102, 112},                      {kWav, 103, 112},
-      {DataType(), 104, 112},
+      {DataType(2, 0, 1, "%E\t%E\r\n"), kSaveTab, kSaveTwoColumns},
+      {DataType(3, 0, 1, "%E %E %E\r\n"), kSaveSpace, kSaveThreeColumns},
+      {DataType(2, 0, 1, "%E,%E\r\n"), kSaveComma, kSaveTwoColumns},
+      {DataType(1, 0, 1, "%E\r\n"), kSaveTab, kSaveOneColumn},
+      {kFreqStore, kSaveFreqStore, kSaveTwoColumns},
+      {kWav, kSaveWav, kSaveTwoColumns},
+      {DataType(), kSaveTab, kSaveTwoColumns},
   };
   for (const Case& c : cases) {
-    int format = 104, numcols = 112;
+    int format = kSaveTab, numcols = kSaveTwoColumns;
     ExtractFormat(c.frmt, &format, &numcols);
     EXPECT_EQ(format, c.format) << c.frmt.getformat();
     EXPECT_EQ(numcols, c.numcols) << c.frmt.getformat();

@@ -24,7 +24,7 @@ class ScaleDialogTest : public ProcessingCommandTest {
       opened = name == "ScaleBox";
       script(dialog);
     };
-    command(74);
+    command(IDM_SCALETO);
     return opened;
   }
   std::vector<std::string> texts(HWND dialog, int first) const {
@@ -56,7 +56,7 @@ TEST_F(ScaleDialogTest, ShowsTheExtentUnderRectangularLabels) {
 }
 
 TEST_F(ScaleDialogTest, PolarDataNameTheFieldsByAngleAndRadius) {
-  command(57);
+  command(IDM_POLARDATA);
   ASSERT_TRUE(run([&](HWND d) {
     EXPECT_EQ(texts(d, kScaleFirstLabel), (std::vector<std::string>{"Tmin:", "Tmax:", "Rmin:", "Rmax:", "Pmin:", "Pmax:"}));
     EXPECT_EQ(texts(d, kScaleFirstField), std::vector<std::string>(6, "0.000000e+00"));
@@ -94,8 +94,8 @@ TEST_P(ScaleMapTest, OkMapsEachAxisOntoTheTypedExtent) {
   EXPECT_EQ(current(), 2);
   EXPECT_EQ(prog.bNeedSave, 1);
   ExpectSameRange(prog.axisrect, range);  // OK alone keeps the plotted range
-  EXPECT_EQ(posCommands, std::vector<WPARAM>{148});
-  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{141});
+  EXPECT_EQ(posCommands, std::vector<WPARAM>{BOX_NEWCURRENT});
+  EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +122,7 @@ TEST_F(ScaleDialogTest, OkAndAutoFitsTheAxesToTheScaledData) {
   ExpectPoints(prog.graph, {P(0, 4, 1), P(1, 2, -1), P(0.5f, 3, 0)}, "x onto 0..1");
   ExpectSameRange(prog.axisrect, Rects(0, 1, 2, 4));
   EXPECT_EQ(prog.button[1].gettext(), "1");
-  EXPECT_EQ(zoomCommands, (std::vector<WPARAM>{148, 141}));
+  EXPECT_EQ(zoomCommands, (std::vector<WPARAM>{BOX_NEWCURRENT, BOX_SHOWAGAIN}));
   EXPECT_EQ(prog.bNeedSave, 1);
 }
 
@@ -143,7 +143,7 @@ TEST_F(ScaleDialogTest, CancelAndCloseChangeNothing) {
     }));
     EXPECT_EQ(PointsOf(prog.graph), Sample());
     EXPECT_EQ(prog.bNeedSave, 0);
-    EXPECT_EQ(zoomCommands, std::vector<WPARAM>{141});
+    EXPECT_EQ(zoomCommands, std::vector<WPARAM>{BOX_SHOWAGAIN});
   }
 }
 
@@ -166,7 +166,7 @@ class ScaleDialogOnQt : public ::testing::Test {
   void SetUp() override {
     hwnd = CreateMainWindow(prog, "");
     Fill(prog.graph, Sample());
-    qt.sendMessage(hwnd, WM_COMMAND, 70, 0);
+    qt.sendMessage(hwnd, WM_COMMAND, IDM_RESCALE, 0);
   }
   void scaleWith(int button) {
     qt.dialogScript = [&, button](HWND d, const std::string&) {
@@ -176,7 +176,7 @@ class ScaleDialogOnQt : public ::testing::Test {
       qt.setDlgItemText(d, kXmax, "1");
       qt.clickDlgItem(d, button);
     };
-    qt.sendMessage(hwnd, WM_COMMAND, 74, 0);
+    qt.sendMessage(hwnd, WM_COMMAND, IDM_SCALETO, 0);
   }
 
   ProgramQtPlatform qt;

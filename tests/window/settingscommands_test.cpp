@@ -11,6 +11,7 @@
 #include "settings/inifile.h"
 #include "window/settings_window_fixture.h"
 #include "window/settingscommands.h"
+#include "window/shown.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ TEST_F(IniFileTest, StartingWithoutAFileMakesItInTheConfigurationFolderOnly) {
   EXPECT_EQ(prog.bIniReady, 1);
   EXPECT_EQ(FileText(iniPath()), kDefaultINIText);
   EXPECT_FALSE(fs::exists(scratch.root / "quorda.ini"));
-  EXPECT_EQ(prog.ini.getmode(), 24);
+  EXPECT_EQ(prog.ini.getmode(), IDM_INSERTMODE);
   EXPECT_EQ(prog.ini.getCbackcolor(), "BLACK");
 }
 
@@ -37,9 +38,9 @@ TEST_F(IniFileTest, StartingReadsTheFileOfTheCurrentDirectory) {
   WriteText("quorda.ini", "PointSize=7\r\nSoundDriver=My Card");  // no line break at the end
   loadSettings(prog);
   EXPECT_TRUE(rec.boxes.empty());
-  EXPECT_EQ(prog.ini.getpoint(), 175);
+  EXPECT_EQ(prog.ini.getpoint(), IDM_POINTSIZE7);
   EXPECT_EQ(prog.ini.getsound(), "My Card") << "the last line must not run into the defaults";
-  EXPECT_EQ(prog.ini.getmode(), 24);
+  EXPECT_EQ(prog.ini.getmode(), IDM_INSERTMODE);
   EXPECT_FALSE(fs::exists(iniPath()));
 }
 
@@ -47,7 +48,7 @@ TEST_F(IniFileTest, AnUnreadableFileLeavesTheDefaults) {
   fs::create_directories("quorda.ini");
   loadSettings(prog);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file 'quorda.ini'"});
-  EXPECT_EQ(prog.ini.getpoint(), 173);
+  EXPECT_EQ(prog.ini.getpoint(), IDM_POINTSIZE3);
   EXPECT_EQ(prog.ini.getsound(), "Sound Driver for PC-Speaker");
   EXPECT_EQ(prog.bIniReady, 1);
 }
@@ -55,7 +56,7 @@ TEST_F(IniFileTest, AnUnreadableFileLeavesTheDefaults) {
 TEST_F(IniFileTest, SaveSettingsWritesTheDefaultTextWithTheCurrentValues) {
   WriteText("quorda.ini", "; my own comment\r\nMode=edit\r\nExtra=1\r\n");
   loadSettings(prog);
-  prog.ini.setline(177);
+  prog.ini.setline(IDM_LINEWIDTH2);
   saveSettingsCommand(prog);
   std::vector<std::string> expected = SavedDefaultLines();
   expected[5] = "LineSize=2";
@@ -81,7 +82,7 @@ TEST_F(IniFileTest, SaveSettingsReplacesTheFileALinkPointsTo) {
 TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   fs::create_directories(iniPath());  // the name is taken by a folder
   fs::create_directories(iniPath() / "inside");
-  EXPECT_EQ(WriteINIFile(iniPath().string(), prog.sBuff), 0);
+  EXPECT_EQ(Shown(0, WriteINIFile(iniPath().string(), prog.sBuff)), 0);
   // Refused before anything is made beside it.
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file '" + iniPath().string() + "'"});
   EXPECT_TRUE(fs::exists(iniPath() / "inside"));

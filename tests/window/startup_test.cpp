@@ -8,13 +8,14 @@
 #include "settings/inifile.h"
 #include "window/program.h"
 #include "window/wndproc.h"
+#include "window/shown.h"
 
 namespace {
 
 class StartupTest : public ::testing::Test {
  protected:
   // The test program runs in a folder of its own that holds the default settings.
-  void TearDown() override { MakeDefINIFile("quorda.ini"); }
+  void TearDown() override { Shown(0, MakeDefINIFile("quorda.ini")); }
 
   void settings(const std::string& text) { std::ofstream("quorda.ini", std::ios::binary) << text; }
 
@@ -37,7 +38,7 @@ TEST_F(StartupTest, TheSettingsFileIsReplayedAsCommands) {
   EXPECT_EQ(prog.bPosBox, 1);
   EXPECT_EQ(prog.bAutoSort, 1);
   EXPECT_EQ(prog.bFunctBox, 1);
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 40));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_ZOOMBOX));
   EXPECT_TRUE(rec.boxes.empty());
   EXPECT_EQ(prog.bNeedSave, 0);
   EXPECT_EQ(prog.bIniReady, 1);

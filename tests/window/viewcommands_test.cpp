@@ -50,15 +50,15 @@ TEST_F(ViewCommandTest, PlotTypeRescalesAtOnce) {
   prog.graph.addpoint(Points(-1, 5, 0, 0));
   prog.graph.addpoint(Points(4, -2, 0, 0));
   const int paints = rec.paints;
-  command(55);
+  command(IDM_POLARPLOT);
   EXPECT_EQ(prog.wPlot, 55);
   EXPECT_EQ(prog.grid.gettype(), 55u);
   expectRange(Rects(0, 360, -2, 5));  // one turn of angle, x and y sharing the radius range
   EXPECT_EQ(prog.button[1].gettext(), "360");
   EXPECT_GT(rec.paints, paints);
-  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{148, 148}));  // the rescale's, then the command's own
+  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{BOX_NEWCURRENT, BOX_NEWCURRENT}));  // the rescale's, then the command's own
 
-  command(54);
+  command(IDM_RECTPLOT);
   expectRange(Rects(-1, 4, -2, 5));
   EXPECT_EQ(prog.button[0].gettext(), "-1");
   EXPECT_EQ(prog.bNeedSave, 0);
@@ -67,8 +67,8 @@ TEST_F(ViewCommandTest, PlotTypeRescalesAtOnce) {
 TEST_F(ViewCommandTest, DataTypeRescalesAndRelabelsAnOpenPositionBox) {
   prog.graph.addpoint(Points(-1, 5, 0, 0));
   prog.graph.addpoint(Points(4, -2, 0, 0));
-  command(55);
-  command(57);  // no position box: nothing else to tell
+  command(IDM_POLARPLOT);
+  command(IDM_POLARDATA);  // no position box: nothing else to tell
   EXPECT_EQ(prog.wData, 57);
   expectRange(Rects(-1, 4, -2, 5));  // polar data: angle and radius ranges of their own
 
@@ -78,31 +78,31 @@ TEST_F(ViewCommandTest, DataTypeRescalesAndRelabelsAnOpenPositionBox) {
     return 0;
   });
   zoomHeard.clear();
-  command(56);
+  command(IDM_RECTDATA);
   expectRange(Rects(0, 360, -2, 5));
-  EXPECT_EQ(posHeard, std::vector<WPARAM>{150});
-  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{148, 148}));
+  EXPECT_EQ(posHeard, std::vector<WPARAM>{BOX_RELABEL});
+  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{BOX_NEWCURRENT, BOX_NEWCURRENT}));
 }
 
 TEST_F(ViewCommandTest, RescaleOfAnEmptyGraphShowsZeroToOne) {
   prog.axisrect = Rects(-7, 9, 3, 4);
-  command(70);
+  command(IDM_RESCALE);
   expectRange(Rects(0, 1, 0, 1));
   EXPECT_EQ(prog.button[3].gettext(), "1");
 }
 
 TEST_F(ViewCommandTest, SizeAndWidthCommandsAreCheckedInTheMenu) {
-  for (WPARAM id : {172, 175, 174}) {
+  for (WPARAM id : {IDM_POINTSIZE1, IDM_POINTSIZE7, IDM_POINTSIZE5}) {
     command(id);
-    EXPECT_EQ(prog.tools.wPointSize, id - 171);
+    EXPECT_EQ(prog.tools.wPointSize, id - IDM_POINTSIZE1 + 1);
   }
-  command(178);
+  command(IDM_LINEWIDTH3);
   os().sendMessage(hwnd, WM_INITMENU, 0, 0);
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 174));
-  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, 173));
-  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, 178));
-  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, 176));
-  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{141, 141, 141, 141}));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_POINTSIZE5));
+  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, IDM_POINTSIZE3));
+  EXPECT_TRUE(rec.isMenuItemChecked(hwnd, IDM_LINEWIDTH3));
+  EXPECT_FALSE(rec.isMenuItemChecked(hwnd, IDM_LINEWIDTH1));
+  EXPECT_EQ(zoomHeard, (std::vector<WPARAM>{BOX_SHOWAGAIN, BOX_SHOWAGAIN, BOX_SHOWAGAIN, BOX_SHOWAGAIN}));
 }
 
 TEST_F(ViewCommandTest, EachCommandIsRememberedForSaveSettings) {
@@ -111,8 +111,9 @@ TEST_F(ViewCommandTest, EachCommandIsRememberedForSaveSettings) {
     std::function<int(const Inis&)> setting;
   };
   const std::vector<Case> cases = {
-      {55, &Inis::getplot}, {54, &Inis::getplot}, {57, &Inis::getdata}, {56, &Inis::getdata},
-      {175, &Inis::getpoint}, {172, &Inis::getpoint}, {179, &Inis::getline}, {177, &Inis::getline},
+      {IDM_POLARPLOT, &Inis::getplot},   {IDM_RECTPLOT, &Inis::getplot},    {IDM_POLARDATA, &Inis::getdata},
+      {IDM_RECTDATA, &Inis::getdata},    {IDM_POINTSIZE7, &Inis::getpoint}, {IDM_POINTSIZE1, &Inis::getpoint},
+      {IDM_LINEWIDTH4, &Inis::getline}, {IDM_LINEWIDTH2, &Inis::getline},
   };
   for (const Case& c : cases) {
     command(c.command);
@@ -148,7 +149,7 @@ TEST_F(ViewPixelTest, PointSizeSetsThePatternOfEveryPoint) {
   };
   prog.graph.addpoint(Points(30, 60, 0, 0));
   prog.graph.addpoint(Points(70, 40, 0, 0));
-  for (const Case c : std::vector<Case>{{172, 1}, {173, 5}, {174, 13}, {175, 29}}) {
+  for (const Case c : std::vector<Case>{{IDM_POINTSIZE1, 1}, {IDM_POINTSIZE3, 5}, {IDM_POINTSIZE5, 13}, {IDM_POINTSIZE7, 29}}) {
     command(c.command);
     EXPECT_EQ(drawnAround(pixelOf(Points(30, 60, 0, 0)), 5), c.pixels) << c.command;
     EXPECT_EQ(drawnAround(pixelOf(Points(70, 40, 0, 0)), 5), c.pixels) << c.command;
@@ -162,7 +163,7 @@ TEST_F(ViewPixelTest, LineWidthThickensTheLinesButNotTheGrid) {
   const QPoint onLine = pixelOf(Points(50, 50, 0, 0));
   const QPoint onYAxis(prog.screenrect.left, pixelOf(Points(0, 80, 0, 0)).y());
   for (int width = 1; width <= 4; ++width) {
-    command(175 + width);
+    command(IDM_LINEWIDTH1 + width - 1);
     EXPECT_EQ(thicknessAcross(onLine, QPoint(0, 1)), width);
     EXPECT_EQ(thicknessAcross(onYAxis, QPoint(1, 0)), 1) << "grid at line width " << width;
   }
