@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 #include "resources/filedialogs.h"
 
 namespace {

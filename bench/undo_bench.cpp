@@ -7,8 +7,8 @@
 #include "bench/offscreen_program.h"
 
 #include "core/commands.h"
-#include "interact/undo.h"
 #include "platform/messages.h"
+#include "undo/undo.h"
 #include "window/wndproc.h"
 
 namespace {

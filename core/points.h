@@ -6,8 +6,6 @@
 
 #include "platform/types.h"
 
-class DeviceContext;
-
 // Radians in one user angle unit while the user works in degrees; exactly 1
 // while in radians. The nearest float to pi/180.
 constexpr float kDegree = 0.0174532924f;
@@ -41,9 +39,6 @@ class Points {
   float dot(const Points& p) const;
   float mag() const;
   float phase() const;
-
-  // Draws the point taken as a pixel position (view/draw.cpp).
-  void draw(DeviceContext& dc, int pointSize, COLORREF color) const;
 };
 
 Points operator+(Points a, const Points& b);

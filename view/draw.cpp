@@ -165,8 +165,8 @@ RECT drawbackground(DeviceContext& dc, unsigned PlotType, int cxClient, int cyCl
   return static_cast<RECT>(Rects(0, static_cast<float>(cxClient), static_cast<float>(cyClient), 0));
 }
 
-void Points::draw(DeviceContext& dc, int pointSize, COLORREF color) const {
-  DrawPattern(dc, *this, color, pointSize >= 1 && pointSize <= 4 ? pointSize : 1);
+void drawpixelpoint(DeviceContext& dc, const Points& p, int pointSize, COLORREF color) {
+  DrawPattern(dc, p, color, pointSize >= 1 && pointSize <= 4 ? pointSize : 1);
 }
 
 void Grid::draw(DeviceContext& dc, const PlotView& view) const {

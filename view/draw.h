@@ -1,6 +1,6 @@
 // Drawing points, circles, graphs and their current point, and the
-// background with the program's tools. Points::draw and Grid::draw live in
-// view/draw.cpp as well.
+// background with the program's tools. Grid::draw lives in view/draw.cpp as
+// well.
 #pragma once
 #include <cstdint>
 
@@ -17,6 +17,9 @@ struct PlotView;
 // Any other size draws nothing.
 void drawpoint(DeviceContext& dc, const Points& p, const ColorRefs& color, int size, int bCircle,
                const DrawingTools& tools);
+// A point at pixel position p as its pattern of pointSize, one pixel for a
+// size outside 1 ... 4, never a circle: a point entered is seen at once.
+void drawpixelpoint(DeviceContext& dc, const Points& p, int pointSize, COLORREF color);
 
 // A circle in the bounding square of the radius. The point colours give a
 // filled disc without outline; every other colour (the null colour

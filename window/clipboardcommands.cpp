@@ -3,11 +3,11 @@
 #include <new>
 #include <string>
 
+#include "clipboard/clipcopy.h"
+#include "clipboard/pastedata.h"
 #include "core/commands.h"
 #include "core/messagebox.h"
 #include "files/textwriter.h"
-#include "interact/clipcopy.h"
-#include "paste/pastedata.h"
 #include "platform/boxes.h"
 #include "platform/clipboard.h"
 #include "platform/messages.h"

@@ -5,7 +5,7 @@
 
 #include "core/messagebox.h"
 #include "files/diskfile.h"
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/svgpicture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interact/exportchooser.h"
+#include "picture/exportchooser.h"
 #include "window/program.h"
 
 LRESULT exportroutine(Program& prog);  // 35

@@ -31,7 +31,7 @@ void InsertPress(Program& prog, LPARAM lParam) {
   prog.graph.addpoint(Screen2Point(pixel, prog.plotView()));
   prog.bNeedSave = 1;
   if (auto dc = drawing().getDC(prog.hwnd))
-    pixel.draw(*dc, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
+    drawpixelpoint(*dc, pixel, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
   ZoomUpdate(prog, BOX_SHOWAGAIN, lParam);
 }
 

@@ -6,8 +6,6 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
-#include "interact/tabletgeometry.h"
-#include "interact/tabletreader.h"
 #include "platform/boxes.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -16,6 +14,9 @@
 #include "platform/serial.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "tablet/tabletgeometry.h"
+#include "tablet/tabletreader.h"
+#include "view/draw.h"
 #include "view/mapping.h"
 #include "window/interaction.h"
 #include "window/refresh.h"
@@ -208,7 +209,7 @@ void Digitize(Program& prog, const TabletBytes& report) {
   const Points point = Screen2Point(corrected, prog.tabletrect, prog.axisrect, view);
   prog.graph += point;
   if (auto dc = drawing().getDC(prog.hwnd))
-    Point2Screen(point, view).draw(*dc, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
+    drawpixelpoint(*dc, Point2Screen(point, view), prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
   prog.bNeedSave = 1;
   ZoomUpdate(prog, BOX_SHOWAGAIN);
 }

@@ -5,7 +5,7 @@
 # for the metafile); text, a WAV made by sox and a metafile made with libuemf
 # put there by xclip are pasted and read back through Save As.
 source "$(dirname "$0")/lib.sh"
-DATA=$(cd "$(dirname "$0")/../paste/data" && pwd)
+DATA=$(cd "$(dirname "$0")/../clipboard/data" && pwd)
 start_x
 printf '1 2\n3 4\n5 6\n' >"$WORK/data.txt"
 start_quorda data.txt

@@ -4,9 +4,9 @@
 // refused drawing pastes nothing: the main graph stays as it was.
 #include <algorithm>
 
+#include "clipboard/metafilereader.h"
+#include "clipboard/pastedata.h"
 #include "fuzz/fuzz_support.h"
-#include "paste/metafilereader.h"
-#include "paste/pastedata.h"
 #include "view/mapping.h"
 #include "view/plotview.h"
 #include "view/tools.h"

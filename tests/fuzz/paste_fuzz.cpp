@@ -4,9 +4,9 @@
 // behind, so the main graph stays as it was.
 #include <algorithm>
 
+#include "clipboard/pastedata.h"
 #include "files/textformat.h"
 #include "fuzz/fuzz_support.h"
-#include "paste/pastedata.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "clipboard/clipcopy.h"
+#include "clipboard/metafilereader.h"
 #include "core/graph.h"
 #include "fuzz/fuzz_support.h"
-#include "interact/clipcopy.h"
-#include "paste/metafilereader.h"
 #include "platform/metafile.h"
 #include "view/mapping.h"
 #include "view/plotview.h"

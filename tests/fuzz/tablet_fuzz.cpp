@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "interact/tabletreader.h"
+#include "tablet/tabletreader.h"
 
 namespace {
 

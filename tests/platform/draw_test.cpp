@@ -133,9 +133,9 @@ TEST_F(ImageTest, PlusPatternAtTenTen) {
 }
 
 TEST_F(ImageTest, PointDrawFallsBackToOnePixelOutsideTheSizes) {
-  Points(20, 20, 0, 0).draw(canvas(), 7, Colour(tools.RGBPoint));
-  Points(60, 60, 0, 0).draw(canvas(), 0, Colour(tools.RGBPoint));
-  Points(40, 40, 0, 0).draw(canvas(), 3, Colour(tools.RGBPoint));
+  drawpixelpoint(canvas(), Points(20, 20, 0, 0), 7, Colour(tools.RGBPoint));
+  drawpixelpoint(canvas(), Points(60, 60, 0, 0), 0, Colour(tools.RGBPoint));
+  drawpixelpoint(canvas(), Points(40, 40, 0, 0), 3, Colour(tools.RGBPoint));
   const std::set<Pixel> lit = pixelsOf(Colour(tools.RGBPoint));
   EXPECT_EQ(lit.size(), 1u + 1u + 13u);
   EXPECT_TRUE(lit.count({20, 20}) && lit.count({60, 60}) && lit.count({42, 40}));

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 #include "window/program.h"
 
 // What a PNG of the window must hold: its pixels, and the four label texts

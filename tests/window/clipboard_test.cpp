@@ -7,7 +7,7 @@
 #include "core/commands.h"
 #include "files/strings.h"
 #include "platform/metafile.h"
-#include "tests/paste/wmfbytes.h"
+#include "tests/clipboard/wmfbytes.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "interact/tablet.h"
 #include "platform/serial.h"
+#include "tablet/tablet.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "clipboard/clipcopy.h"
+#include "clipboard/metafilereader.h"
 #include "core/graph.h"
-#include "interact/clipcopy.h"
-#include "paste/metafilereader.h"
 #include "platform/metafile.h"
 #include "view/mapping.h"
 #include "view/plotview.h"

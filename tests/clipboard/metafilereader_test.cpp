@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "clipboard/metafilereader.h"
 #include "core/graph.h"
-#include "paste/metafilereader.h"
-#include "tests/paste/wmfbytes.h"
+#include "tests/clipboard/wmfbytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 
 #include "core/graph.h"
 #include "files/diskfile.h"

@@ -1,6 +1,6 @@
 // The undo history and the recorder of steps on plain data: what makes a
 // step, how nested scopes make one, the limits of the history.
-#include "interact/undo.h"
+#include "undo/undo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interact/undo.h"
+#include "undo/undo.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 #include "platform/types.h"
 
 // The largest side of a picture, in pixels; a bitmap's side at its scale

@@ -1,4 +1,4 @@
-#include "interact/tabletgeometry.h"
+#include "tablet/tabletgeometry.h"
 
 #include <cmath>
 

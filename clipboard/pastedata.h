@@ -4,8 +4,8 @@
 #pragma once
 #include <span>
 
+#include "clipboard/metafilereader.h"
 #include "core/outcome.h"
-#include "paste/metafilereader.h"
 
 class Graph;
 class Strings;

@@ -1,4 +1,4 @@
-#include "paste/metafilereader.h"
+#include "clipboard/metafilereader.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "interact/tabletgeometry.h"
+#include "tablet/tabletgeometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interact/exportchooser.h"
+#include "picture/exportchooser.h"
 
 #include <cstdlib>
 

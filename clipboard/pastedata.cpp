@@ -1,4 +1,4 @@
-#include "paste/pastedata.h"
+#include "clipboard/pastedata.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "interact/tabletreader.h"
+#include "tablet/tabletreader.h"
 
 #include <algorithm>
 

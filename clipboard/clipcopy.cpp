@@ -1,8 +1,8 @@
-#include "interact/clipcopy.h"
+#include "clipboard/clipcopy.h"
 
 #include "core/graph.h"
 #include "files/textformat.h"
-#include "interact/plotpicture.h"
+#include "picture/plotpicture.h"
 #include "platform/metafile.h"
 #include "view/mapping.h"
 #include "view/plotview.h"

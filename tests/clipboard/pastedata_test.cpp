@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "clipboard/pastedata.h"
 #include "core/graph.h"
 #include "files/strings.h"
-#include "paste/pastedata.h"
 #include "tests/support/files_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interact/tabletreader.h"
+#include "tablet/tabletreader.h"
 
 namespace {
 
