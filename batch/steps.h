@@ -1,7 +1,7 @@
 // The steps of the command-line tool. Each is one command of the program's
 // menu, sent to the main window as its WM_COMMAND, together with the answers
-// a user would give the dialog it opens: the step table is one row per step,
-// and nothing else in the tool knows what a step does.
+// a user would give the dialog it opens: the steps are those the command
+// table's rows carry, and nothing else in the tool knows what a step does.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,19 +9,11 @@
 
 #include "batch/generate.h"
 #include "platform/types.h"
+#include "window/commandtable.h"
 
-struct Program;
-
-struct StepRow {
-  const char* name;                 // the word on the command line
-  WPARAM command;                   // the menu command sent to the main window
-  const char* help;                 // one line of --help
-  const char* dialog = nullptr;     // the template of the dialog the command opens, if any
-  std::vector<int> fields = {};     // its edit fields that take the step's values, in order
-  const char* values = "";          // how --help writes the values, e.g. "STEP"
-  int button = 0;                   // the dialog's button pressed once the values are in
-  int Program::*toggle = nullptr;   // a toggle command is sent only while this flag is off
-  bool modeless = false;            // the dialog stays open after the command, to be answered then
+// A step with the menu command it sends to the main window.
+struct StepRow : ToolStep {
+  WPARAM command;
 };
 
 const std::vector<StepRow>& StepTable();

@@ -40,12 +40,7 @@ LRESULT gminroutine(Program& prog) { return extremumroutine(prog, SelectGlobalMi
 LRESULT lmaxroutine(Program& prog) { return extremumroutine(prog, SelectNextLocalMax, true); }
 LRESULT lminroutine(Program& prog) { return extremumroutine(prog, SelectNextLocalMin, true); }
 
-LRESULT extremaSearchCommand(Program& prog, WPARAM command) {
+LRESULT extremaSearchCommand(Program& prog, LRESULT (*search)(Program&)) {
   editModeFirst(prog);
-  switch (command) {
-    case IDM_GLOBALMAX: return gmaxroutine(prog);
-    case IDM_GLOBALMIN: return gminroutine(prog);
-    case IDM_NEXTMAX: return lmaxroutine(prog);
-    default: return lminroutine(prog);
-  }
+  return search(prog);
 }

@@ -10,4 +10,4 @@ LRESULT lminroutine(Program& prog);
 
 // Commands 161 to 164: Edit mode first, so that the point found shows as
 // the current point, then the search of the command.
-LRESULT extremaSearchCommand(Program& prog, WPARAM command);
+LRESULT extremaSearchCommand(Program& prog, LRESULT (*search)(Program&));

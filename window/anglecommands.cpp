@@ -27,12 +27,10 @@ void convertXLabels(Program& prog, float factor) {
 
 // The unit command comes with lParam 1: it only updates the position box,
 // for the rescale at the end repaints everything.
-LRESULT deg2radroutine(Program& prog, WPARAM command) {
-  const bool toDegrees = command == IDM_RAD2DEG;
-  const float factor = toDegrees ? kRadiansToDegrees : kDegreesToRadians;
+LRESULT deg2radroutine(Program& prog, float factor, WPARAM angleUnit) {
   // The stored numbers change: they are to be saved.
   if (ConvertAngles(prog.graph, factor)) prog.bNeedSave = 1;
-  windowing().sendMessage(prog.hwnd, WM_COMMAND, toDegrees ? IDM_DEGREES : IDM_RADIANS, 1);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, angleUnit, 1);
   convertXLabels(prog, factor);
   windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_RESCALE, 0);
   ZoomUpdate(prog, BOX_NEWCURRENT);

@@ -3,4 +3,6 @@
 #pragma once
 #include "window/program.h"
 
-LRESULT deg2radroutine(Program& prog, WPARAM command);
+// The factor is kRadiansToDegrees or kDegreesToRadians, the angle unit the
+// Degrees or Radians command that follows.
+LRESULT deg2radroutine(Program& prog, float factor, WPARAM angleUnit);

@@ -10,18 +10,6 @@
 
 namespace {
 
-const Points& axisOf(WPARAM command) {
-  if (command == IDM_FLIPX) return kX;
-  if (command == IDM_FLIPY) return kY;
-  return kZ;
-}
-
-const Points& pairOf(WPARAM command) {
-  if (command == IDM_SWAPXY) return kSwapXY;
-  if (command == IDM_SWAPXZ) return kSwapXZ;
-  return kSwapYZ;
-}
-
 using PointOperation = int (*)(Graph&, const Points&, bool, Outcome&);
 
 // The plotted range stays as it was, so the points are drawn anew in it;
@@ -44,24 +32,22 @@ LRESULT pointCommand(Program& prog, PointOperation operation, const Points& dire
 
 }  // namespace
 
-LRESULT flipCommand(Program& prog, WPARAM command) { return pointCommand(prog, FlipValues, axisOf(command)); }
+LRESULT flipCommand(Program& prog, const Points& axis) { return pointCommand(prog, FlipValues, axis); }
 
-LRESULT swapCommand(Program& prog, WPARAM command) { return pointCommand(prog, SwapAxes, pairOf(command)); }
+LRESULT swapCommand(Program& prog, const Points& pair) { return pointCommand(prog, SwapAxes, pair); }
 
 // The new data type relabels the position box and fits the axes to the
 // converted data.
-LRESULT polarConversionCommand(Program& prog, WPARAM command) {
-  const bool toPolar = command == IDM_RECT2POLAR;
+LRESULT polarConversionCommand(Program& prog, PolarConversion convert, WPARAM dataType) {
   int changed;
   {
     Hourglass wait(prog);
     Outcome told;
-    changed = toPolar ? RectToPolar(prog.graph, prog.degree, prog.bAutoSort, told)
-                      : PolarToRect(prog.graph, prog.degree, prog.bAutoSort, told);
+    changed = convert(prog.graph, prog.degree, prog.bAutoSort, told);
     ShowOutcome(prog.hwnd, told);
   }
   if (changed) prog.bNeedSave = 1;
-  windowing().sendMessage(prog.hwnd, WM_COMMAND, toPolar ? IDM_POLARDATA : IDM_RECTDATA, 0);
+  windowing().sendMessage(prog.hwnd, WM_COMMAND, dataType, 0);
   StandardRefresh(prog);
   return 0;
 }

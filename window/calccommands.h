@@ -3,9 +3,11 @@
 #pragma once
 #include "window/program.h"
 
-// Commands 231, 232, 233: x, y or z mirrored within its own range.
-LRESULT flipCommand(Program& prog, WPARAM command);
-// Commands 236, 237, 238: x and y, x and z, or y and z swapped.
-LRESULT swapCommand(Program& prog, WPARAM command);
-// Commands 50 (rect to polar) and 49 (polar to rect); the data type follows.
-LRESULT polarConversionCommand(Program& prog, WPARAM command);
+// Commands 231, 232, 233: x, y or z (kX, kY, kZ) mirrored within its own range.
+LRESULT flipCommand(Program& prog, const Points& axis);
+// Commands 236, 237, 238: x and y, x and z, or y and z (kSwapXY, ...) swapped.
+LRESULT swapCommand(Program& prog, const Points& pair);
+// Commands 50 (RectToPolar) and 49 (PolarToRect); then the data type command
+// for the converted data.
+using PolarConversion = int (*)(Graph& graph, float degree, bool autoSort, Outcome& told);
+LRESULT polarConversionCommand(Program& prog, PolarConversion convert, WPARAM dataType);

@@ -165,10 +165,9 @@ LRESULT copyMetafileCommand(Program& prog) {
   return 0;
 }
 
-LRESULT copyTextCommand(Program& prog, WPARAM command) {
-  const unsigned char c = command == IDM_COPYTEXTTAB ? '\t' : command == IDM_COPYTEXTCOMMA ? ',' : ' ';
+LRESULT copyTextCommand(Program& prog, unsigned char separator) {
   SortWhenAutosort(prog, prog.graph);
-  PlaceOnClipboard(prog, prog.graph, TextCopyFormat(prog.graph.getformat(), c), ClipFormat::Text);
+  PlaceOnClipboard(prog, prog.graph, TextCopyFormat(prog.graph.getformat(), separator), ClipFormat::Text);
   return 0;
 }
 

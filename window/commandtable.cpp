@@ -1,11 +1,20 @@
 // The command table: every command number of the menu, the keys, the label
 // buttons and the program itself, routed to its handler.
+#include "window/commandtable.h"
+
+#include <algorithm>
+#include <type_traits>
+
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "process/calc.h"
 #include "process/checks.h"
 #include "process/resample.h"
+#include "process/scale.h"
+#include "resources/scalebox.h"
 #include "window/clipboardcommands.h"
 #include "window/analysiscommands.h"
 #include "window/anglecommands.h"
@@ -32,71 +41,154 @@ LRESULT SendClose(Program& prog) {
   return 0;
 }
 
-LRESULT RunCommand(Program& prog, WPARAM command, LPARAM lParam) {
-  switch (command) {
-    case IDM_NEW: return newroutine(prog);
-    case IDM_OPEN: return openroutine(prog, 1);
-    case IDM_SAVE: return saveroutine(prog);
-    case IDM_PLAYSOUND: return playroutine(prog);
-    case IDM_EXIT: return SendClose(prog);
-    case IDM_DELETEKEY: case IDM_CLEAR: return deleteroutine(prog);
-    case IDM_UNUSED7: case IDM_UNUSED8: case IDM_UNUSED9: return 0;
-    case IDM_UNDO: return undoroutine(prog);
-    case IDM_REDO: return redoroutine(prog);
-    case IDM_MOUSE: return OnMouseToggle(prog);
-    case IDM_SAVEAS: return saveasroutine(prog);
-    case IDM_CONTEXTHELP: case IDM_HELPCONTENTS: case IDM_HELPONHELP: case IDM_HELPSEARCH: return OnHelpCommand(prog, command);
-    case IDM_ABOUT: return OnAbout(prog, "AboutBox");
-    case IDM_XLESS: case IDM_XEQUAL: case IDM_DUPLICATES: return orderingSearchCommand(prog, command);
-    case IDM_INSERTMODE: case IDM_EDITMODE: case IDM_LINEMODE: return OnModeCommand(prog, command);
-    case IDM_ZOOMBOX: return OnZoomToggle(prog);
-    case IDM_POSBOX: return OnPosBoxToggle(prog);
-    case IDM_AUTOSORT: return OnAutosortToggle(prog);
-    case IDM_DEGREES: case IDM_RADIANS: return angleUnitCommand(prog, command, lParam);
-    case IDM_SAVESETTINGS: return saveSettingsCommand(prog);
-    case IDM_TOOLBOX: return OnAbout(prog, "ToolBox");
-    case IDM_RECTPLOT: case IDM_POLARPLOT: return plotTypeCommand(prog, command);
-    case IDM_RECTDATA: case IDM_POLARDATA: return dataTypeCommand(prog, command);
-    case IDM_RESAMPLEMIN: return resampleDeltaMinCommand(prog);
-    case IDM_RESAMPLEDELTA: return resampleDeltaCommand(prog);
-    case IDM_RESCALE: return rescaleCommand(prog);
-    case IDM_FUNCTBOX: return OnFunctBoxToggle(prog);
-    case IDM_CALCBOX: return OnAbout(prog, "CalcBox");
-    case IDM_COLORS: return colorsCommand(prog);
-    case IDM_SOUNDDEVICE: return soundDeviceCommand(prog);
-    case IDM_POINTSIZE1: case IDM_POINTSIZE3: case IDM_POINTSIZE5: case IDM_POINTSIZE7: return pointSizeCommand(prog, command);
-    case IDM_LINEWIDTH1: case IDM_LINEWIDTH2: case IDM_LINEWIDTH3: case IDM_LINEWIDTH4: return lineWidthCommand(prog, command);
-    case IDM_COPYBITMAP: return copyBitmapCommand(prog);
-    case IDM_COPYWAVE: return copyWaveCommand(prog);
-    case IDM_COPYMETAFILE: return copyMetafileCommand(prog);
-    case IDM_EXPORTPLOT: return exportroutine(prog);
-    case IDM_COPYTEXTTAB: case IDM_COPYTEXTCOMMA: case IDM_COPYTEXTSPACE: return copyTextCommand(prog, command);
-    case IDM_CUT: return cutroutine(prog);
-    case IDM_COPY: return copyroutine(prog);
-    case IDM_PASTE: return pasteroutine(prog);
-    case IDM_GLOBALMAX: case IDM_GLOBALMIN: case IDM_NEXTMAX: case IDM_NEXTMIN: return extremaSearchCommand(prog, command);
-    case IDM_SMOOTH: return smoothroutine(prog);
-    case IDM_UNSMOOTH: return unsmoothroutine(prog);
-    case IDM_FLIPX: case IDM_FLIPY: case IDM_FLIPZ: return flipCommand(prog, command);
-    case IDM_SWAPXY: case IDM_SWAPXZ: case IDM_SWAPYZ: return swapCommand(prog, command);
-    case IDM_RECT2POLAR: case IDM_POLAR2RECT: return polarConversionCommand(prog, command);
-    case IDM_RAD2DEG: case IDM_DEG2RAD: return deg2radroutine(prog, command);
-    case IDM_SCALETO: return scaleToCommand(prog);
-    case IDM_CURSORNEXT: case IDM_CURSORPREV: case IDM_CURSORHOME: case IDM_CURSOREND: case IDM_CURSORPAGEUP: case IDM_CURSORPAGEDOWN:
-    case IDM_EXTENDNEXT: case IDM_EXTENDPREV: case IDM_EXTENDHOME: case IDM_EXTENDEND: case IDM_EXTENDPAGEUP: case IDM_EXTENDPAGEDOWN:
-    case IDM_CTRLNEXT: case IDM_CTRLPREV: case IDM_CTRLHOME: case IDM_CTRLEND: case IDM_CTRLPAGEUP: case IDM_CTRLPAGEDOWN:
-      return cursorroutine(prog, command);
-    case IDM_LABELXMIN: case IDM_LABELXMAX: case IDM_LABELYMIN: case IDM_LABELYMAX: return labelClickCommand(prog, command, lParam);
-    case IDM_EDITXMIN: case IDM_EDITXMAX: case IDM_EDITYMIN: case IDM_EDITYMAX: return labelEditNotice(prog, command, lParam);
-    case IDM_COM1: case IDM_COM2: case IDM_COM3: case IDM_COM4: return commPortCommand(prog, command);
-    default: return 0;
-  }
+// A handler is given what it asks for: nothing, the command, or the command
+// and lParam.
+template <auto handler>
+LRESULT Run(Program& prog, WPARAM command, LPARAM lParam) {
+  if constexpr (std::is_invocable_v<decltype(handler), Program&>) return handler(prog);
+  else if constexpr (std::is_invocable_v<decltype(handler), Program&, WPARAM>) return handler(prog, command);
+  else return handler(prog, command, lParam);
 }
 
+// The "Scale To..." dialog's fields: x min, x max, y min, y max, z min, z max.
+const std::vector<int> kScaleToFields = {kScaleFirstField,     kScaleFirstField + 1, kScaleFirstField + 2,
+                                        kScaleFirstField + 3, kScaleFirstField + 4, kScaleFirstField + 5};
+
 }  // namespace
+
+const std::vector<CommandRow>& CommandTable() {
+  static const std::vector<CommandRow> table = {
+      {IDM_NEW, Run<newroutine>},
+      {IDM_OPEN, [](Program& prog, WPARAM, LPARAM) { return openroutine(prog, 1); }},
+      {IDM_SAVE, Run<saveroutine>},
+      {IDM_PLAYSOUND, Run<playroutine>},
+      {IDM_EXIT, Run<SendClose>},
+      {IDM_DELETEKEY, Run<deleteroutine>},
+      {IDM_CLEAR, Run<deleteroutine>},
+      {IDM_UNDO, Run<undoroutine>},
+      {IDM_REDO, Run<redoroutine>},
+      {IDM_MOUSE, Run<OnMouseToggle>},
+      {IDM_SAVEAS, Run<saveasroutine>},
+      {IDM_CONTEXTHELP, Run<contextHelpCommand>},
+      {IDM_HELPCONTENTS, [](Program& prog, WPARAM, LPARAM) { return helpCommand(prog, HELP_CONTENTS); }},
+      {IDM_HELPSEARCH, [](Program& prog, WPARAM, LPARAM) { return helpCommand(prog, HELP_PARTIALKEY); }},
+      {IDM_HELPONHELP, [](Program& prog, WPARAM, LPARAM) { return helpCommand(prog, HELP_HELPONHELP); }},
+      {IDM_ABOUT, [](Program& prog, WPARAM, LPARAM) { return OnAbout(prog, "AboutBox"); }},
+      {IDM_TOOLBOX, [](Program& prog, WPARAM, LPARAM) { return OnAbout(prog, "ToolBox"); }},
+      {IDM_CALCBOX, [](Program& prog, WPARAM, LPARAM) { return OnAbout(prog, "CalcBox"); }},
+      {IDM_XLESS, [](Program& prog, WPARAM, LPARAM) { return orderingSearchCommand(prog, lessroutine); }},
+      {IDM_XEQUAL, [](Program& prog, WPARAM, LPARAM) { return orderingSearchCommand(prog, equalroutine); }},
+      {IDM_DUPLICATES, [](Program& prog, WPARAM, LPARAM) { return orderingSearchCommand(prog, duproutine); }},
+      {IDM_INSERTMODE, Run<OnModeCommand>},
+      {IDM_EDITMODE, Run<OnModeCommand>},
+      {IDM_LINEMODE, Run<OnModeCommand>},
+      {IDM_ZOOMBOX, Run<OnZoomToggle>},
+      {IDM_POSBOX, Run<OnPosBoxToggle>},
+      {IDM_SAVESETTINGS, Run<saveSettingsCommand>},
+      {IDM_RECTPLOT, Run<plotTypeCommand>},
+      {IDM_POLARPLOT, Run<plotTypeCommand>},
+      {IDM_RESCALE, Run<rescaleCommand>},
+      {IDM_COLORS, Run<colorsCommand>},
+      {IDM_SOUNDDEVICE, Run<soundDeviceCommand>},
+      {IDM_POINTSIZE1, Run<pointSizeCommand>},
+      {IDM_POINTSIZE3, Run<pointSizeCommand>},
+      {IDM_POINTSIZE5, Run<pointSizeCommand>},
+      {IDM_POINTSIZE7, Run<pointSizeCommand>},
+      {IDM_LINEWIDTH1, Run<lineWidthCommand>},
+      {IDM_LINEWIDTH2, Run<lineWidthCommand>},
+      {IDM_LINEWIDTH3, Run<lineWidthCommand>},
+      {IDM_LINEWIDTH4, Run<lineWidthCommand>},
+      {IDM_COPYBITMAP, Run<copyBitmapCommand>},
+      {IDM_COPYWAVE, Run<copyWaveCommand>},
+      {IDM_COPYMETAFILE, Run<copyMetafileCommand>},
+      {IDM_EXPORTPLOT, Run<exportroutine>},
+      {IDM_COPYTEXTTAB, [](Program& prog, WPARAM, LPARAM) { return copyTextCommand(prog, '\t'); }},
+      {IDM_COPYTEXTCOMMA, [](Program& prog, WPARAM, LPARAM) { return copyTextCommand(prog, ','); }},
+      {IDM_COPYTEXTSPACE, [](Program& prog, WPARAM, LPARAM) { return copyTextCommand(prog, ' '); }},
+      {IDM_CUT, Run<cutroutine>},
+      {IDM_COPY, Run<copyroutine>},
+      {IDM_PASTE, Run<pasteroutine>},
+      {IDM_CURSORNEXT, Run<cursorroutine>},
+      {IDM_CURSORPREV, Run<cursorroutine>},
+      {IDM_CURSORHOME, Run<cursorroutine>},
+      {IDM_CURSOREND, Run<cursorroutine>},
+      {IDM_CURSORPAGEUP, Run<cursorroutine>},
+      {IDM_CURSORPAGEDOWN, Run<cursorroutine>},
+      {IDM_EXTENDNEXT, Run<cursorroutine>},
+      {IDM_EXTENDPREV, Run<cursorroutine>},
+      {IDM_EXTENDHOME, Run<cursorroutine>},
+      {IDM_EXTENDEND, Run<cursorroutine>},
+      {IDM_EXTENDPAGEUP, Run<cursorroutine>},
+      {IDM_EXTENDPAGEDOWN, Run<cursorroutine>},
+      {IDM_CTRLNEXT, Run<cursorroutine>},
+      {IDM_CTRLPREV, Run<cursorroutine>},
+      {IDM_CTRLHOME, Run<cursorroutine>},
+      {IDM_CTRLEND, Run<cursorroutine>},
+      {IDM_CTRLPAGEUP, Run<cursorroutine>},
+      {IDM_CTRLPAGEDOWN, Run<cursorroutine>},
+      {IDM_LABELXMIN, Run<labelClickCommand>},
+      {IDM_LABELXMAX, Run<labelClickCommand>},
+      {IDM_LABELYMIN, Run<labelClickCommand>},
+      {IDM_LABELYMAX, Run<labelClickCommand>},
+      {IDM_EDITXMIN, Run<labelEditNotice>},
+      {IDM_EDITXMAX, Run<labelEditNotice>},
+      {IDM_EDITYMIN, Run<labelEditNotice>},
+      {IDM_EDITYMAX, Run<labelEditNotice>},
+      {IDM_COM1, Run<commPortCommand>},
+      {IDM_COM2, Run<commPortCommand>},
+      {IDM_COM3, Run<commPortCommand>},
+      {IDM_COM4, Run<commPortCommand>},
+      {IDM_FUNCTBOX, Run<OnFunctBoxToggle>,
+       {{"generate", "", "FunctBox", {}, "", IDOK, &Program::bFunctBox, true, true}}},
+      // The commands the tool takes by their words, in the order of its --help.
+      {IDM_AUTOSORT, Run<OnAutosortToggle>,
+       {{"sort", "Autosort on: sort by x now and after every later change", nullptr, {}, "", 0, &Program::bAutoSort}}},
+      {IDM_RESAMPLEMIN, Run<resampleDeltaMinCommand>, {{"resample-min", "resample at the smallest x step"}}},
+      {IDM_RESAMPLEDELTA, Run<resampleDeltaCommand>,
+       {{"resample-step", "resample with the step STEP (Units/Sample)", "ResampBox", {kResampUnitsPerSample}, "STEP", IDOK},
+        {"resample-rate", "resample at RATE samples per unit", "ResampBox", {kResampSamplesPerUnit}, "RATE", IDOK},
+        {"resample-points", "resample to the step that gives N points", "ResampBox", {kResampNewNumPoints}, "N", IDOK}}},
+      {IDM_SMOOTH, Run<smoothroutine>, {{"smooth", "insert a spline point between every two points"}}},
+      {IDM_UNSMOOTH, Run<unsmoothroutine>, {{"unsmooth", "delete every second point"}}},
+      {IDM_FLIPX, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kX); }, {{"flip-x", "mirror x within its range"}}},
+      {IDM_FLIPY, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kY); }, {{"flip-y", "mirror y within its range"}}},
+      {IDM_FLIPZ, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kZ); }, {{"flip-z", "mirror z within its range"}}},
+      {IDM_SWAPXY, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXY); }, {{"swap-xy", "swap x and y"}}},
+      {IDM_SWAPXZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXZ); }, {{"swap-xz", "swap x and z"}}},
+      {IDM_SWAPYZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapYZ); }, {{"swap-yz", "swap y and z"}}},
+      {IDM_RECT2POLAR, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, RectToPolar, IDM_POLARDATA); },
+       {{"rect-to-polar", "convert rectangular data to polar (angle in x)"}}},
+      {IDM_POLAR2RECT, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, PolarToRect, IDM_RECTDATA); },
+       {{"polar-to-rect", "convert polar data to rectangular"}}},
+      {IDM_POLARDATA, Run<dataTypeCommand>, {{"polar-data", "take the data as polar (angle in x, radius in y)"}}},
+      {IDM_RECTDATA, Run<dataTypeCommand>, {{"rect-data", "take the data as rectangular"}}},
+      {IDM_DEGREES, [](Program& prog, WPARAM command, LPARAM lParam) { return angleUnitCommand(prog, command, kDegree, lParam); },
+       {{"degrees", "read the angles of polar data as degrees"}}},
+      {IDM_RADIANS, [](Program& prog, WPARAM command, LPARAM lParam) { return angleUnitCommand(prog, command, 1.0f, lParam); },
+       {{"radians", "read the angles of polar data as radians"}}},
+      {IDM_RAD2DEG, [](Program& prog, WPARAM, LPARAM) { return deg2radroutine(prog, kRadiansToDegrees, IDM_DEGREES); },
+       {{"rad-to-deg", "convert the angles of polar data from radians to degrees"}}},
+      {IDM_DEG2RAD, [](Program& prog, WPARAM, LPARAM) { return deg2radroutine(prog, kDegreesToRadians, IDM_RADIANS); },
+       {{"deg-to-rad", "convert the angles of polar data from degrees to radians"}}},
+      {IDM_SCALETO, Run<scaleToCommand>,
+       {{"scale-to", "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleToFields,
+         "XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX", IDOK}}},
+      {IDM_GLOBALMAX, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, gmaxroutine); },
+       {{"global-max", "make the point of largest y current"}}},
+      {IDM_GLOBALMIN, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, gminroutine); },
+       {{"global-min", "make the point of smallest y current"}}},
+      {IDM_NEXTMAX, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, lmaxroutine); },
+       {{"next-max", "make the next local maximum current"}}},
+      {IDM_NEXTMIN, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, lminroutine); },
+       {{"next-min", "make the next local minimum current"}}},
+  };
+  return table;
+}
 
 // Whatever a command changes of the data is one step.
 LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
   const UndoStep step(prog, command);
-  return RunCommand(prog, command, lParam);
+  const std::vector<CommandRow>& table = CommandTable();
+  const auto row = std::find_if(table.begin(), table.end(), [command](const CommandRow& r) { return r.command == command; });
+  return row == table.end() ? 0 : row->handler(prog, command, lParam);
 }

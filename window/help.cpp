@@ -1,5 +1,4 @@
 // The Help menu and the three small boxes that only say something and close.
-#include "core/commands.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/messages.h"
@@ -20,14 +19,13 @@ BOOL AboutDlgProc(HWND dialog, UINT message, WPARAM wParam) {
 
 }  // namespace
 
-LRESULT OnHelpCommand(Program& prog, WPARAM command) {
-  switch (command) {
-    case IDM_CONTEXTHELP: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic); break;
-    case IDM_HELPCONTENTS: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTENTS, 0); break;
-    case IDM_HELPSEARCH: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_PARTIALKEY, 0); break;
-    case IDM_HELPONHELP: helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_HELPONHELP, 0); break;
-    default: break;
-  }
+LRESULT contextHelpCommand(Program& prog) {
+  helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, HELP_CONTEXT, kContextHelpTopic);
+  return 0;
+}
+
+LRESULT helpCommand(Program& prog, UINT how) {
+  helpEngine().winHelp(prog.hwnd, prog.szHelpFileName, how, 0);
   return 0;
 }
 

@@ -51,11 +51,9 @@ void editModeFirst(Program& prog) {
   if (prog.graph.mode() != kEditMode) windowing().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);
 }
 
-LRESULT orderingSearchCommand(Program& prog, WPARAM command) {
+LRESULT orderingSearchCommand(Program& prog, LRESULT (*search)(Program&)) {
   editModeFirst(prog);
-  if (command == IDM_XLESS) return lessroutine(prog);
-  if (command == IDM_XEQUAL) return equalroutine(prog);
-  return duproutine(prog);
+  return search(prog);
 }
 
 void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand) {
@@ -85,9 +83,8 @@ LRESULT resampleDeltaMinCommand(Program& prog) {
   return 0;
 }
 
-LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam) {
-  if (command == IDM_DEGREES) prog.degree = kDegree;
-  if (command == IDM_RADIANS) prog.degree = 1.0f;
+LRESULT degradroutine(Program& prog, float degree, LPARAM lParam) {
+  prog.degree = degree;
   if (prog.bPosBox) {
     const bool current = prog.graph.isselected() && prog.graph.mode() == kEditMode;
     windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? BOX_NEWCURRENT : BOX_NOCURRENT, 0);
@@ -99,7 +96,7 @@ LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam) {
   return 0;
 }
 
-LRESULT angleUnitCommand(Program& prog, WPARAM command, LPARAM lParam) {
+LRESULT angleUnitCommand(Program& prog, WPARAM command, float degree, LPARAM lParam) {
   prog.ini.setdeg(command);
-  return degradroutine(prog, command, lParam);
+  return degradroutine(prog, degree, lParam);
 }

@@ -15,7 +15,7 @@ LRESULT duproutine(Program& prog);
 // mode, so that an analysis result shows as a selection.
 void editModeFirst(Program& prog);
 // Commands 21, 22, 23: Edit mode first, then the search of the command.
-LRESULT orderingSearchCommand(Program& prog, WPARAM command);
+LRESULT orderingSearchCommand(Program& prog, LRESULT (*search)(Program&));
 
 // Command 67: resample the main graph at its smallest step.
 LRESULT resampleDeltaMinCommand(Program& prog);
@@ -26,8 +26,8 @@ void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current
 
 // The angle unit: the Degrees and Radians commands choose how the stored
 // angles of polar data are read, without changing any stored number.
-// Commands 44 (degrees) and 46 (radians). lParam is nonzero when a
-// conversion sends the command and repaints by itself.
-LRESULT degradroutine(Program& prog, WPARAM command, LPARAM lParam);
-// The menu's way in: the choice is stored in the settings first.
-LRESULT angleUnitCommand(Program& prog, WPARAM command, LPARAM lParam);
+// Commands 44 (degrees, a degree of kDegree radians) and 46 (radians, 1).
+// lParam is nonzero when a conversion sends the command and repaints by itself.
+LRESULT degradroutine(Program& prog, float degree, LPARAM lParam);
+// The menu's way in: the choice (the command) is stored in the settings first.
+LRESULT angleUnitCommand(Program& prog, WPARAM command, float degree, LPARAM lParam);

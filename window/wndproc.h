@@ -28,7 +28,10 @@ LRESULT OnPosBoxToggle(Program& prog);
 LRESULT OnFunctBoxToggle(Program& prog);
 LRESULT OnAutosortToggle(Program& prog);
 LRESULT OnMouseToggle(Program& prog);
-LRESULT OnHelpCommand(Program& prog, WPARAM command);
+// Help Contents, Search and Using Help open the help file as HELP_CONTENTS,
+// HELP_PARTIALKEY or HELP_HELPONHELP says; context help at its own topic.
+LRESULT contextHelpCommand(Program& prog);
+LRESULT helpCommand(Program& prog, UINT how);
 LRESULT OnAbout(Program& prog, const char* templateName);
 LRESULT OnClose(Program& prog);
 LRESULT OnQueryEndSession(Program& prog);

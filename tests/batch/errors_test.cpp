@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -400,6 +402,41 @@ TEST_F(ToolErrorTest, HelpAndManualNameEveryStep) {
     EXPECT_NE(r.out.find(std::string("  ") + row.name), std::string::npos) << row.name;
     EXPECT_NE(manual.find(row.name), std::string::npos) << row.name;
   }
+}
+
+
+// The steps' words as the manual page lists them, from "sort" to the
+// generator's option.
+std::vector<std::string> ManualStepWords(const std::string& manual) {
+  const std::size_t first = manual.find("\n.B sort\n");
+  const std::size_t end = manual.find("\n.BI \\-\\-generate", first);
+  std::vector<std::string> words;
+  std::istringstream lines(manual.substr(first, end - first));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(".B", 0) != 0) continue;
+    std::istringstream tokens(line.substr(line.find(' ')));
+    for (std::string token; tokens >> token;)
+      if (token.front() >= 'a' && token.front() <= 'z') words.push_back(token.substr(0, token.find('=')));
+  }
+  return words;
+}
+
+TEST_F(ToolErrorTest, HelpListsTheStepsInTheManualsOrder) {
+  const std::string help = run({"--help"}).out;
+  const std::vector<std::string> words = ManualStepWords(ReadText(std::string(QUORDA_SOURCE_DIR) + "/doc/quorda-batch.1"));
+  ASSERT_EQ(words.size(), 26u);
+  const std::size_t first = help.find("Steps:\n");
+  const std::string steps = help.substr(first, help.find("\n\n", first) - first);
+  std::size_t previous = 0;
+  for (const std::string& word : words) {
+    const std::size_t at = steps.find("\n  " + word, previous);
+    EXPECT_NE(at, std::string::npos) << word << " is missing or listed before its manual predecessor";
+    if (at != std::string::npos) previous = at;
+  }
+  std::size_t lines = 0;
+  for (std::size_t at = steps.find("\n  "); at != std::string::npos; at = steps.find("\n  ", at + 1))
+    if (std::islower(static_cast<unsigned char>(steps[at + 3]))) ++lines;
+  EXPECT_EQ(lines, words.size()) << "a step the manual does not list";
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// The command table: one row per command number, naming its handler and,
+// where the command-line tool offers the command, the tool's steps for it.
+#pragma once
+#include <vector>
+
+#include "window/program.h"
+
+// A step of the command-line tool: the word that names it, its line of
+// --help, and the answers a user would give the dialog its command opens.
+struct ToolStep {
+  const char* name;                 // the word on the command line
+  const char* help;                 // one line of --help
+  const char* dialog = nullptr;     // the template of the dialog the command opens, if any
+  std::vector<int> fields = {};     // its edit fields that take the step's values, in order
+  const char* values = "";          // how --help writes the values, e.g. "STEP"
+  int button = 0;                   // the dialog's button pressed once the values are in
+  int Program::*toggle = nullptr;   // a toggle command is sent only while this flag is off
+  bool modeless = false;            // the dialog stays open after the command, to be answered then
+  bool byOption = false;            // given by an option of its own rather than by its word
+};
+
+// Every handler takes the command it was routed for and the message's lParam;
+// the table adapts the handlers that need neither.
+using CommandHandler = LRESULT (*)(Program& prog, WPARAM command, LPARAM lParam);
+
+struct CommandRow {
+  WPARAM command;
+  CommandHandler handler;
+  std::vector<ToolStep> steps = {};  // the tool lists its steps in the order of the rows
+};
+
+const std::vector<CommandRow>& CommandTable();
