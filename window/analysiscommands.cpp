@@ -15,7 +15,7 @@ using Search = std::int32_t (*)(Graph&);
 // The highlight of the old current point goes before the search drops it,
 // the new one is drawn after; only the walk through the local extrema
 // beeps when it has run out.
-LRESULT extremumroutine(Program& prog, Search search, bool beepWhenNone) {
+LRESULT extremumSearch(Program& prog, Search search, bool beepWhenNone) {
   Graph& graph = prog.graph;
   if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
@@ -35,10 +35,10 @@ LRESULT extremumroutine(Program& prog, Search search, bool beepWhenNone) {
 
 }  // namespace
 
-LRESULT gmaxroutine(Program& prog) { return extremumroutine(prog, SelectGlobalMax, false); }
-LRESULT gminroutine(Program& prog) { return extremumroutine(prog, SelectGlobalMin, false); }
-LRESULT lmaxroutine(Program& prog) { return extremumroutine(prog, SelectNextLocalMax, true); }
-LRESULT lminroutine(Program& prog) { return extremumroutine(prog, SelectNextLocalMin, true); }
+LRESULT gmaxroutine(Program& prog) { return extremumSearch(prog, SelectGlobalMax, false); }
+LRESULT gminroutine(Program& prog) { return extremumSearch(prog, SelectGlobalMin, false); }
+LRESULT lmaxroutine(Program& prog) { return extremumSearch(prog, SelectNextLocalMax, true); }
+LRESULT lminroutine(Program& prog) { return extremumSearch(prog, SelectNextLocalMin, true); }
 
 LRESULT extremaSearchCommand(Program& prog, LRESULT (*search)(Program&)) {
   editModeFirst(prog);

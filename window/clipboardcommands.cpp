@@ -171,7 +171,7 @@ LRESULT copyTextCommand(Program& prog, unsigned char separator) {
   return 0;
 }
 
-LRESULT copyroutine(Program& prog) {
+LRESULT copyCommand(Program& prog) {
   if (HasCurrentInEdit(prog)) CopySelection(prog);
   else if (prog.graph.numelements() > 0) PlaceOnClipboard(prog, prog.graph, WholeCopyFormat(prog.graph.getformat()), ClipFormat::Text);
   else messageBoxes().messageBeep(0);
@@ -179,7 +179,7 @@ LRESULT copyroutine(Program& prog) {
 }
 
 // The points go only once the clipboard holds them.
-LRESULT cutroutine(Program& prog) {
+LRESULT cutCommand(Program& prog) {
   if (!HasCurrentInEdit(prog)) messageBoxes().messageBeep(0);
   else if (CopySelection(prog)) Send(prog, IDM_DELETEKEY);
   return 0;

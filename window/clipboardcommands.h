@@ -7,8 +7,8 @@ LRESULT copyBitmapCommand(Program& prog);    // 31
 LRESULT copyWaveCommand(Program& prog);      // 33
 LRESULT copyMetafileCommand(Program& prog);  // 34
 LRESULT copyTextCommand(Program& prog, unsigned char separator);  // 75, 76, 77: tab, comma, space
-LRESULT cutroutine(Program& prog);    // 17
-LRESULT copyroutine(Program& prog);   // 18
+LRESULT cutCommand(Program& prog);    // 17
+LRESULT copyCommand(Program& prog);   // 18
 LRESULT pasteroutine(Program& prog);  // 19
 
 // Whether the clipboard holds text, wave data or a metafile.

@@ -97,7 +97,7 @@ int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string&
   return Shown(prog.hwnd, WriteFile(*picture, path, FileNamePart(path)));
 }
 
-LRESULT exportroutine(Program& prog) {
+LRESULT exportCommand(Program& prog) {
   ExportChoice& choice = prog.exportChoice;
   choice.cx = prog.cxClient;
   choice.cy = prog.cyClient;

@@ -8,7 +8,7 @@
 #include "picture/exportchooser.h"
 #include "window/program.h"
 
-LRESULT exportroutine(Program& prog);  // 35
+LRESULT exportCommand(Program& prog);  // 35
 
 // Writes the picture of the plot, laid out as the window would be at the
 // choice's size, to the file at `path`, atomically; failures are told in a

@@ -29,7 +29,7 @@ LRESULT helpCommand(Program& prog, UINT how) {
   return 0;
 }
 
-LRESULT OnAbout(Program& prog, const char* templateName) {
+LRESULT aboutCommand(Program& prog, const char* templateName) {
   dialogs().dialogBox(prog.hwnd, templateName, [](HWND h, UINT m, WPARAM w, LPARAM) { return AboutDlgProc(h, m, w); });
   return 0;
 }

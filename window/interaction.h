@@ -11,7 +11,7 @@ LRESULT cursorroutine(Program& prog, WPARAM command);
 LRESULT labelClickCommand(Program& prog, WPARAM command, LPARAM lParam);
 // A notice from a label's edit box (152, 154, 156, 158): the label grows
 // with the text; Enter sets the limit and lays the plot out again.
-LRESULT labelEditNotice(Program& prog, WPARAM command, LPARAM lParam);
+LRESULT labelEditCommand(Program& prog, WPARAM command, LPARAM lParam);
 // WM_CTLCOLOR: the colours of the axis edit boxes.
 LRESULT OnCtlColor(Program& prog, LPARAM lParam);
 

@@ -93,7 +93,7 @@ LRESULT labelClickCommand(Program& prog, WPARAM command, LPARAM lParam) {
   return 0;
 }
 
-LRESULT labelEditNotice(Program& prog, WPARAM command, LPARAM lParam) {
+LRESULT labelEditCommand(Program& prog, WPARAM command, LPARAM lParam) {
   const int k = (static_cast<int>(command) - IDM_EDITXMIN) / 2;
   const HWND box = prog.hwndBtnEdit[k];
   if (!box || HIWORD(lParam) != EN_UPDATE) return 0;

@@ -28,7 +28,7 @@ void ApplyMode(Program& prog) {
 
 }  // namespace
 
-LRESULT OnModeCommand(Program& prog, WPARAM command) {
+LRESULT modeCommand(Program& prog, WPARAM command) {
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   if (IsEditingMode(prog.wMode)) {
     menus().checkMenuItem(prog.hwnd, prog.wMode, false);

@@ -14,7 +14,7 @@
 
 namespace {
 
-LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
+LRESULT pairSearch(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoomCommand) {
   Graph& graph = prog.graph;
   if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
@@ -41,11 +41,11 @@ LRESULT searchroutine(Program& prog, const PairTest& test, HitBy hitBy, WPARAM z
 
 }  // namespace
 
-LRESULT lessroutine(Program& prog) { return searchroutine(prog, xDecreases, HitBy::Coordinates, BOX_SHOWAGAIN); }
+LRESULT lessroutine(Program& prog) { return pairSearch(prog, xDecreases, HitBy::Coordinates, BOX_SHOWAGAIN); }
 
-LRESULT equalroutine(Program& prog) { return searchroutine(prog, xRepeats, HitBy::Coordinates, BOX_SHOWAGAIN); }
+LRESULT equalroutine(Program& prog) { return pairSearch(prog, xRepeats, HitBy::Coordinates, BOX_SHOWAGAIN); }
 
-LRESULT duproutine(Program& prog) { return searchroutine(prog, pointRepeats, HitBy::Index, BOX_NEWCURRENT); }
+LRESULT duproutine(Program& prog) { return pairSearch(prog, pointRepeats, HitBy::Index, BOX_NEWCURRENT); }
 
 void editModeFirst(Program& prog) {
   if (prog.graph.mode() != kEditMode) windowing().sendMessage(prog.hwnd, WM_COMMAND, kEditMode, 0);

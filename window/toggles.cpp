@@ -48,22 +48,22 @@ LRESULT ToggleBox(Program& prog, const Box& box) {
 
 }  // namespace
 
-LRESULT OnZoomToggle(Program& prog) {
+LRESULT zoomBoxCommand(Program& prog) {
   return ToggleBox(prog, {&Program::bZoomBox, &Program::hwndZoom, IDM_ZOOMBOX, CloseBy::Message,
                           [](Inis& ini, int on) { ini.setzoombox(on); }, OpenZoomBox});
 }
 
-LRESULT OnPosBoxToggle(Program& prog) {
+LRESULT posBoxCommand(Program& prog) {
   return ToggleBox(prog, {&Program::bPosBox, &Program::hDlgPosBox, IDM_POSBOX, CloseBy::Destroying,
                           [](Inis& ini, int on) { ini.setposbox(on); }, OpenPositionBox});
 }
 
-LRESULT OnFunctBoxToggle(Program& prog) {
+LRESULT functBoxCommand(Program& prog) {
   return ToggleBox(prog, {&Program::bFunctBox, &Program::hDlgFunctBox, IDM_FUNCTBOX, CloseBy::Destroying,
                           [](Inis& ini, int on) { ini.setfunctgen(on); }, OpenFunctBox});
 }
 
-LRESULT OnAutosortToggle(Program& prog) {
+LRESULT autosortCommand(Program& prog) {
   prog.bAutoSort = !prog.bAutoSort;
   Checked(prog, IDM_AUTOSORT, prog.bAutoSort);
   if (prog.bAutoSort) {
@@ -78,7 +78,7 @@ LRESULT OnAutosortToggle(Program& prog) {
   return 0;
 }
 
-LRESULT OnMouseToggle(Program& prog) {
+LRESULT mouseCommand(Program& prog) {
   prog.bMouse = !prog.bMouse;
   if (prog.bMouse) prog.bMouse = cursors().mousePresent();
   Checked(prog, IDM_MOUSE, prog.bMouse);

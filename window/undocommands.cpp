@@ -87,8 +87,8 @@ void CloseMouseStep(Program& prog) {
 
 void NoteSaved(Program& prog) { prog.undo.saved(LiveData(prog)); }
 
-LRESULT undoroutine(Program& prog) { return Walk(prog, &UndoRecorder::undo); }
-LRESULT redoroutine(Program& prog) { return Walk(prog, &UndoRecorder::redo); }
+LRESULT undoCommand(Program& prog) { return Walk(prog, &UndoRecorder::undo); }
+LRESULT redoCommand(Program& prog) { return Walk(prog, &UndoRecorder::redo); }
 
 void UndoMenuItems(Program& prog) {
   const UndoHistory& history = prog.undo.history;

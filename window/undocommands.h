@@ -39,8 +39,8 @@ void CloseMouseStep(Program& prog);
 // The data have just been written to the document, and it is the current one.
 void NoteSaved(Program& prog);
 
-LRESULT undoroutine(Program& prog);
-LRESULT redoroutine(Program& prog);
+LRESULT undoCommand(Program& prog);
+LRESULT redoCommand(Program& prog);
 
 // Undo and Redo are gray without a step and name the step's command.
 void UndoMenuItems(Program& prog);

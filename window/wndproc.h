@@ -21,18 +21,18 @@ LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam);
 // The parts of the window procedure, one file each.
 LRESULT OnCreate(Program& prog);
 void OnInitMenu(Program& prog);
-LRESULT OnModeCommand(Program& prog, WPARAM command);
+LRESULT modeCommand(Program& prog, WPARAM command);
 LRESULT OnRightButton(Program& prog, LPARAM lParam);
-LRESULT OnZoomToggle(Program& prog);
-LRESULT OnPosBoxToggle(Program& prog);
-LRESULT OnFunctBoxToggle(Program& prog);
-LRESULT OnAutosortToggle(Program& prog);
-LRESULT OnMouseToggle(Program& prog);
+LRESULT zoomBoxCommand(Program& prog);
+LRESULT posBoxCommand(Program& prog);
+LRESULT functBoxCommand(Program& prog);
+LRESULT autosortCommand(Program& prog);
+LRESULT mouseCommand(Program& prog);
 // Help Contents, Search and Using Help open the help file as HELP_CONTENTS,
 // HELP_PARTIALKEY or HELP_HELPONHELP says; context help at its own topic.
 LRESULT contextHelpCommand(Program& prog);
 LRESULT helpCommand(Program& prog, UINT how);
-LRESULT OnAbout(Program& prog, const char* templateName);
+LRESULT aboutCommand(Program& prog, const char* templateName);
 LRESULT OnClose(Program& prog);
 LRESULT OnQueryEndSession(Program& prog);
 LRESULT OnDestroy(Program& prog);
