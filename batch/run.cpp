@@ -146,7 +146,8 @@ void OfferHugePages() {
 void OfferHugePages() {}  // the sanitizer's heap is laid out its own way
 #endif
 
-// Once for the process, before the first large block.
+// Once for the process, before the first large block. What it buys at the
+// most points a graph holds is measured in the README.
 void PrepareHeap() {
   static const bool prepared = [] {
     KeepFreedMemory();
