@@ -5,15 +5,16 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <system_error>
 
 #include "batch/batchplatform.h"
-#include "batch/savename.h"
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "core/commands.h"
@@ -251,10 +252,13 @@ class Run {
   // OUT as the messages name it.
   std::string outName() const { return o.out == kStandardStream ? kStandardOutputName : o.out; }
 
-  // The chooser asked again, so it did not take the name. With its OK the
-  // graph took the kind whose extension a name without one gets.
-  std::string refusal(const std::string& path) const {
-    return SaveNameRefusal(path, WithDefaultExtension(path, KindExtension(prog.graph.getformat())));
+  // The chooser asked again, so it did not take the name: a folder, a name
+  // no file can have, or one it cannot write. With its OK the graph took the
+  // kind whose extension a name without one gets.
+  std::string refusal(const std::string& typed) const {
+    if (IsDirectory(typed)) return std::strerror(EISDIR);
+    if (!ValidFileName(FileNamePart(typed))) return "Not a name a file can have";
+    return SaveNameRefusal(WithDefaultExtension(typed, KindExtension(prog.graph.getformat())));
   }
 
   void tellNotWritten(const std::string& name, const std::string& reason) {

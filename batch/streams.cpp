@@ -45,12 +45,8 @@ CopyOutcome CopyBytes(int from, int to, std::int64_t limit) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {CopyOutcome::Reading, errno};
     if (got == 0) break;
-    for (ssize_t put = 0; put < got;) {
-      const ssize_t n = ::write(to, block + put, static_cast<std::size_t>(got - put));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return {CopyOutcome::Writing, errno};
-      put += n;
-    }
+    if (!WriteAll(to, {reinterpret_cast<const unsigned char*>(block), static_cast<std::size_t>(got)}))
+      return {CopyOutcome::Writing, errno};
     copied += got;
   }
   return {};

@@ -21,11 +21,13 @@ void ShowOutcome(HWND owner, const Outcome& outcome) {
   }
 }
 
-int OkMessageBox(HWND owner, const char* format, const char* text) {
+std::string NamedMessage(const char* format, const std::string& name) {
   char buffer[512];
-  std::snprintf(buffer, sizeof buffer, format, text);
-  return ExclamationBox(owner, buffer);
+  std::snprintf(buffer, sizeof buffer, format, name.c_str());
+  return buffer;
 }
+
+int OkMessageBox(HWND owner, const char* format, const char* text) { return ExclamationBox(owner, NamedMessage(format, text)); }
 
 int AskConfirmation(HWND owner) {
   return MessageBoxBeep(owner, "Discard unsaved data?", szAppName, MB_ICONQUESTION | MB_YESNO);

@@ -12,7 +12,10 @@ struct Outcome;
 int MessageBoxBeep(HWND owner, const std::string& text, const std::string& caption, unsigned style);
 // The program's exclamation box: caption "Quorda", its beep first.
 int ExclamationBox(HWND owner, const std::string& text);
-// Fills the one "%s" of the format with the text; exclamation icon, caption "Quorda".
+// The format's one "%s" filled with the name, cut as the program's boxes
+// have always cut it (511 characters).
+std::string NamedMessage(const char* format, const std::string& name);
+// Shows NamedMessage(format, text); exclamation icon, caption "Quorda".
 int OkMessageBox(HWND owner, const char* format, const char* text);
 // Shows the outcome's messages in order as MessageBoxBeep would, each box
 // owned by `owner` unless it is told as unowned; a plain beep is beep 0.

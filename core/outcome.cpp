@@ -34,3 +34,8 @@ Outcome& Outcome::append(const Outcome& other) {
   messages.insert(messages.end(), other.messages.begin(), other.messages.end());
   return *this;
 }
+
+bool Outcome::passes(const Outcome& step) {
+  append(step);
+  return step.ok;
+}

@@ -35,6 +35,16 @@ struct [[nodiscard]] Outcome {
   Outcome& beep();
   // Adds the other's messages after these; success is left as it is.
   Outcome& append(const Outcome& other);
+  // Adds a step's messages after these and tells whether the step succeeded,
+  // for an operation that goes on only after a step that did.
+  bool passes(const Outcome& step);
 
   explicit operator bool() const { return ok; }
 };
+
+// Shows the outcome's messages owned by `owner`, for a caller that goes on
+// by its success: 1 when it succeeded, else 0.
+inline int Shown(HWND owner, const Outcome& outcome) {
+  ShowOutcome(owner, outcome);
+  return outcome.ok ? 1 : 0;
+}

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "files/diskfile.h"
 #include "files/textformat.h"
@@ -41,14 +42,8 @@ void ChooseFile(const std::string& path, std::string& szFileName, std::string& o
 // its folder takes, -1 neither. A new name is not created here: a save that
 // then fails must leave nothing behind.
 int SaveNameStatus(const std::string& path) {
-  if (IsRegularFile(path) && ::access(path.c_str(), W_OK) == 0) return 1;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 || errno != ENOENT) return -1;  // a special file, a dangling link, or unreachable
-  const std::string folder = DirectoryPart(path);
-  const char* const where = folder.empty() ? "." : folder.c_str();
-  const long longest = ::pathconf(where, _PC_NAME_MAX);
-  if (longest > 0 && FileNamePart(path).size() > static_cast<std::size_t>(longest)) return -1;
-  return IsDirectory(where) && ::access(where, W_OK | X_OK) == 0 ? 0 : -1;
+  if (!SaveNameRefusal(path).empty()) return -1;
+  return IsRegularFile(path) ? 1 : 0;
 }
 
 // The save chooser's answer as the name to write; false when the chooser
@@ -186,6 +181,24 @@ int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const st
     const std::string defExt = szFileSpec == kStartPattern ? KindExtension(graph.getformat()) : szDefExt;
     if (TakeSaveName(answer.path, defExt, request, wStatus, szFileName, of)) return 1;
   }
+}
+
+std::string SaveNameRefusal(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return "Not a regular file";
+    return ::access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+  }
+  const int error = errno;
+  // The name itself is there, as a link that leads nowhere or round in a loop.
+  if (::lstat(path.c_str(), &st) == 0) return error == ENOENT ? "A symbolic link to a missing file" : std::strerror(error);
+  if (error != ENOENT) return std::strerror(error);
+  const std::string folder = DirectoryPart(path);
+  const char* const where = folder.empty() ? "." : folder.c_str();
+  if (::access(where, W_OK | X_OK) != 0) return std::strerror(errno);
+  const long longest = ::pathconf(where, _PC_NAME_MAX);
+  if (longest > 0 && FileNamePart(path).size() > static_cast<std::size_t>(longest)) return std::strerror(ENAMETOOLONG);
+  return IsDirectory(where) ? "" : std::strerror(ENOTDIR);
 }
 
 std::string KindExtension(const DataType& frmt) {

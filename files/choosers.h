@@ -33,6 +33,9 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
 int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
                   std::string& szFileName, std::string& of);
 
+// Why the save chooser does not take `path` (the name with its extension)
+// to write, in the system's words where it has some; empty when it does.
+std::string SaveNameRefusal(const std::string& path);
 // The lower-case extension of the kind a DataType writes: ".wav", ".sig",
 // or ".txt" for a text table.
 std::string KindExtension(const DataType& frmt);

@@ -11,7 +11,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -163,17 +162,6 @@ void SyncFolder(const std::string& target) {
   ::close(fd);
 }
 
-bool WriteAll(int fd, std::span<const unsigned char> bytes) {
-  std::size_t put = 0;
-  while (put < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) break;
-    put += static_cast<std::size_t>(n);
-  }
-  return put == bytes.size();
-}
 
 // Closes the file: a write that went well but does not close has failed.
 // errno tells the first failure.
@@ -214,8 +202,7 @@ WriteResult Replace(std::span<const unsigned char> bytes, const Target& t) {
   const int fd = CreateBeside(t.path, temp);
   if (fd < 0) return Failed(WriteOutcome::CannotCreate, errno);
   const HeldName held(temp);
-  // Contents that a crash before the new file reached the disk could lose;
-  // the save chooser leaves a new name as an empty file.
+  // Contents that a crash before the new file reached the disk could lose.
   const bool flush = flushPolicy == FlushPolicy::Always || (replacing && t.former.st_size > 0);
   const bool filled = (!replacing || TakeOverAttributes(fd, t.path, t.former)) && WriteAll(fd, bytes) &&
                       (!flush || ::fsync(fd) == 0);
@@ -365,12 +352,6 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer) {
   return outcome;
 }
 
-std::string NamedMessage(const char* format, const std::string& name) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, format, name.c_str());
-  return buffer;
-}
-
 Outcome ReadNamedFile(const std::string& path, const std::string& szFile, Strings& buffer) {
   if (!IsRegularFile(path)) {
     buffer.empty();
@@ -427,3 +408,15 @@ int ReadBlock(int fd, Strings& str, std::int32_t count) {
 }
 
 int WriteBlock(int fd, const Strings& str) { return WriteAll(fd, BytesOf(str)); }
+
+bool WriteAll(int fd, std::span<const unsigned char> bytes) {
+  std::size_t put = 0;
+  while (put < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
+    if (n <= 0) break;
+    put += static_cast<std::size_t>(n);
+  }
+  return put == bytes.size();
+}

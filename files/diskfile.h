@@ -36,9 +36,6 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer);
 // Reads the file at `path` whole into the buffer; a failure fails with a
 // box naming `szFile`.
 Outcome ReadNamedFile(const std::string& path, const std::string& szFile, Strings& buffer);
-// The format's one "%s" filled with the name, cut as the program's boxes
-// have always cut it.
-std::string NamedMessage(const char* format, const std::string& name);
 // When a file written is flushed to the disk before it takes its name, and
 // its folder after: always, as the program saves; or only when it replaces
 // a file that holds data, which a crash then never loses, while a new (or
@@ -76,3 +73,6 @@ long long FileLength(int fd);
 // its capacity is read. str.numpoints is the count read.
 int ReadBlock(int fd, Strings& str, std::int32_t count);
 int WriteBlock(int fd, const Strings& str);
+// Writes every byte, through interrupted and partial writes; false with
+// errno set at the first failure.
+bool WriteAll(int fd, std::span<const unsigned char> bytes);

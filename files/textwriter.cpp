@@ -36,7 +36,7 @@ int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback, Outcome& tol
   if (!(sortedStep(grph, told) > 0)) return 0;
   Wave tmpwave;
   tmpwave.setpcmwaveformat(1, playback.getsamplerate(), playback.getnumbits(), 0);
-  if (!tmpwave.Convert(grph)) return 0;
+  if (!told.passes(tmpwave.Convert(grph))) return 0;
   sTxtBuff = tmpwave;
   return wholeImage(sTxtBuff) ? 1 : 0;
 }
@@ -61,9 +61,7 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, Outcome& told) {
   const float deltaxmin = sortedStep(grph, told);
   // A refused resample would leave a uniform-step header over data that are not.
   if (!(deltaxmin > 0)) return 0;
-  const Outcome resampled = Resample(grph, deltaxmin);
-  told.append(resampled);
-  if (!resampled) return 0;
+  if (!told.passes(Resample(grph, deltaxmin))) return 0;
   const DataType own = grph.getformat();
   const float first = grph.getpoint(0).x;
   grph.setformat(DetermineFormat(DataType(own.dtype, first, deltaxmin, ""), own, ' '));

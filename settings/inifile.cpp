@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/messagebox.h"
 #include "files/diskfile.h"
 #include "settings/configpath.h"
 
@@ -135,9 +136,7 @@ Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess acces
   Outcome told;
   if (outcome == ReadOutcome::Missing) {
     told.tell(NamedMessage("Cannot locate '%s'.  Creating new copy.", name));
-    const Outcome made = MakeDefINIFile(name);
-    told.append(made);
-    if (!made) {
+    if (!told.passes(MakeDefINIFile(name))) {
       told.ok = false;
       return told;
     }

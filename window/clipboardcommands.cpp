@@ -7,6 +7,7 @@
 #include "clipboard/pastedata.h"
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "files/textwriter.h"
 #include "platform/boxes.h"
 #include "platform/clipboard.h"
@@ -14,7 +15,6 @@
 #include "platform/windows.h"
 #include "process/sort.h"
 #include "window/refresh.h"
-#include "window/shown.h"
 
 namespace {
 

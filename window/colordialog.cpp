@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "files/diskfile.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -12,7 +13,6 @@
 #include "settings/configpath.h"
 #include "window/program.h"
 #include "window/refresh.h"
-#include "window/shown.h"
 #include "window/settingscommands.h"
 
 namespace {

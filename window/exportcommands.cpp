@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "files/diskfile.h"
 #include "picture/plotpicture.h"
 #include "platform/messages.h"
@@ -12,7 +13,6 @@
 #include "platform/windows.h"
 #include "view/calcgrid.h"
 #include "window/refresh.h"
-#include "window/shown.h"
 #include "window/wndproc.h"
 
 namespace {

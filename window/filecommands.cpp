@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
 #include "files/strings.h"
@@ -18,7 +19,6 @@
 #include "process/sort.h"
 #include "view/draw.h"
 #include "window/refresh.h"
-#include "window/shown.h"
 #include "window/undocommands.h"
 
 namespace {

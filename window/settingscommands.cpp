@@ -1,6 +1,7 @@
 #include "window/settingscommands.h"
 
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/messages.h"
@@ -8,7 +9,6 @@
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "window/refresh.h"
-#include "window/shown.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "core/outcome.h"
 #include "generator/fieldlinks.h"
 #include "generator/shapes.h"
 #include "resources/filedialogs.h"
@@ -27,7 +28,6 @@
 #include "tests/generator/periodic_forms.h"
 #include "window/generatordialog.h"
 #include "window/resampledialog.h"
-#include "window/shown.h"
 
 namespace {
 

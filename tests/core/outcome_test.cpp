@@ -76,6 +76,16 @@ TEST(OutcomeTest, AppendingAddsTheOthersMessagesAfterAndKeepsSuccess) {
   EXPECT_EQ(other.messages.size(), 2u);
 }
 
+TEST(OutcomeTest, PassingAStepTakesItsMessagesAndTellsItsSuccess) {
+  Outcome outcome;
+  EXPECT_TRUE(outcome.passes(Outcome().tell("went well")));
+  EXPECT_FALSE(outcome.passes(Outcome().fail("refused")));
+  EXPECT_TRUE(outcome.ok);  // what the operation does after a failed step is its own to say
+  ASSERT_EQ(outcome.messages.size(), 2u);
+  EXPECT_EQ(outcome.messages[0].text, "went well");
+  EXPECT_EQ(outcome.messages[1].text, "refused");
+}
+
 TEST_F(OutcomeShowTest, ShowsEachMessageAfterItsIconsBeepInOrder) {
   Outcome outcome;
   outcome.tell("careful").beep().fail("no room", MB_OK).tell("for your information", MB_ICONINFORMATION).tellUnowned(

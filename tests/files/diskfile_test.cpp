@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "special_files.h"
+#include "core/outcome.h"
+#include "nonregular_files.h"
 #include "tests/support/files_fixture.h"
 #include "unreadable_files.h"
-#include "window/shown.h"
 
 // Every fsync of this test program is counted here on its way to the C
 // library's: a file replaced is written through the real calls.

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "files/wav.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
-#include "window/shown.h"
 
 namespace {
 

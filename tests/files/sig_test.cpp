@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/sig.h"
 #include "tests/support/files_fixture.h"
-#include "window/shown.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/textformat.h"
 #include "platform/messages.h"
 #include "tests/support/files_fixture.h"
-#include "window/shown.h"
 #include "text_files.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "tests/support/files_fixture.h"
 #include "text_files.h"
-#include "window/shown.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
-#include "window/shown.h"
 
 namespace {
 

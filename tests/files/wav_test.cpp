@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "files/wav.h"
@@ -14,7 +15,6 @@
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
 #include "wav_files.h"
-#include "window/shown.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "resources/resources.h"
-#include "tests/files/special_files.h"
+#include "tests/files/nonregular_files.h"
 
 namespace {
 

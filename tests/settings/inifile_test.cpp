@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "settings_fixture.h"
-#include "tests/files/special_files.h"
+#include "tests/files/nonregular_files.h"
 #include "tests/files/unreadable_files.h"
-#include "window/shown.h"
 
 namespace fs = std::filesystem;
 

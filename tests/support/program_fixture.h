@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "files/textformat.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
@@ -25,7 +26,6 @@
 #include "window/filecommands.h"
 #include "window/program.h"
 #include "window/wndproc.h"
-#include "window/shown.h"
 
 using ChooserStep = std::function<FileDialogResult(const FileDialogRequest&, HWND extras)>;
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
 #include "window/settings_window_fixture.h"
 #include "window/settingscommands.h"
-#include "window/shown.h"
 
 namespace fs = std::filesystem;
 

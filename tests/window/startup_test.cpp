@@ -3,12 +3,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "core/outcome.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "settings/inifile.h"
 #include "window/program.h"
 #include "window/wndproc.h"
-#include "window/shown.h"
 
 namespace {
 
