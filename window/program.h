@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/graph.h"
+#include "document/document.h"
 #include "core/messagebox.h"
 #include "core/points.h"
 #include "files/choosers.h"
@@ -29,16 +30,12 @@
 
 struct FunctGenState;  // window/generatordialog.h
 
-struct Program {
+// The data half is the Document; the rest is the window's.
+struct Program : Document {
   // Handles and the command line.
   HWND hwnd = 0;
   std::string lpGszCmdLine;
 
-  // Data.
-  Graph graph, newgraph, nullgraph;
-  Strings sTextBuf;
-  Wave wave;  // sound buffer and playback format
-  Inis ini;   // all settings
   ColorState colors;  // the accepted colour choices
 
   // Sound output: the device playing, the block that holds its header and
@@ -55,19 +52,14 @@ struct Program {
   std::array<Button, 4> button;
   RECT tabletrect{};
   std::uint16_t wPlot = kRectPlot;
-  std::uint16_t wData = kRectData;
-  float degree = kDegree;
 
   // Flags and boxes.
-  int bAutoSort = 0;
   int bPosBox = 0, bZoomBox = 0, bFunctBox = 0;
-  int bNeedSave = 0;
   int AccelStatus = 1;
   int bIniReady = 0;
   HWND hDlgPosBox = 0, hDlgFunctBox = 0, hDlgAxesBox = 0, hwndZoom = 0;
   HCURSOR hCold = CursorShape::Arrow;
   std::shared_ptr<FunctGenState> functGen;  // the function generator's values, kept while the box is closed
-  UndoRecorder undo;  // the steps Undo and Redo walk, and the step being taken
 
   // Window-procedure state.
   std::uint16_t wMode = kInsertMode;
@@ -88,7 +80,6 @@ struct Program {
   IniFileAccess iniAccess = IniFileAccess::ReadWrite;  // ReadOnly: the run leaves the user's settings file as it finds it
   std::string szRGBFileName = "quorda.rgb";
   std::string szSystemRGBFileName = "/usr/share/X11/rgb.txt";  // the colour names offered when there is no szRGBFileName
-  DocumentState doc;  // the current document's name and path, the choosers' pattern
   ExportChoice exportChoice;  // the picture's kind and scale chosen last
   std::string exportPath;     // the picture written last
 
