@@ -1,8 +1,11 @@
 // The command table: one row per command number, naming its handler and,
 // where the command-line tool offers the command, the tool's steps for it.
 #pragma once
+#include <string>
 #include <vector>
 
+#include "core/outcome.h"
+#include "document/document.h"
 #include "window/program.h"
 
 // A step of the command-line tool: the word that names it, its line of
@@ -17,6 +20,10 @@ struct ToolStep {
   int Program::*toggle = nullptr;   // a toggle command is sent only while this flag is off
   bool modeless = false;            // the dialog stays open after the command, to be answered then
   bool byOption = false;            // given by an option of its own rather than by its word
+  // The step's operation on the tool's document, given the step's value
+  // texts (an empty text stands for what the dialog would show); the tool
+  // calls it directly, with no window or dialog.
+  Outcome (*operate)(Document& document, const std::vector<std::string>& values) = nullptr;
 };
 
 // Every handler takes the command it was routed for and the message's lParam;

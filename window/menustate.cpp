@@ -1,5 +1,6 @@
 // Graying and checking the menu each time it opens.
 #include "core/commands.h"
+#include "document/availability.h"
 #include "platform/menus.h"
 #include "platform/waveout.h"
 #include "window/clipboardcommands.h"
@@ -15,11 +16,9 @@ void ModeItems(Program& prog) {
   for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) Check(prog, id, id == prog.wMode);
 }
 
-void DataItems(Program& prog, long n) {
-  for (int id : {IDM_XLESS, IDM_XEQUAL, IDM_DUPLICATES}) Enable(prog, id, n > 1);
-  for (int id : {IDM_GLOBALMAX, IDM_GLOBALMIN, IDM_NEXTMAX, IDM_NEXTMIN, IDM_SAVE, IDM_SAVEAS}) Enable(prog, id, n > 0);
-  for (int id : {IDM_COPYTEXTTAB, IDM_COPYTEXTCOMMA, IDM_COPYTEXTSPACE}) Enable(prog, id, n > 0);
-  Enable(prog, IDM_COPYWAVE, n > 1);
+// What the data allows, by the rule the command-line tool checks too.
+void DataItems(Program& prog) {
+  for (int id : DataDependentCommands()) Enable(prog, id, CommandAvailable(prog, static_cast<WPARAM>(id)));
 }
 
 void ToggleItems(Program& prog) {
@@ -30,24 +29,18 @@ void ToggleItems(Program& prog) {
   Check(prog, IDM_FUNCTBOX, prog.bFunctBox);
 }
 
-void AngleItems(Program& prog) {
+void AngleChecks(Program& prog) {
   const bool polar = prog.wData == kPolarData;
   const bool radians = prog.degree == 1.0f;
-  Enable(prog, IDM_DEGREES, polar);
-  Enable(prog, IDM_RADIANS, polar);
   Check(prog, IDM_DEGREES, polar && !radians);
   Check(prog, IDM_RADIANS, polar && radians);
-  Enable(prog, IDM_RAD2DEG, polar && radians);
-  Enable(prog, IDM_DEG2RAD, polar && !radians);
 }
 
-void TypeItems(Program& prog) {
+void TypeChecks(Program& prog) {
   Check(prog, IDM_RECTPLOT, prog.wPlot == kRectPlot);
   Check(prog, IDM_POLARPLOT, prog.wPlot == kPolarPlot);
   Check(prog, IDM_RECTDATA, prog.wData == kRectData);
   Check(prog, IDM_POLARDATA, prog.wData == kPolarData);
-  Enable(prog, IDM_RECT2POLAR, prog.wData == kRectData);
-  Enable(prog, IDM_POLAR2RECT, prog.wData == kPolarData);
 }
 
 // Paste needs something pasteable on the clipboard, Play a sound device.
@@ -65,13 +58,12 @@ void SizeItems(Program& prog) {
 }  // namespace
 
 void OnInitMenu(Program& prog) {
-  const long n = prog.graph.numelements();
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   ModeItems(prog);
-  DataItems(prog, n);
+  DataItems(prog);
   ToggleItems(prog);
-  AngleItems(prog);
-  TypeItems(prog);
+  AngleChecks(prog);
+  TypeChecks(prog);
   DeviceItems(prog);
   SizeItems(prog);
   UndoMenuItems(prog);
