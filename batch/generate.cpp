@@ -232,9 +232,10 @@ Outcome GenerateStep(Document& document, const Generation& generation) {
       return told.outcome;
     }
   if (generation.paste) m.choosePaste(generation.paste);
+  const Outcome generated = Generate(document, m);
   Outcome result = told.outcome;
-  result.append(Generate(document, m));
-  result.ok = result.messages.empty();
+  result.append(generated);
+  result.ok = generated.ok && result.messages.empty();  // whatever the generator tells ends the tool's run
   return result;
 }
 
