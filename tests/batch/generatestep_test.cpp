@@ -65,6 +65,7 @@ std::vector<GenerateCase> Cases() {
       {"a note out of range", "", {"--generate", "frequency=C9"}},
       {"a note out of range after others", "1 10\n2 20\n", {"--generate", "function=sine,frequency=C9,amplitude=2,stop-freq=C9"}},
       {"too many locks", "", {"--generate", "lock=stop,lock=cycles,lock=start,frequency=3"}},
+      {"too many locks, told at every key", "", {"--generate", "lock=stop,lock=cycles,lock=start,frequency=2.5"}},
       {"locks kept into the next step", "",
        {"--generate", "lock=period,period=2,unlock=frequency,period=3", "--generate", "lock=period,period=0.5"}},
       {"a field the function lacks", "", {"--generate", "function=gaussian,frequency=3"}},
