@@ -79,7 +79,6 @@ class GeneratorModel {
   // Column 1 always produces a waveform; columns 2 and 3 unless "none".
   bool isActive(int column) const { return column == 1 || modeOf(column) != NoneOf(column); }
   int paste() const { return PasteMode; }
-  bool isSetUp() const { return setup_; }
   bool locked(int k) const { return bBoxState[at(column_)][static_cast<std::size_t>(k)]; }
   // Whether a field, its label and Lock box (0 ... 12), or an option's
   // field or button, are offered for the function shown.

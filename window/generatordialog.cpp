@@ -1,11 +1,9 @@
 #include "window/generatordialog.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/commands.h"
 #include "core/messagebox.h"
-#include "core/numtext.h"
 #include "document/generating.h"
 #include "generator/shapes.h"
 #include "platform/dialogs.h"
