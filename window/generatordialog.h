@@ -55,7 +55,7 @@ struct FunctGenState {
   FunctBoxHost host;
 };
 
-// The generator's state, made on first use.
+// The box's state, made on first use.
 FunctGenState& GenState(Program& prog);
 
 // Creates the modeless box; returns its handle (0 when it cannot be made).
