@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "batch/words.h"
+#include "document/document.h"
+#include "document/generating.h"
 #include "generator/fieldlinks.h"
-#include "window/generatordialog.h"
+#include "generator/generatormodel.h"
 
 namespace {
 
@@ -142,7 +144,100 @@ class ColumnReader {
   std::string& error;
 };
 
+// What the generator tells during a step, gathered in order; the host it
+// had before comes back after.
+class Gathering : public GeneratorHost {
+ public:
+  explicit Gathering(GeneratorModel& model) : model(model), before(model.host()) { model.attach(this); }
+  ~Gathering() override { model.attach(before); }
+  Gathering(const Gathering&) = delete;
+  Gathering& operator=(const Gathering&) = delete;
+  void tell(const Outcome& told) override { outcome.append(told); }
+  bool quiet() const { return outcome.messages.empty(); }
+
+  Outcome outcome;
+
+ private:
+  GeneratorModel& model;
+  GeneratorHost* before;
+};
+
+bool Given(const Generation& g, int column) {
+  for (const GenColumn& c : g.columns)
+    if (c.column == column) return true;
+  return false;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// What the user finds gray, or an option button naming another value, is
+// not there for the column's function.
+bool Offered(const GeneratorModel& m, const GenAction& a) {
+  if (a.label && Trimmed(m.optionLabel(a.labelControl)) != a.label) return false;
+  switch (a.kind) {
+    case GenAction::Type: return m.offersField(a.control);
+    case GenAction::Press: return m.offersOption(a.control);
+    default: return m.offersLock(a.control - kFieldStart);
+  }
+}
+
+// A user replacing a field's contents: the field focused and its text
+// selected, the first key replaces it and the others follow, each after
+// whatever the links made of the text before it.
+void TypeOver(GeneratorModel& m, int field, const std::string& text) {
+  m.setFocus(field);
+  m.changeText(field, text.substr(0, 1));
+  for (std::size_t i = 1; i < text.size(); ++i) m.changeText(field, m.links().text(field) + text[i]);
+}
+
+bool Act(GeneratorModel& m, int column, const GenAction& a, Outcome& told) {
+  if (!Offered(m, a)) {
+    told.fail("generate: column " + std::to_string(column) + ": the function chosen has no '" + a.key + "'");
+    return false;
+  }
+  const int lockBox = kFirstLockBox + a.control - kFieldStart;
+  if (a.kind == GenAction::Type) TypeOver(m, a.control, a.text);
+  else if (a.kind == GenAction::Press) m.pressOption(a.control);
+  else if (m.locked(lockBox - kFirstLockBox) != (a.kind == GenAction::Lock)) m.toggleLock(lockBox);
+  return true;
+}
+
+// Its mode first, which pushes its function again; then that function, or
+// the one asked for, makes the column's fields the ones shown. Stops at the
+// first thing told.
+bool Fill(GeneratorModel& m, const GenColumn& c, Gathering& told) {
+  if (c.mode) m.chooseMode(c.mode);
+  m.chooseFunction(c.function < 0 ? m.functionOf(c.column) : FirstButtonOf(c.column) + c.function);
+  for (const GenAction& a : c.actions)
+    if (!told.quiet() || !Act(m, c.column, a, told.outcome)) return false;
+  return told.quiet();
+}
+
 }  // namespace
+
+Outcome GenerateStep(Document& document, const Generation& generation) {
+  GeneratorModel& m = document.generator;
+  Gathering told(m);
+  m.setFocus(0);
+  m.open();
+  for (int column : {2, 3})
+    if (!Given(generation, column)) m.chooseMode(NoneOf(column));
+  for (const GenColumn& c : generation.columns)
+    if (!Fill(m, c, told)) {
+      m.preview().empty();
+      told.outcome.ok = false;
+      return told.outcome;
+    }
+  if (generation.paste) m.choosePaste(generation.paste);
+  const Outcome generated = Generate(document, m);
+  Outcome result = told.outcome;
+  result.append(generated);
+  result.ok = generated.ok && result.messages.empty();  // whatever the generator tells ends the tool's run
+  return result;
+}
 
 bool ParseColumn(const std::string& fields, int column, GenColumn& into, std::string& error) {
   ColumnReader reader(column, into, error);

@@ -1,10 +1,14 @@
 // The generator step of the command-line tool: what --generate, --column
-// and --merge ask of the Function Generator box, as the buttons to press and
-// the fields to type into, named by the box's own labels. The box itself
-// generates and merges; nothing here knows how.
+// and --merge ask of the Function Generator, as the buttons to press and
+// the fields to type into, named by the box's own labels, and the step
+// taken on the document's generator as a user takes it in the box.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "core/outcome.h"
+
+struct Document;
 
 // One thing a user does in a column of the box, in the order given.
 struct GenAction {
@@ -29,6 +33,14 @@ struct Generation {
   std::vector<GenColumn> columns;
   int paste = 0;
 };
+
+// The box opened, the columns not given switched to none, each given
+// column's mode, function and actions in order (the fields typed over key
+// by key), the paste mode, and OK. A field, Lock box or option the
+// column's function does not offer fails the step with a line of the
+// tool's own; so does anything the generator tells, after which nothing is
+// generated but what OK makes.
+Outcome GenerateStep(Document& document, const Generation& generation);
 
 // "key=value,key=value,..." of column `column`; false with the reason for an
 // unknown key or a value the key cannot take.

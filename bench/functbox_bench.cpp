@@ -65,7 +65,7 @@ void BM_ViewThreeColumns(benchmark::State& state) {
   Generator g;
   g.columns();
   for (auto _ : state) g.command(g.box, kFunctView);
-  state.counters["points"] = GenState(g.prog).tmpgraph.numelements();
+  state.counters["points"] = g.prog.generator.preview().numelements();
 }
 BENCHMARK(BM_ViewThreeColumns)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

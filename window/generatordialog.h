@@ -3,11 +3,9 @@
 // Their state lives for the whole run: closing and reopening the box brings
 // back every column's values, locks, options, functions and modes.
 #pragma once
-#include <array>
 #include <string>
 
-#include "core/graph.h"
-#include "generator/fieldlinks.h"
+#include "generator/generatormodel.h"
 #include "platform/types.h"
 #include "resources/findbox.h"
 #include "resources/functbox.h"
@@ -18,52 +16,35 @@ struct Program;
 constexpr int kFunctPitch = 552;  // private: the note table's scale in the low word of lParam
 constexpr int kTableNote = 141;   // private: show the frequency of the note chosen
 
-// The first function button of a column (1 ... 3), and the "none" button of
-// column 2 or 3, whose "add" and "envelope" follow it.
-inline int FirstButtonOf(int column) { return kFirstFunctionButton + 10 * (column - 1); }
-inline int NoneOf(int column) { return column == 2 ? kCol2None : kCol3None; }
-
-struct FunctGenState;
-
-// The box as the field links see it: texts shown without being followed
-// again, option checks, option presses, and their messages, owned by the box.
-class FunctBoxHost : public FieldLinksHost {
+// The box as the generator model sees it: what the model shows is put on
+// screen, texts without being followed again, and what it tells is owned
+// by the box.
+class FunctBoxHost : public GeneratorHost {
  public:
-  explicit FunctBoxHost(FunctGenState& state) : state(state) {}
+  explicit FunctBoxHost(const GeneratorModel& model) : model(model) {}
   void showText(int id, const std::string& text) override;
   void showOptionChecks(bool option1, bool option2) override;
-  void pressOption(int button) override;
+  void showLock(int k, bool on) override;
+  void showFunction(int previous, int button) override;
+  void showMode(int column) override;
+  void showPaste(int button) override;
   void tell(const Outcome& told) override;
 
   HWND hDlg = 0;
-  bool writing = false;  // the links are setting a text they follow themselves
+  bool writing = false;  // the model is setting a text it follows itself
 
  private:
-  FunctGenState& state;
+  void enableFields();
+  const GeneratorModel& model;
 };
 
-constexpr int kNumColumns = 3;
-constexpr int kNumRows = 9;
-constexpr int kNumLocks = 13;
-
+// The box's state beside the generator's own, which the document keeps.
 struct FunctGenState {
-  FunctGenState() : host(*this), links(host) {}
+  explicit FunctGenState(GeneratorModel& model) : model(model), host(model) {}
   FunctGenState(const FunctGenState&) = delete;
   FunctGenState& operator=(const FunctGenState&) = delete;
 
-  // Per column (index column - 1). The current column's values are those
-  // of the links; the others wait here.
-  std::array<FieldValues, kNumColumns> field{};
-  std::array<std::array<bool, kNumLocks>, kNumColumns> bBoxState{};
-  std::array<std::array<std::array<bool, 2>, kNumRows>, kNumColumns> RBisset{};
-  std::array<int, kNumColumns> ColFnc{FirstButtonOf(1), FirstButtonOf(2), FirstButtonOf(3)};
-  std::array<int, kNumColumns> ColMode{0, kCol2None, kCol3None};  // column 1 always produces
-  int PasteMode = kPasteInterdigitate;
-  int column = 1;
-  int fnc = 0;         // row of the current column's function
-  int fncstart = kFirstFunctionButton;  // first function button of the current column
-  int setup = 0;       // 1 once the box was first set up; field notices wait for it
-  Graph tmpgraph, tmpgraph2;  // the waveform previewed, and one column's before mixing
+  GeneratorModel& model;
 
   // The note table.
   int note = 0, octive = 4, tablePitch = 0;
@@ -72,10 +53,9 @@ struct FunctGenState {
   float rise = 0, decay = 0, alpha = 0, beta = 0;
 
   FunctBoxHost host;
-  FieldLinks links;
 };
 
-// The generator's state, made on first use.
+// The box's state, made on first use.
 FunctGenState& GenState(Program& prog);
 
 // Creates the modeless box; returns its handle (0 when it cannot be made).

@@ -32,7 +32,7 @@ void Choose(FunctGenState& s, HWND hDlg, int first, int count, int id, int& choi
 // Only "frequency" can be meant when no frequency field was typed into
 // and it is the one the function uses.
 int TargetField(const FunctGenState& s) {
-  const int typed = s.links.wFreqField();
+  const int typed = s.model.links().wFreqField();
   if (typed == kFieldFreq || typed == kFieldFStart || typed == kFieldFStop) return typed;
   const HWND g = Generator(s);
   if (dialogs().isDlgItemEnabled(g, kFieldFreq) && !dialogs().isDlgItemEnabled(g, kFieldFStart) &&
@@ -51,7 +51,7 @@ void Paste(FunctGenState& s, HWND hDlg) {
                    szAppName, MB_ICONINFORMATION);
     return;
   }
-  s.links.setFreqField(target);
+  s.model.links().setFreqField(target);
   dialogs().setDlgItemText(Generator(s), target, s.freqText);
   dialogs().endDialog(hDlg, 0);
 }

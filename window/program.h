@@ -59,7 +59,7 @@ struct Program : Document {
   int bIniReady = 0;
   HWND hDlgPosBox = 0, hDlgFunctBox = 0, hDlgAxesBox = 0, hwndZoom = 0;
   HCURSOR hCold = CursorShape::Arrow;
-  std::shared_ptr<FunctGenState> functGen;  // the function generator's values, kept while the box is closed
+  std::shared_ptr<FunctGenState> functGen;  // the generator box, its note table and finder, kept while it is closed
 
   // Window-procedure state.
   std::uint16_t wMode = kInsertMode;

@@ -70,7 +70,7 @@ class FunctBoxTest : public ::testing::Test {
   QWidget* control(int id) const { return qt.widget(qt.getDlgItem(box, id)); }
   std::string text(int id) const { return qt.getDlgItemText(box, id); }
   float value(int id) const { return atof2(text(id)); }
-  float frequency() const { return prog.functGen->links.value(kFieldFreq); }  // as stored, not as shown
+  float frequency() const { return prog.generator.links().value(kFieldFreq); }  // as stored, not as shown
   bool pushed(int id) const { return qt.isDlgButtonPushed(box, id); }
   bool checked(int id) const { return qt.isDlgButtonChecked(box, id); }
   bool enabled(int id) const { return qt.isDlgItemEnabled(box, id); }
