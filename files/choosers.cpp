@@ -8,92 +8,8 @@
 
 #include "files/diskfile.h"
 #include "files/textformat.h"
-#include "platform/boxes.h"
-#include "platform/chooser.h"
-#include "platform/dialogs.h"
-#include "platform/messages.h"
-#include "resources/filedialogs.h"
 
 namespace {
-
-constexpr unsigned long kOpenHelpContext = 2;
-constexpr unsigned long kSaveHelpContext = 12;
-
-FileDialogRequest ChooserRequest(bool save, const std::string& helpFile, const std::string& pattern,
-                                 const std::string& defExt, const std::string& lastPath, unsigned long helpContext) {
-  FileDialogRequest request;
-  request.save = save;
-  request.title = save ? "Save File As..." : "Open File";
-  request.pattern = pattern;
-  request.filters = ChooserFilters(pattern);
-  request.defaultExtension = defExt;
-  request.directory = DirectoryPart(lastPath);
-  request.helpContext = helpContext;
-  request.helpFile = helpFile;
-  return request;
-}
-
-void ChooseFile(const std::string& path, std::string& szFileName, std::string& of) {
-  of = AbsolutePath(path);
-  szFileName = FileNamePart(of);
-}
-
-// Whether the save name can be written: 1 an existing file, 0 a new name
-// its folder takes, -1 neither. A new name is not created here: a save that
-// then fails must leave nothing behind.
-int SaveNameStatus(const std::string& path) {
-  if (!SaveNameRefusal(path).empty()) return -1;
-  return IsRegularFile(path) ? 1 : 0;
-}
-
-// The save chooser's answer as the name to write; false when the chooser
-// is to ask again, in the folder chosen or listing every name.
-bool TakeSaveName(const std::string& typed, const std::string& defExt, FileDialogRequest& request,
-                  std::uint16_t& wStatus, std::string& szFileName, std::string& of) {
-  request.directory = IsDirectory(typed) ? typed : DirectoryPart(typed);
-  if (IsDirectory(typed)) return false;
-  if (!ValidFileName(FileNamePart(typed))) {
-    messageBoxes().messageBeep(0);
-    request.pattern = "*.*";
-    return false;
-  }
-  const std::string path = WithDefaultExtension(typed, defExt);
-  const int status = SaveNameStatus(path);
-  if (status < 0) {
-    messageBoxes().messageBeep(0);
-    return false;
-  }
-  wStatus = static_cast<std::uint16_t>(status);
-  ChooseFile(path, szFileName, of);
-  return true;
-}
-
-// ---- the save chooser's buttons -------------------------------------------
-
-SaveDlgState InitialSaveState(const DataType& frmt) {
-  SaveDlgState s;
-  ExtractFormat(frmt, &s.format, &s.numcols);
-  // A SIG or WAV graph starts as if its kind had been clicked, so that
-  // choosing a text kind brings its column count back.
-  s.bSig = frmt.IsSig() || frmt.IsWAV();
-  s.shownCols = s.bSig ? 0 : s.numcols;
-  s.shownKind = (!s.bSig && s.numcols == kSaveOneColumn) ? 0 : s.format;
-  return s;
-}
-
-// The place of a kind's files among ChooserFilters.
-int FilterOfKind(int format) {
-  if (format == kSaveWav) return 1;
-  return format <= kSaveFreqStore ? 2 : 0;
-}
-
-// The chooser's filter follows the kind, so that the folder shows the
-// files of the kind about to be written.
-void ShowSaveButtons(HWND hDlg, const SaveDlgState& s) {
-  dialogs().checkRadioButton(hDlg, kSaveTimeStore, kSaveSpace, s.shownKind);
-  dialogs().checkRadioButton(hDlg, kSaveOneColumn, kSaveThreeColumns, s.shownCols);
-  fileChooser().showFilter(hDlg, FilterOfKind(s.format));
-}
 
 void ClickSampledKind(SaveDlgState& s, int id) {
   s.shownCols = 0;
@@ -116,72 +32,20 @@ void ClickColumns(SaveDlgState& s, int id) {
   if (!s.bSig) s.numcols = s.shownCols = id;
 }
 
-// A later button overrides an earlier one, so a SIG or WAV kind wins over
-// a column count.
-void ApplyChosenFormat(HWND hDlg, Graph& graph) {
-  unsigned char delim = ' ';
-  if (dialogs().isDlgButtonChecked(hDlg, kSaveTab)) delim = '\t';
-  if (dialogs().isDlgButtonChecked(hDlg, kSaveComma)) delim = ',';
-  int kind = 0;
-  const int kinds[][2] = {{kSaveOneColumn, 1}, {kSaveTwoColumns, 2}, {kSaveThreeColumns, 3},
-                          {kSaveTimeStore, 4},  {kSaveFreqStore, 5},  {kSaveWav, 6}};
-  for (const auto& [id, code] : kinds)
-    if (dialogs().isDlgButtonChecked(hDlg, id)) kind = code;
-  graph.setformat(DetermineFormat(graph.getformat(), DataType(kind, 0, 0, ""), delim));
+unsigned char SeparatorOf(int kindButton) {
+  if (kindButton == kSaveTab) return '\t';
+  return kindButton == kSaveComma ? ',' : ' ';
 }
 
-BOOL SaveDlgCommand(Graph& graph, SaveDlgState& s, HWND hDlg, WPARAM id) {
-  if (id == IDOK) {
-    ApplyChosenFormat(hDlg, graph);
-    return 1;
-  }
-  if (id >= kSaveTimeStore && id <= kSaveWav) ClickSampledKind(s, id);
-  else if (id >= kSaveTab && id <= kSaveSpace) ClickTextKind(s, id);
-  else if (id >= kSaveOneColumn && id <= kSaveThreeColumns) ClickColumns(s, id);
-  else return 0;
-  ShowSaveButtons(hDlg, s);
-  return 1;
+// The DataType kind a button stands for: the column counts 1 to 3, the
+// sampled kinds 4 to 6; 0 for a separator or no button.
+int KindCode(int button) {
+  if (button >= kSaveOneColumn && button <= kSaveThreeColumns) return button - kSaveOneColumn + 1;
+  if (button >= kSaveTimeStore && button <= kSaveWav) return button - kSaveTimeStore + 4;
+  return 0;
 }
 
 }  // namespace
-
-int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpec, std::string& szDefExt,
-                  std::string& szFileName, std::string& of) {
-  FileDialogRequest request = ChooserRequest(false, helpFile, szFileSpec, szDefExt, of, kOpenHelpContext);
-  for (;;) {
-    const FileDialogResult answer = fileChooser().fileDialog(hwnd, request);
-    if (!answer.accepted) return 0;
-    request.directory = DirectoryPart(answer.path);
-    if (HasWildcards(FileNamePart(answer.path))) {
-      // A typed pattern lists those names from now on.
-      szFileSpec = request.pattern = FileNamePart(answer.path);
-      request.filters = ChooserFilters(szFileSpec);
-      szDefExt = request.defaultExtension = DefaultExtensionOf(szFileSpec);
-      continue;
-    }
-    const std::string found = LocateForReading(answer.path, szDefExt);
-    if (!found.empty()) {
-      ChooseFile(found, szFileName, of);
-      return 1;
-    }
-    messageBoxes().messageBeep(0);
-  }
-}
-
-int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
-                  std::string& szFileName, std::string& of) {
-  FileDialogRequest request = ChooserRequest(true, helpFile, szFileSpec, szDefExt, of, kSaveHelpContext);
-  request.extrasTemplate = "FileSave";
-  SaveDlgState state;
-  request.extrasProc = [&graph, &state](HWND h, UINT m, WPARAM w, LPARAM l) { return FileSaveDlgProc(graph, state, h, m, w, l); };
-  for (;;) {
-    const FileDialogResult answer = fileChooser().fileDialog(hwnd, request);
-    if (!answer.accepted) return 0;
-    // The kind is the one the extras gave the graph on this OK.
-    const std::string defExt = szFileSpec == kStartPattern ? KindExtension(graph.getformat()) : szDefExt;
-    if (TakeSaveName(answer.path, defExt, request, wStatus, szFileName, of)) return 1;
-  }
-}
 
 std::string SaveNameRefusal(const std::string& path) {
   struct stat st {};
@@ -199,6 +63,11 @@ std::string SaveNameRefusal(const std::string& path) {
   const long longest = ::pathconf(where, _PC_NAME_MAX);
   if (longest > 0 && FileNamePart(path).size() > static_cast<std::size_t>(longest)) return std::strerror(ENAMETOOLONG);
   return IsDirectory(where) ? "" : std::strerror(ENOTDIR);
+}
+
+int SaveNameStatus(const std::string& path) {
+  if (!SaveNameRefusal(path).empty()) return -1;
+  return IsRegularFile(path) ? 1 : 0;
 }
 
 std::string KindExtension(const DataType& frmt) {
@@ -227,12 +96,31 @@ void ExtractFormat(const DataType& frmt, int* format, int* numcols) {
   if (line.find('\t') != std::string::npos) *format = kSaveTab;
 }
 
-BOOL FileSaveDlgProc(Graph& graph, SaveDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) {
-    state = InitialSaveState(graph.getformat());
-    ShowSaveButtons(hDlg, state);
-    return 1;
-  }
-  if (message == WM_COMMAND) return SaveDlgCommand(graph, state, hDlg, wParam);
-  return 0;
+SaveDlgState InitialSaveState(const DataType& frmt) {
+  SaveDlgState s;
+  ExtractFormat(frmt, &s.format, &s.numcols);
+  // A SIG or WAV graph starts as if its kind had been clicked, so that
+  // choosing a text kind brings its column count back.
+  s.bSig = frmt.IsSig() || frmt.IsWAV();
+  s.shownCols = s.bSig ? 0 : s.numcols;
+  s.shownKind = (!s.bSig && s.numcols == kSaveOneColumn) ? 0 : s.format;
+  return s;
+}
+
+bool ClickSaveButton(SaveDlgState& s, int id) {
+  if (id >= kSaveTimeStore && id <= kSaveWav) ClickSampledKind(s, id);
+  else if (id >= kSaveTab && id <= kSaveSpace) ClickTextKind(s, id);
+  else if (id >= kSaveOneColumn && id <= kSaveThreeColumns) ClickColumns(s, id);
+  else return false;
+  return true;
+}
+
+int FilterOfKind(int format) {
+  if (format == kSaveWav) return 1;
+  return format <= kSaveFreqStore ? 2 : 0;
+}
+
+DataType SaveKind(const DataType& current, int kindButton, int columnButton) {
+  const int kind = KindCode(kindButton) ? KindCode(kindButton) : KindCode(columnButton);
+  return DetermineFormat(current, DataType(kind, 0, 0, ""), SeparatorOf(kindButton));
 }

@@ -1,13 +1,12 @@
-// The two file choosers of the open and save flow (the save one also
-// chooses the kind of file to write through its extras), and the names the
-// flow keeps between them.
+// What the two file choosers of the open and save flow decide (the save one
+// also chooses the kind of file to write through its buttons), and the names
+// the flow keeps between them.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/graph.h"
-#include "platform/types.h"
+#include "core/datatype.h"
 #include "resources/filedialogs.h"
 
 // Until the user types another pattern, a saved name without extension
@@ -26,16 +25,13 @@ struct DocumentState {
   std::string realPath;        // the full path of the current document: Save writes here
 };
 
-// The choosers: 1 with the chosen name (file-name part) and its full path.
-// A typed pattern becomes the pattern (and default extension) from then on.
-int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpec, std::string& szDefExt,
-                  std::string& szFileName, std::string& of);
-int DoFileSaveDlg(HWND hwnd, const std::string& helpFile, Graph& graph, const std::string& szFileSpec, const std::string& szDefExt, std::uint16_t& wStatus,
-                  std::string& szFileName, std::string& of);
-
 // Why the save chooser does not take `path` (the name with its extension)
 // to write, in the system's words where it has some; empty when it does.
 std::string SaveNameRefusal(const std::string& path);
+// Whether the save name can be written: 1 an existing file, 0 a new name
+// its folder takes, -1 neither. A new name is not created here: a save that
+// then fails must leave nothing behind.
+int SaveNameStatus(const std::string& path);
 // The lower-case extension of the kind a DataType writes: ".wav", ".sig",
 // or ".txt" for a text table.
 std::string KindExtension(const DataType& frmt);
@@ -53,6 +49,16 @@ struct SaveDlgState {
 };
 // The buttons that show a DataType.
 void ExtractFormat(const DataType& frmt, int* format, int* numcols);
-// The extras' procedure; its OK gives the graph the chosen DataType.
-BOOL FileSaveDlgProc(Graph& graph, SaveDlgState& state, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+// The buttons as the chooser first shows them for a graph of this kind.
+SaveDlgState InitialSaveState(const DataType& frmt);
+// A click on button `id` moves the buttons; false for a button that is
+// neither a kind nor a column count.
+bool ClickSaveButton(SaveDlgState& state, int id);
+// The place of a kind button's files among ChooserFilters.
+int FilterOfKind(int format);
+// The DataType the chooser's OK gives a graph of kind `current` with the
+// kind button `kindButton` and the column button `columnButton` checked
+// (0 for none): the separator of a text kind, the column count, or a
+// sampled kind, which wins over a column count. The start and step stay.
+DataType SaveKind(const DataType& current, int kindButton, int columnButton);
 

@@ -1,10 +1,10 @@
-// The chooser of File Export Plot...: the platform's save chooser with the
-// picture's kind, size and scale below it.
+// What the chooser of File Export Plot... decides: the picture's kind, size
+// and scale, and whether they can be made.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "picture/plotpicture.h"
-#include "platform/types.h"
 
 // The largest side of a picture, in pixels; a bitmap's side at its scale
 // may not exceed it either.
@@ -19,17 +19,10 @@ struct ExportChoice {
 // Whether the picture's size and scale can be made.
 bool ValidExport(const ExportChoice& choice);
 
-// The extras' procedure: it shows the choice, and the chooser's OK takes
-// the kind, the size and the scale into it; `valid` tells whether the size
-// typed is one ValidExport takes.
-BOOL ExportDlgProc(ExportChoice& choice, bool& valid, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+// Takes the typed width and height into the choice and tells whether
+// ValidExport takes it. A text that is no whole number of pixels from 1 to
+// kMaxPictureSide leaves the size as it was and is refused.
+bool TakeExportSize(ExportChoice& choice, const std::string& width, const std::string& height);
 
 // The filters the chooser offers: one per kind, in the order of the kinds, and all files.
 std::vector<std::string> ExportFilters();
-
-// 1 with the chosen picture and the full path of its file; `path` also
-// holds the last path, where the chooser starts. A name with the extension
-// of a kind is a picture of that kind; a name without an extension takes
-// the chosen kind's. A folder opens it, a name that cannot be a file's or a
-// size that cannot be made beeps and asks again.
-int DoExportDlg(HWND hwnd, const std::string& helpFile, ExportChoice& choice, std::string& path);

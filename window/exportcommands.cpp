@@ -12,6 +12,7 @@
 #include "platform/svgpicture.h"
 #include "platform/windows.h"
 #include "view/calcgrid.h"
+#include "window/exportchooser.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
 

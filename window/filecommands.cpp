@@ -6,7 +6,7 @@
 
 #include "core/messagebox.h"
 #include "core/outcome.h"
-#include "files/choosers.h"
+#include "window/filechoosers.h"
 #include "files/diskfile.h"
 #include "files/strings.h"
 #include "files/textformat.h"

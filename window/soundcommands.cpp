@@ -6,11 +6,12 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/outcome.h"
+#include "document/playing.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/waveout.h"
 #include "platform/windows.h"
-#include "process/sort.h"
 #include "sound/playback.h"
 #include "window/program.h"
 #include "window/refresh.h"
@@ -34,30 +35,10 @@ std::optional<WaveOutCaps> ChosenCaps(Program& prog, unsigned j) {
   return std::nullopt;
 }
 
-// The device and format to play with: a device left unchosen becomes device
-// j in its best mono format.
-bool ChooseFormat(Program& prog, unsigned j, const WaveOutCaps& caps) {
-  const std::optional<MonoFormat> best = BestMonoFormat(caps.dwFormats);
-  if (!best) {
-    ExclamationBox(prog.hwnd, "Error: sound device driver does not support any known monophonic formats");
-    prog.wave.cleardevnum();
-    return false;
-  }
-  if (prog.wave.getdevnum() < 0) {
-    Outcome told;
-    prog.wave.setpcmwaveformat(1, best->ratecode, best->bits, &told);
-    ShowOutcome(prog.hwnd, told);
-    prog.wave.setdevnum(static_cast<int>(j));
-  }
-  return true;
-}
-
+// What the conversion could not make is told; the samples it made are
+// played all the same.
 void ConvertGraph(Program& prog) {
-  {
-    Hourglass wait(prog);
-    ShowOutcome(prog.hwnd, sortpoints(prog.graph));
-    ShowOutcome(prog.hwnd, prog.wave.Convert(prog.graph));
-  }
+  ShowOutcome(prog.hwnd, ConvertForPlaying(prog));
   RepaintNow(prog);
 }
 
@@ -137,7 +118,7 @@ Attempt PlayOnce(Program& prog) {
     windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_SOUNDDEVICE, 0);
   const unsigned j = prog.wave.getdevnum() < 0 ? 0 : static_cast<unsigned>(prog.wave.getdevnum());
   const std::optional<WaveOutCaps> caps = ChosenCaps(prog, j);
-  if (!caps || !ChooseFormat(prog, j, *caps)) return Attempt::Ended;
+  if (!caps || !Shown(prog.hwnd, ChoosePlayFormat(prog, j, caps->dwFormats))) return Attempt::Ended;
   const PcmWaveFormat format = prog.wave.getpcmwaveformat();
   ConvertGraph(prog);
   const unsigned flags = CALLBACK_WINDOW | ((caps->dwSupport & WAVECAPS_SYNC) ? WAVE_ALLOWSYNC : 0);

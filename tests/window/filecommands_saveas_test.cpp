@@ -1,9 +1,10 @@
 // The Save File As chooser's kind and column buttons: what they show for a
 // graph, how clicks move them, the DataType their OK gives, and the files
 // written with it.
-#include "files/choosers.h"
+#include "window/filechoosers.h"
 #include "resources/filedialogs.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/save_kinds.h"
 
 namespace {
 
@@ -77,6 +78,26 @@ TEST_F(SaveButtonsTest, ClicksFollowTheKindAndColumnRules) {
     EXPECT_EQ(prog.graph.getformat().dtype, c.kind) << c.name;
     EXPECT_STREQ(prog.graph.getformat().getformat(), c.format) << c.name;
     EXPECT_FLOAT_EQ(prog.graph.getformat().getdelta(), c.start.getdelta()) << c.name;  // init and delta stay
+  }
+}
+
+// The buttons are checked as they stand, reachable by clicks or not, so
+// that OK is held to the rule the tool gives a file its kind by.
+TEST_F(SaveButtonsTest, OKGivesTheKindTheRuleGivesTheButtons) {
+  for (const SaveKindCase& c : SaveKindCases()) {
+    prog.graph.empty();
+    prog.graph.setformat(c.start);
+    chooser = {[&](const FileDialogRequest&, HWND extras) {
+      os().checkRadioButton(extras, kSaveTimeStore, kSaveSpace, c.kindButton);
+      os().checkRadioButton(extras, kSaveOneColumn, kSaveThreeColumns, c.columnButton);
+      return FileDialogResult{true, path("out.txt")};
+    }};
+    EXPECT_EQ(DoFileSaveDlg(prog.hwnd, prog.szHelpFileName, prog.graph, "*.TXT", ".TXT", prog.doc.wStatus, prog.doc.szFileName, prog.doc.of), 1) << c.name;
+    const DataType given = prog.graph.getformat();
+    EXPECT_EQ(given.dtype, c.kind) << c.name;
+    EXPECT_STREQ(given.getformat(), c.format) << c.name;
+    EXPECT_FLOAT_EQ(given.getinit(), c.start.getinit()) << c.name;
+    EXPECT_FLOAT_EQ(given.getdelta(), c.start.getdelta()) << c.name;
   }
 }
 
