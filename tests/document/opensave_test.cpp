@@ -231,6 +231,16 @@ TEST_F(OpenSaveTest, AKindTheDataCannotTakeWritesNothing) {
   EXPECT_EQ(d.bNeedSave, 1);
 }
 
+TEST_F(OpenSaveTest, AWriteThatFailsKeepsTheChangesAndTheDocument) {
+  changedDocument();
+  ScriptedAsker asker;
+  const Outcome saved = SaveDocumentAs(d, asker, path("nofolder/x.txt"), d.graph.getformat());
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(Texts(saved), std::vector<std::string>{"Cannot create file 'x.txt'"});
+  EXPECT_EQ(d.doc.szRealFileName, "mine.txt");
+  EXPECT_EQ(d.bNeedSave, 1);
+}
+
 TEST_F(OpenSaveTest, AnUntitledDocumentIsNotSavedWithoutAName) {
   d.graph.addpoint(Points(1, 10, 0, 0));
   d.bNeedSave = 1;
