@@ -64,7 +64,6 @@ int BatchPlatform::messageBox(HWND, const std::string& text, const std::string&,
     ++counts.failures;
     return IDOK;
   }
-  ++counts.questions;
   return Answer(style, answer == IDYES);
 }
 

@@ -15,7 +15,6 @@
 // What a step showed and what became of its dialog.
 struct StepTally {
   int failures = 0;    // boxes that report a failure
-  int questions = 0;
   int iconBoxes = 0;   // boxes with an icon, each sounding its beep first
   int beeps = 0;
   int dialogs = 0;     // the step's dialog came up

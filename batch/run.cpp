@@ -16,12 +16,12 @@
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "batch/toolasker.h"
-#include "core/commands.h"
 #include "document/availability.h"
 #include "document/opensave.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
 #include "files/textformat.h"
+#include "platform/windows.h"
 #include "settings/inifile.h"
 #include "window/exportcommands.h"
 #include "window/filecommands.h"
@@ -31,9 +31,8 @@
 namespace {
 
 constexpr const char* kStandardStream = "-";
-// The standard streams as the program's messages name them.
+// Standard input as the program's messages name it.
 constexpr const char* kStandardInputName = "standard input";
-constexpr const char* kStandardOutputName = "standard output";
 
 // Each message of the outcome as the program shows it: its text and a newline.
 void Tell(const Outcome& told, std::ostream& err) {
@@ -41,8 +40,10 @@ void Tell(const Outcome& told, std::ostream& err) {
     if (!m.beepOnly) err << m.text << '\n';
 }
 
+// The boxes told, or the beeps without a box.
 int Count(const Outcome& told, bool beeps) {
-  return static_cast<int>(std::count_if(told.messages.begin(), told.messages.end(), [beeps](const Message& m) { return m.beepOnly == beeps; }));
+  const auto& m = told.messages;
+  return static_cast<int>(std::count_if(m.begin(), m.end(), [beeps](const Message& one) { return one.beepOnly == beeps; }));
 }
 
 // A run lasts milliseconds and touches a few megabytes, and on many machines
