@@ -36,5 +36,7 @@ std::string ReadStandardInput(int in, std::vector<unsigned char>& bytes) {
 }
 
 std::string WriteStandardOutput(std::span<const unsigned char> bytes, int out) {
-  return WriteAll(out, bytes) ? std::string() : Failure("cannot write standard output", errno);
+  if (WriteAll(out, bytes)) return {};
+  const int error = errno;
+  return Failure("cannot write standard output", error);
 }
