@@ -48,50 +48,30 @@ bool Beeps(unsigned style) {
 
 BatchPlatform::BatchPlatform(std::ostream& messages) : answer(IDNO), messages(messages) {
   mouse = false;
-  fileDialogScript = [this](const FileDialogRequest& request, HWND extras) { return answerChooser(request, extras); };
   dialogScript = [this](HWND dialog, const std::string& templateName) { answerDialog(dialog, templateName); };
 }
 
 void BatchPlatform::begin(const Step* next) {
   step = next;
   counts = StepTally{};
-  choosers = 0;
 }
 
-void BatchPlatform::tellAs(const std::string& name, const std::string& shown) {
-  toldName = "'" + name + "'";
-  shownName = "'" + shown + "'";
-}
-
-// The one question Save As asks once its chooser has taken a name is
-// whether the existing file of that name is replaced.
 int BatchPlatform::messageBox(HWND, const std::string& text, const std::string&, unsigned style) {
   if (Beeps(style)) ++counts.iconBoxes;
-  const bool replacing = IsQuestion(style) && choosers > 0;
-  if (replacing && replaceExisting) return Answer(style, true);
-  const std::size_t told = toldName.empty() ? std::string::npos : text.find(toldName);
-  messages << (told == std::string::npos ? text : std::string(text).replace(told, toldName.size(), shownName)) << '\n';
+  messages << text << '\n';
   messages.flush();
   if (!IsQuestion(style)) {
     ++counts.failures;
     return IDOK;
   }
-  ++counts.questions;
-  return Answer(style, !replacing && answer == IDYES);
-}
-
-// The name is offered once: a chooser that asks again has refused it.
-FileDialogResult BatchPlatform::answerChooser(const FileDialogRequest& request, HWND extras) {
-  if (!request.save || choosers++ > 0) return {};
-  chooseKind(extras);
-  return {true, savePath};
+  return Answer(style, answer == IDYES);
 }
 
 // As a user does it: a sampled kind is one click. A table's columns show
 // only once a text kind is chosen (tab, the first, unless a separator is
 // asked for); the separator is clicked again once the columns are chosen,
 // since a single column ignores it.
-void BatchPlatform::chooseKind(HWND extras) {
+void BatchPlatform::chooseKind(HWND extras, int kindButton, int separatorButton) {
   // The column buttons follow the kinds.
   const bool table = kindButton >= kSaveOneColumn;
   if (table && !isDlgButtonChecked(extras, kSaveOneColumn) && !isDlgButtonChecked(extras, kSaveTwoColumns) &&

@@ -1,10 +1,10 @@
 // The tool's platform: the headless model of windows and dialogs, with the
 // person in front of it replaced by the command line. Message boxes go to
 // standard error (their text and one newline), questions take the answer the
-// command line gives, the save chooser takes the output path and the kind
-// buttons, and each dialog is filled in with the step's values and its
-// button pressed; the generator box gets its columns' buttons and fields.
-// What happened during a step is tallied for its verdict.
+// command line gives, and each dialog is filled in with the step's values and
+// its button pressed; the generator box gets its columns' buttons and fields;
+// the save chooser's kind buttons are clicked in its extras. What happened
+// during a step is tallied for its verdict.
 #pragma once
 #include <ostream>
 #include <string>
@@ -15,7 +15,6 @@
 // What a step showed and what became of its dialog.
 struct StepTally {
   int failures = 0;    // boxes that report a failure
-  int questions = 0;
   int iconBoxes = 0;   // boxes with an icon, each sounding its beep first
   int beeps = 0;
   int dialogs = 0;     // the step's dialog came up
@@ -28,21 +27,15 @@ class BatchPlatform : public HeadlessPlatform {
  public:
   explicit BatchPlatform(std::ostream& messages);
 
-  int answer;                     // IDYES or IDNO, for every question but the one below
-  // Whether the file the save chooser's name finds is replaced: when Save As
-  // asks, yes without a word, or no, told as any question.
-  bool replaceExisting = true;
-  std::string savePath;           // the name given to the save chooser
-  int kindButton = 0;             // the save chooser's buttons to choose, 0 for none
-  int separatorButton = 0;
+  int answer;                     // IDYES or IDNO, for every question
 
   // A new step: its tally starts at zero; its dialog answers come from `step`.
   void begin(const Step* step);
   const StepTally& tally() const { return counts; }
 
-  // The file `name` is called `shown` in the messages from now on: a
-  // scratch file that stands for what the user knows.
-  void tellAs(const std::string& name, const std::string& shown);
+  // The save chooser's kind and separator buttons (0 for none) clicked in
+  // its extras as a user clicks them.
+  void chooseKind(HWND extras, int kindButton, int separatorButton);
 
   // The step's modeless dialog, left open by its command, is answered now.
   void answerModeless();
@@ -51,17 +44,13 @@ class BatchPlatform : public HeadlessPlatform {
   void messageBeep(unsigned) override { ++counts.beeps; }
 
  private:
-  FileDialogResult answerChooser(const FileDialogRequest& request, HWND extras);
   void answerDialog(HWND dialog, const std::string& templateName);
-  void chooseKind(HWND extras);
   void typeOver(HWND dialog, int field, const std::string& text);
   void answerGenerator(HWND box);
   bool fillColumn(HWND box, const GenColumn& column);
   bool act(HWND box, int column, const GenAction& action);
 
   std::ostream& messages;
-  std::string toldName, shownName;  // quoted, as the messages quote file names
   const Step* step = nullptr;
   StepTally counts;
-  int choosers = 0;
 };

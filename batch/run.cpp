@@ -5,109 +5,45 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <system_error>
 
-#include "batch/batchplatform.h"
+#include "batch/fallback.h"
 #include "batch/signals.h"
 #include "batch/streams.h"
-#include "core/commands.h"
-#include "core/messagebox.h"
+#include "batch/toolasker.h"
+#include "document/availability.h"
+#include "document/opensave.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
-#include "platform/menus.h"
-#include "platform/messages.h"
+#include "files/textformat.h"
 #include "platform/windows.h"
 #include "settings/inifile.h"
 #include "window/exportcommands.h"
+#include "window/filecommands.h"
 #include "window/program.h"
 #include "window/wndproc.h"
 
 namespace {
 
 constexpr const char* kStandardStream = "-";
-// The scratch files that stand for the standard streams, named in the
-// program's messages as the user knows them. The output's name has an
-// extension so that the save chooser leaves it as it is.
+// Standard input as the program's messages name it.
 constexpr const char* kStandardInputName = "standard input";
-constexpr const char* kStandardOutputName = "standard output";
-constexpr const char* kStandardOutputScratch = "standard output.scratch";
 
-bool IsFolder(const char* path) {
-  std::error_code error;
-  return path && *path && std::filesystem::is_directory(path, error);
+// Each message of the outcome as the program shows it: its text and a newline.
+void Tell(const Outcome& told, std::ostream& err) {
+  for (const Message& m : told.messages)
+    if (!m.beepOnly) err << m.text << '\n';
 }
 
-}  // namespace
-
-std::string WorkFolderParent() {
-  for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"})
-    if (const char* folder = std::getenv(variable); IsFolder(folder)) return folder;
-  if (IsFolder("/dev/shm") && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
-  return "/tmp";
-}
-
-namespace {
-
-// A private folder for the settings file and for standard input and output
-// on their way through files; it goes with its contents at the end, or is
-// told on standard error when it cannot (the run's status stays).
-class WorkFolder {
- public:
-  explicit WorkFolder(std::ostream& err) : err(err) {
-    std::string pattern = WorkFolderParent() + "/quorda-batch-XXXXXX";
-    if (!::mkdtemp(pattern.data())) return;
-    path = pattern;
-    HoldWorkFolder(path);
-  }
-  ~WorkFolder() {
-    if (path.empty()) return;
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-    ReleaseWorkFolder();
-    if (error) err << "quorda-batch: cannot remove the working folder " << path << ": " << error.message() << "\n";
-  }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  std::string file(const std::string& name) const { return path + "/" + name; }
-  std::string path;
-
- private:
-  std::ostream& err;
-};
-
-// The built-in settings, as a first run finds them; a scratch file needs
-// none of the care the user's settings file gets.
-bool WriteDefaultSettings(const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  file << kDefaultINIText;
-  return static_cast<bool>(file.flush());
-}
-
-// A step that told of a failure, beeped without a word, refused its
-// dialog's values or never showed its dialog has failed; the tool adds a
-// line of its own only where the program said nothing.
-bool Succeeded(const StepTally& t, const StepRow* row, const std::string& name, std::ostream& err) {
-  if (t.failures || t.grayed) return false;
-  if (t.beeps > t.iconBoxes) {
-    err << name << ": only beeped\n";
-    return false;
-  }
-  if (t.refused || t.strangers) {
-    err << name << ": the dialog did not take the values\n";
-    return false;
-  }
-  if (row && row->dialog && !t.dialogs) {
-    err << name << ": no " << row->dialog << " dialog came up\n";
-    return false;
-  }
-  return true;
+// The boxes told, or the beeps without a box.
+int Count(const Outcome& told, bool beeps) {
+  const auto& m = told.messages;
+  return static_cast<int>(std::count_if(m.begin(), m.end(), [beeps](const Message& one) { return one.beepOnly == beeps; }));
 }
 
 // A run lasts milliseconds and touches a few megabytes, and on many machines
@@ -160,42 +96,48 @@ void PrepareHeap() {
 
 class Run {
  public:
-  Run(const Options& options, std::ostream& err) : o(options), err(err), work(err), platform(err) {
-    platform.answer = o.yes ? IDYES : IDNO;
-    platform.replaceExisting = !o.noClobber;
-  }
+  Run(const Options& options, std::ostream& err) : o(options), err(err), fallback(err, o.yes), asker(err, o.yes, !o.noClobber) {}
 
   int go(int in, int out) {
     SetFlushPolicy(o.sync ? FlushPolicy::Always : FlushPolicy::WhenReplacing);
-    if (work.path.empty() || !WriteDefaultSettings(work.file("quorda.ini"))) {
-      err << "quorda-batch: cannot make a working folder\n";
-      return 1;
-    }
-    const std::string inPath = o.in == kStandardStream ? work.file(kStandardInputName) : o.in;  // empty for none
-    if (o.in == kStandardStream && !copied(StdinToFile(in, inPath))) return 1;
-    if (!open(inPath)) return 1;
+    std::vector<unsigned char> input;
+    if (o.in == kStandardStream && !copied(ReadStandardInput(in, input))) return 1;
+    if (!open(input)) return 1;
     for (const Step& step : o.steps)
       if (!take(step)) return 1;
     if (!o.plot.empty() && !plot()) return 1;
     if (o.out.empty()) return 0;
-    const std::string outPath = o.out == kStandardStream ? work.file(kStandardOutputScratch) : o.out;
-    if (o.out == kStandardStream) platform.tellAs(kStandardOutputScratch, kStandardOutputName);
-    if (!save(outPath)) return 1;
-    return o.out == kStandardStream && !copied(FileToStdout(prog.doc.of, out)) ? 1 : 0;
+    return o.out == kStandardStream ? toStandardOutput(out) : save();
   }
 
  private:
-  // As the program opens the file named on its command line; without one
-  // it starts as the program does, with an empty graph.
-  bool open(const std::string& path) {
-    platform.begin(nullptr);
-    prog.szINIFileName = work.file("quorda.ini");
+  // The program starts as it does without a file, on the built-in
+  // settings; then IN is opened as the program opens the file named on its
+  // command line.
+  bool open(const std::vector<unsigned char>& input) {
+    fallback.begin();
+    prog.iniAccess = IniFileAccess::None;
     prog.undo.enabled = false;  // nothing is taken back here: no copies of the data
-    CreateMainWindow(prog, path);
-    if (path.empty()) return Succeeded(platform.tally(), nullptr, "quorda-batch", err);
-    const bool opened = !prog.doc.szRealFileName.empty();
-    if (!opened && !platform.tally().failures) err << o.in << ": not opened\n";
-    return opened && Succeeded(platform.tally(), nullptr, o.in, err);
+    CreateMainWindow(prog, "");
+    if (o.in.empty()) return passed(Outcome{}, "quorda-batch", "");
+    const Outcome opened = o.in == kStandardStream ? OpenBytes(prog, input, kStandardInputName)
+                                                   : OpenFile(prog, AbsolutePath(o.in), FileNamePart(o.in));
+    if (opened) ShowOpenedDocument(prog);
+    return passed(opened, o.in, "not opened");
+  }
+
+  // The outcome told; a box that is not a question, or a beep without one,
+  // fails, and the tool adds a line of its own (`silent`) only where a
+  // failure was not told.
+  bool passed(const Outcome& told, const std::string& name, const char* silent) {
+    Tell(told, err);
+    // Until every room returns its messages, what it showed on the platform counts too.
+    const int boxes = Count(told, false) + fallback.boxesShown();
+    const int beeps = Count(told, true) + fallback.plainBeeps();
+    if (boxes) return false;
+    if (beeps) err << name << ": only beeped\n";
+    else if (!told.ok) err << name << ": " << silent << "\n";
+    return told.ok && !beeps;
   }
 
   // A standard stream's copy that failed is told; true when it did not fail.
@@ -204,21 +146,16 @@ class Run {
     return failure.empty();
   }
 
-  LRESULT send(WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
-
-  // Only what the menu offers at that moment: it is opened (and so
-  // grayed and checked) before every step.
+  // Only what the data allows at that moment, as the menu grays its items.
   bool take(const Step& step) {
     const StepRow& row = *step.row;
-    platform.begin(&step);
-    windowing().sendMessage(prog.hwnd, WM_INITMENU, 0, 0);
-    if (!menus().isMenuItemEnabled(prog.hwnd, static_cast<int>(row.command))) {
+    if (!CommandAvailable(prog, row.command)) {
       err << row.name << ": not available now (its menu item is gray)\n";
       return false;
     }
-    if (!row.toggle || !(prog.*row.toggle)) send(row.command);
-    platform.answerModeless();
-    return Succeeded(platform.tally(), &row, row.name, err) && leavesPoints(row);
+    fallback.begin(&step);
+    const bool done = row.operate ? passed(row.operate(prog, step.values), row.name, "not done") : fallback.take(prog, step);
+    return done && leavesPoints(row);
   }
 
   // No file is made of a graph without points: the tool could not read it back.
@@ -228,37 +165,50 @@ class Run {
     return false;
   }
 
-  void setWaveFormat() {
-    if (!o.rate && !o.bits) return;
+  // The WAV format, then the kind the save chooser's buttons give.
+  DataType kindToWrite(Outcome& told) {
+    if (o.rate || o.bits)
+      prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), &told);
+    return fallback.chosenKind(prog.graph.getformat(), o.kindButton, o.separatorButton);
+  }
+
+  // Save As to OUT, which takes the kind's extension when its name has none.
+  int save() {
+    fallback.begin();
     Outcome told;
-    prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), &told);
-    ShowOutcome(0, told);
+    const DataType kind = kindToWrite(told);
+    if (const std::string reason = refusal(o.out, kind); !reason.empty()) {
+      Tell(told, err);
+      tellNotWritten(o.out, reason);
+      return 1;
+    }
+    told.ok = told.passes(SaveDocumentAs(prog, asker, AbsolutePath(WithDefaultExtension(o.out, KindExtension(kind))), kind));
+    if (told) return passed(told, "save", "") ? 0 : 1;
+    // A box told that the write failed, or the question was answered No.
+    Tell(told, err);
+    if (Count(told, false) + fallback.boxesShown() > 0) tellWriteFailure(o.out);
+    else if (!asker.asked()) tellNotWritten(o.out, "");
+    return 1;
   }
 
-  // Save As, with the chooser's kind buttons.
-  bool save(const std::string& path) {
-    platform.begin(nullptr);
-    setWaveFormat();
-    platform.savePath = path;
-    platform.kindButton = o.kindButton;
-    platform.separatorButton = o.separatorButton;
-    if (send(IDM_SAVEAS) != 0) return Succeeded(platform.tally(), nullptr, "save", err);
-    const StepTally& t = platform.tally();
-    if (t.failures) tellWriteFailure(outName());
-    else if (!t.questions) tellNotWritten(outName(), refusal(path));
-    return false;
+  // The file's bytes made in memory and written to standard output.
+  int toStandardOutput(int out) {
+    fallback.begin();
+    Outcome told;
+    const DataType kind = kindToWrite(told);
+    Strings bytes;
+    told.ok = told.passes(MakeFileBytes(prog, kind, bytes));
+    if (!passed(told, "save", "not written")) return 1;
+    return copied(WriteStandardOutput(bytesOf(bytes), out)) ? 0 : 1;
   }
 
-  // OUT as the messages name it.
-  std::string outName() const { return o.out == kStandardStream ? kStandardOutputName : o.out; }
-
-  // The chooser asked again, so it did not take the name: a folder, a name
-  // no file can have, or one it cannot write. With its OK the graph took the
-  // kind whose extension a name without one gets.
-  std::string refusal(const std::string& typed) const {
+  // Why the save chooser would not take the name as typed: a folder, a name
+  // no file can have, or, with the kind's extension where it has none, one
+  // it cannot write. Empty when it takes it.
+  static std::string refusal(const std::string& typed, const DataType& kind) {
     if (IsDirectory(typed)) return std::strerror(EISDIR);
     if (!ValidFileName(FileNamePart(typed))) return "Not a name a file can have";
-    return SaveNameRefusal(WithDefaultExtension(typed, KindExtension(prog.graph.getformat())));
+    return SaveNameRefusal(WithDefaultExtension(typed, KindExtension(kind)));
   }
 
   void tellNotWritten(const std::string& name, const std::string& reason) {
@@ -272,18 +222,18 @@ class Run {
 
   // Straight from the drawing records, at the size of the tool's window.
   bool plot() {
-    platform.begin(nullptr);
+    fallback.begin();
     ExportChoice svg{PictureKind::Svg, 0, 0, 1};
     windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
-    if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return Succeeded(platform.tally(), nullptr, "plot", err);
+    if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return passed(Outcome{}, "plot", "");
     tellWriteFailure(o.plot);
     return false;
   }
 
   const Options& o;
   std::ostream& err;
-  WorkFolder work;
-  BatchPlatform platform;
+  Fallback fallback;
+  ToolAsker asker;
   Program prog;
 };
 

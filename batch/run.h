@@ -1,6 +1,7 @@
-// One run of the tool: the program made on the tool's platform, the input
-// opened as the program opens the file named on its command line, each step
-// sent as its menu command, the result saved with Save As.
+// One run of the tool: the program made on the tool's platform with the
+// built-in settings, the input opened by the open operation, each step run
+// by its row's operation, the result saved by the save-as operation (or made
+// in memory for standard output).
 #pragma once
 #include <ostream>
 #include <string>
@@ -15,9 +16,3 @@ int RunBatch(const Options& options, int in, int out, std::ostream& err);
 
 // The whole tool: reads the command line, prints the help or runs.
 int BatchMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// Where the tool's private folder goes: TMPDIR when it names a folder, else
-// the user's runtime folder, else /dev/shm (both held in memory on Linux, so
-// the flushes of the scratch files on their way to and from the standard
-// streams cost nothing), else /tmp.
-std::string WorkFolderParent();

@@ -277,6 +277,13 @@ WriteResult PutFile(std::span<const unsigned char> bytes, const std::string& pat
 
 std::string lastWriteFailure;
 
+// The buffer made room for `length` bytes, at most as many as it may hold.
+bool SizedFor(Strings& buffer, long long length) {
+  return length <= std::numeric_limits<std::int32_t>::max() - 2 && buffer.Resize(static_cast<std::int32_t>(length));
+}
+
+Outcome NoMemoryFor(const std::string& szFile) { return Outcome().fail(NamedMessage("Cannot allocate memory for file '%s'", szFile)); }
+
 }  // namespace
 
 std::string FileNamePart(const std::string& path) {
@@ -344,7 +351,7 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer) {
   const long long length = FileLength(fd);
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || length < 0)
     outcome = ReadOutcome::CannotOpen;
-  else if (length > std::numeric_limits<std::int32_t>::max() - 2 || !buffer.Resize(static_cast<std::int32_t>(length)))
+  else if (!SizedFor(buffer, length))
     outcome = ReadOutcome::NoMemory;
   else if (length > 0 && !ReadBlock(fd, buffer, static_cast<std::int32_t>(length)))
     outcome = ReadOutcome::ShortRead;
@@ -361,10 +368,19 @@ Outcome ReadNamedFile(const std::string& path, const std::string& szFile, String
     case ReadOutcome::Read: return {};
     case ReadOutcome::Missing:
     case ReadOutcome::CannotOpen: return Outcome().fail(NamedMessage("Cannot open file '%s'", szFile));
-    case ReadOutcome::NoMemory: return Outcome().fail(NamedMessage("Cannot allocate memory for file '%s'", szFile));
+    case ReadOutcome::NoMemory: return NoMemoryFor(szFile);
     case ReadOutcome::ShortRead: return Outcome().fail(NamedMessage("Cannot read file '%s' from disk", szFile));
   }
   return Outcome{false, {}};
+}
+
+Outcome TakeBytes(std::span<const unsigned char> bytes, const std::string& szFile, Strings& buffer) {
+  buffer.empty();
+  const auto length = static_cast<long long>(bytes.size());
+  if (!SizedFor(buffer, length)) return NoMemoryFor(szFile);
+  if (length > 0) std::memcpy(buffer.offset(0), bytes.data(), bytes.size());
+  buffer.numpoints = static_cast<std::int32_t>(length);
+  return {};
 }
 
 Outcome WriteFile(const Strings& str, const std::string& path, const std::string& szFile, SpecialFiles special) {

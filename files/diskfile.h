@@ -36,6 +36,9 @@ ReadOutcome ReadWholeFile(const std::string& path, Strings& buffer);
 // Reads the file at `path` whole into the buffer; a failure fails with a
 // box naming `szFile`.
 Outcome ReadNamedFile(const std::string& path, const std::string& szFile, Strings& buffer);
+// Bytes read from elsewhere (a stream) into the buffer as a file of their
+// length is read: more than the buffer may hold fail as such a file does.
+Outcome TakeBytes(std::span<const unsigned char> bytes, const std::string& szFile, Strings& buffer);
 // When a file written is flushed to the disk before it takes its name, and
 // its folder after: always, as the program saves; or only when it replaces
 // a file that holds data, which a crash then never loses, while a new (or

@@ -130,6 +130,7 @@ Outcome MakeDefINIFile(const std::string& name) {
 Outcome WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
 
 Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access) {
+  if (access == IniFileAccess::None) return Outcome{false, {}};
   const bool mayWrite = access == IniFileAccess::ReadWrite;
   ReadOutcome outcome = ReadWholeFile(name, sBuff);
   if (outcome == ReadOutcome::Missing && !mayWrite) return Outcome{false, {}};

@@ -15,13 +15,15 @@
 extern const char* const kDefaultINIText;
 
 // How a run treats the user's settings file: the window keeps it in being,
-// a picture made from the command line only looks at it.
-enum class IniFileAccess { ReadWrite, ReadOnly };
+// a picture made from the command line only looks at it, and the
+// command-line tool, whose results must not depend on it, never looks.
+enum class IniFileAccess { ReadWrite, ReadOnly, None };
 
 // Succeeds when `sBuff` holds the file (possibly empty). With ReadWrite a
 // missing file is made from the default text first, which is told, and an
 // empty one is rewritten with it; with ReadOnly the file is never written,
-// and a missing one fails without a message. The boxes have no owner.
+// and a missing one fails without a message; with None no file is read
+// and it fails without a message. The boxes have no owner.
 Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess access = IniFileAccess::ReadWrite);
 // Writes the default text to the file.
 Outcome MakeDefINIFile(const std::string& name);

@@ -14,6 +14,7 @@
 #include "process/checks.h"
 #include "process/resample.h"
 #include "process/scale.h"
+#include "process/smooth.h"
 #include "resources/scalebox.h"
 #include "window/clipboardcommands.h"
 #include "window/analysiscommands.h"
@@ -148,12 +149,27 @@ const std::vector<CommandRow>& CommandTable() {
        {{"resample-step", "resample with the step STEP (Units/Sample)", "ResampBox", {kResampUnitsPerSample}, "STEP", IDOK},
         {"resample-rate", "resample at RATE samples per unit", "ResampBox", {kResampSamplesPerUnit}, "RATE", IDOK},
         {"resample-points", "resample to the step that gives N points", "ResampBox", {kResampNewNumPoints}, "N", IDOK}}},
-      {IDM_SMOOTH, Run<smoothroutine>, {{"smooth", "insert a spline point between every two points"}}},
+      {IDM_SMOOTH, Run<smoothroutine>,
+       {{.name = "smooth", .help = "insert a spline point between every two points", .operate = [](Document& d, const std::vector<std::string>&) {
+           Outcome smoothed = SmoothGraph(d.graph);
+           if (smoothed) d.bNeedSave = 1;
+           return smoothed;
+         }}}},
       {IDM_UNSMOOTH, Run<unsmoothroutine>, {{"unsmooth", "delete every second point"}}},
-      {IDM_FLIPX, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kX); }, {{"flip-x", "mirror x within its range"}}},
+      {IDM_FLIPX, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kX); },
+       {{.name = "flip-x", .help = "mirror x within its range", .operate = [](Document& d, const std::vector<std::string>&) {
+           Outcome told;
+           if (FlipValues(d.graph, kX, d.bAutoSort, told)) d.bNeedSave = 1;
+           return told;
+         }}}},
       {IDM_FLIPY, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kY); }, {{"flip-y", "mirror y within its range"}}},
       {IDM_FLIPZ, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kZ); }, {{"flip-z", "mirror z within its range"}}},
-      {IDM_SWAPXY, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXY); }, {{"swap-xy", "swap x and y"}}},
+      {IDM_SWAPXY, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXY); },
+       {{.name = "swap-xy", .help = "swap x and y", .operate = [](Document& d, const std::vector<std::string>&) {
+           Outcome told;
+           if (SwapAxes(d.graph, kSwapXY, d.bAutoSort, told)) d.bNeedSave = 1;
+           return told;
+         }}}},
       {IDM_SWAPXZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXZ); }, {{"swap-xz", "swap x and z"}}},
       {IDM_SWAPYZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapYZ); }, {{"swap-yz", "swap y and z"}}},
       {IDM_RECT2POLAR, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, RectToPolar, IDM_POLARDATA); },

@@ -1,5 +1,5 @@
-// The document life cycle: New, Open, Save, Save As and Clear, and the
-// question before unsaved changes are lost.
+// The document life cycle in the window: New, Open, Save, Save As and
+// Clear, each around its operation (document/opensave.h).
 #pragma once
 #include <string>
 
@@ -16,11 +16,6 @@ int saveasroutine(Program& prog);
 LRESULT deleteroutine(Program& prog);
 // The file named on the command line, opened without the chooser.
 LRESULT OpenNamedFile(Program& prog, const std::string& path);
-
-// "Save current changes: name": IDYES once saved, IDNO, or IDCANCEL (also
-// when the save did not write the file).
-int AskAboutSave(Program& prog, const std::string& name);
-
-// The document's file read whole into the buffer: located with the open
-// chooser, or at `of`; failures are told by the file's name. 1 or 0.
-int ReadFile(Program& prog, Strings& sInBuffer, std::string& of, std::string& szFile, int bAskName);
+// The window's part of opening a document once it is read: the caption,
+// the position box, the axes fitted to the data, the zoom window.
+void ShowOpenedDocument(Program& prog);

@@ -1,13 +1,15 @@
 // The standard streams of the tool: every byte goes across or the run fails
 // with the reason; standard input is read no further than a file's reader
-// would take; a run ended by a signal or a closed pipe leaves nothing
-// behind; the messages name the streams, not the scratch files that carry
-// them. Each case runs the tool as a process with real failures: /dev/full,
-// closed pipes, a folder as input, a file-size limit on the process.
+// would take; both are held in memory, never in a file; a run ended by a
+// signal or a closed pipe leaves nothing behind; the messages name the
+// streams. Each case runs the tool as a process with real failures:
+// /dev/full, closed pipes, a folder as input, a file-size limit on the
+// process.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,18 +96,6 @@ class ToolStreamTest : public ToolFolderTest {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     return names;
   }
-  // The tool's work folder while it runs, "" before it is made.
-  std::string workFolder() const {
-    const std::vector<std::string> names = Names(work);
-    return names.size() == 1 ? work + "/" + names.front() : std::string();
-  }
-  // Whether the tool has begun to copy its standard input into a file of
-  // its work folder, beside the settings.
-  bool copyingInput() const {
-    const std::string folder = workFolder();
-    return !folder.empty() && Names(folder).size() == 2;
-  }
-
   std::string work;  // TMPDIR for the tool
   std::optional<Variable> tmpdir;
 };
@@ -202,8 +192,9 @@ TEST_F(ToolStreamTest, AReaderThatStopsEarlyFailsTheRunAndTheWorkFolderGoes) {
 }
 
 TEST_F(ToolStreamTest, AShortReadOfStandardInputFailsWithItsReasonAndWritesNothing) {
-  // The table's lines are long and what the tool writes of them short: a
-  // copy cut at the limit of the work folder would still make an OUT.
+  // The table's lines are long and what the tool writes of them short:
+  // held in memory, standard input passes a limit on the size of files the
+  // process writes, which only OUT meets.
   WriteText(path("long.txt"), Table(3000, std::string(60, ' ')));
   struct Case {
     const char* name;
@@ -214,8 +205,8 @@ TEST_F(ToolStreamTest, AShortReadOfStandardInputFailsWithItsReasonAndWritesNothi
   } const cases[] = {
       {"a folder as standard input", dir, O_RDONLY | O_DIRECTORY, RLIM_INFINITY,
        "quorda-batch: cannot read standard input: " + Reason(EISDIR) + "\n", ""},
-      {"a work folder that cannot take it", path("long.txt"), O_RDONLY, 64 << 10,
-       "quorda-batch: cannot keep standard input in " + work + "/quorda-batch-", ": " + Reason(EFBIG) + "\n"},
+      {"a file-size limit that standard input passes and OUT does not", path("long.txt"), O_RDONLY, 64 << 10,
+       "Cannot write file 'out.txt' to disk\n" + path("out.txt"), ": not written (" + Reason(EFBIG) + ")\n"},
   };
   for (const Case& c : cases) {
     Launch launch;
@@ -287,7 +278,13 @@ TEST_F(ToolStreamTest, EndlessStandardInputIsReadNoFurtherThanTheLimit) {
   EXPECT_EQ(Names(work), std::vector<std::string>{});
 }
 
-TEST_F(ToolStreamTest, ARunEndedBySignalTakesItsWorkFolderAway) {
+// The bytes written have left the pipe: the tool holds them and waits for more.
+bool Taken(int writer) {
+  int queued = -1;
+  return ::ioctl(writer, FIONREAD, &queued) == 0 && queued == 0;
+}
+
+TEST_F(ToolStreamTest, ARunEndedBySignalWhileReadingStandardInputLeavesNothing) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Pipe input;
     const int writer = input.take(1);
@@ -295,10 +292,10 @@ TEST_F(ToolStreamTest, ARunEndedBySignalTakesItsWorkFolderAway) {
     launch.in = input.take(0);
     std::optional<ToolProcess> tool;
     const Ended e = run({"-", "-o", path("out.txt")}, launch, tool, [&](ToolProcess& running) {
-      // Held in the middle of copying standard input.
+      // Held in the middle of reading standard input.
       const std::string part = "1 10\n2 20\n";
       EXPECT_EQ(::write(writer, part.data(), part.size()), static_cast<ssize_t>(part.size()));
-      EXPECT_TRUE(Eventually([&] { return copyingInput(); })) << strsignal(signal);
+      EXPECT_TRUE(Eventually([&] { return Taken(writer); })) << strsignal(signal);
       ::kill(running.pid, signal);
     });
     ::close(writer);
@@ -331,41 +328,29 @@ TEST_F(ToolStreamTest, ARunEndedBySignalDuringASaveTakesItsTemporaryFileAway) {
   EXPECT_EQ(Names(work), std::vector<std::string>{});
 }
 
-TEST_F(ToolStreamTest, MessagesNameTheStandardOutputAsSuch) {
-  // The work folder takes the settings (under 1 KB) but not the output.
+TEST_F(ToolStreamTest, StandardOutputIsWrittenWithoutAFileOnTheWay) {
+  // The limit on the size of files the process writes is far below the
+  // output's: no file is written, so nothing meets it.
   Launch launch;
   launch.fileSizeLimit = 2000;
-  const Ended e = run({path("in.txt"), "-o", "-"}, launch);
-  EXPECT_EQ(e.exitStatus(), 1) << e.status;
-  EXPECT_EQ(e.err, "Cannot write file 'standard output' to disk\nstandard output: not written (" + Reason(EFBIG) + ")\n");
-  EXPECT_EQ(Names(work), std::vector<std::string>{});
-}
-
-TEST_F(ToolStreamTest, AWorkFolderThatCannotBeRemovedIsToldAndTheRunStillSucceeds) {
-  // The work folder's parent is made read-only while the tool reads its
-  // input, so that the folder cannot go at the end; the tool runs as an
-  // ordinary user for the permissions to hold.
-  ::chmod(dir.c_str(), 0777);
-  ::chmod(work.c_str(), 0777);
-  Pipe input;
-  const int writer = input.take(1);
-  Launch launch;
-  launch.in = input.take(0);
-  launch.ordinaryUser = true;
-  std::string folder;
+  const std::string outFile = path("out.txt");
+  const ToolResult whole = RunTool(dir, {path("in.txt"), "-o", outFile});
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  ASSERT_GT(std::filesystem::file_size(outFile), 2000u);
+  Pipe output;
+  launch.out = output.take(1);
+  const int reader = output.take(0);
+  std::string got;
   std::optional<ToolProcess> tool;
-  const Ended e = run({"-", "-o", path("out.txt")}, launch, tool, [&](ToolProcess&) {
-    EXPECT_TRUE(Eventually([&] { return copyingInput(); }));
-    folder = workFolder();
-    ::chmod(work.c_str(), 0555);
-    const std::string table = "1 10\n2 20\n";
-    EXPECT_EQ(::write(writer, table.data(), table.size()), static_cast<ssize_t>(table.size()));
-    ::close(writer);
+  const Ended e = run({path("in.txt"), "-o", "-"}, launch, tool, [&](ToolProcess&) {
+    char block[4096];
+    for (ssize_t n; (n = ::read(reader, block, sizeof block)) > 0;) got.append(block, static_cast<std::size_t>(n));
+    ::close(reader);
   });
-  ::chmod(work.c_str(), 0755);
-  EXPECT_EQ(e.exitStatus(), 0) << e.status << e.err;
-  EXPECT_EQ(e.err, "quorda-batch: cannot remove the working folder " + folder + ": " + Reason(EACCES) + "\n");
-  EXPECT_EQ(ReadText(path("out.txt")), kTwoPoints);
+  EXPECT_EQ(e.exitStatus(), 0) << e.status;
+  EXPECT_EQ(e.err, "");
+  EXPECT_EQ(got, ReadText(outFile));
+  EXPECT_EQ(Names(work), std::vector<std::string>{});
 }
 
 }  // namespace

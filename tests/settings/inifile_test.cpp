@@ -298,6 +298,22 @@ TEST_F(IniFileTest, AMissingFileGivesItsMessagesInOrder) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
+// The tool's run takes the defaults alone: a settings file there is not
+// read, and none is made where there is none.
+TEST_F(IniFileTest, WithoutAccessNoFileIsReadOrMade) {
+  WriteText("there.ini", "[Quorda]\r\nAutosort=true\r\n");
+  const std::string missing = iniPath().string();
+  for (const std::string& name : {std::string("there.ini"), missing}) {
+    Strings text = BufferOf("before");
+    const Outcome looked = ReadINIFile(name, text, IniFileAccess::None);
+    EXPECT_FALSE(looked.ok) << name;
+    EXPECT_TRUE(looked.messages.empty()) << name;
+    EXPECT_EQ(Contents(text), "before") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(FileText("there.ini"), "[Quorda]\r\nAutosort=true\r\n");
+}
+
 // A FIFO where the settings file should be is refused at once, neither read
 // (which would wait for a writer) nor replaced, nor written into by a save.
 TEST_F(IniFileTest, AFifoInThePlaceOfTheFileIsNeitherReadNorWritten) {

@@ -1,0 +1,49 @@
+// The document's file: New, Open (a file by its path, or bytes already
+// read, such as standard input), Save and Save As, and the bytes of its
+// file made in memory for a file written elsewhere (standard output). The
+// questions before unsaved changes are lost or a file is replaced go
+// through the Asker; choosing the name is the caller's (the window's
+// chooser, the tool's command line).
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/datatype.h"
+#include "core/outcome.h"
+#include "document/asker.h"
+#include "document/document.h"
+#include "files/strings.h"
+
+// Saves the unsaved changes when the user says Yes to saving them first;
+// true once they are written. The window saves through its Save command,
+// which asks for a name when the document has none.
+using SaveFirst = std::function<bool()>;
+
+// An untitled, empty document in insert mode with Autosort off. Unsaved
+// changes are discarded only on Yes to "Discard unsaved data?"; otherwise
+// nothing changes (not done, nothing told).
+Outcome NewDocument(Document& d, Asker& asker);
+
+// Whether the document may make way for another: without unsaved changes
+// at once, else by "Save current changes: name", whose Yes saves first.
+// False for Cancel, and for a Yes whose save did not write.
+bool ReadyToLeave(Document& d, Asker& asker, const SaveFirst& save);
+
+// The file at `path` (absolute) becomes the document, named `name` in the
+// messages and as the document's name; Autosort sorts it. A failed read,
+// or contents that are not data, leave the document as it was.
+Outcome OpenFile(Document& d, const std::string& path, const std::string& name);
+// The same for bytes read elsewhere: more than a file may hold are refused
+// as such a file is. The document has its name then, but no path.
+Outcome OpenBytes(Document& d, std::span<const unsigned char> bytes, const std::string& name);
+
+// Writes the document to its file. An untitled one needs Save As: not
+// done, nothing told.
+Outcome SaveDocument(Document& d);
+// Writes the document as `kind` to `path` (absolute), which becomes the
+// document's file. A file already there is kept if "Replace existing
+// 'name'" is answered No (not done, nothing told).
+Outcome SaveDocumentAs(Document& d, Asker& asker, const std::string& path, const DataType& kind);
+// The document's file as `kind`, made in `bytes`.
+Outcome MakeFileBytes(Document& d, const DataType& kind, Strings& bytes);
