@@ -166,12 +166,12 @@ TEST_F(OpenSaveTest, UnsavedChangesAreSavedFirstOnYesAndKeptOnCancel) {
   };
   for (const Case& c : cases) {
     for (const bool titled : {true, false}) {
-      d = Document{};
-      if (titled) d.doc.szRealFileName = "mine.txt";
-      d.bNeedSave = c.needSave;
+      Document left;
+      if (titled) left.doc.szRealFileName = "mine.txt";
+      left.bNeedSave = c.needSave;
       ScriptedAsker asker({c.answer});
       bool saved = false;
-      EXPECT_EQ(ReadyToLeave(d, asker, [&] { return saved = true, c.writes; }), c.ready) << c.name;
+      EXPECT_EQ(ReadyToLeave(left, asker, [&] { return saved = true, c.writes; }), c.ready) << c.name;
       EXPECT_EQ(saved, c.saved) << c.name;
       const std::string question = std::string("Save current changes: ") + (titled ? "mine.txt" : "(untitled)");
       EXPECT_EQ(asker.asked, c.needSave ? std::vector<std::string>{question} : std::vector<std::string>{}) << c.name;
