@@ -77,10 +77,15 @@ void ResampleFieldTyped(ResampleChoice& choice, int field, const std::string& te
 // A step that is not a number passes, as the dialog has always let it.
 bool ResampleAccepted(const ResampleChoice& choice) { return !(choice.newnumpoints <= 1 || choice.newrate <= 0); }
 
-Outcome NothingToResample() {
+Outcome NotResampled() {
   Outcome beeped{false, {}};
   beeped.beep();
   return beeped;
+}
+
+void ResampleCancelled(Document& document, const CurrentPoint& current) {
+  current.restore(document.graph);
+  document.bNeedSave = 1;
 }
 
 Outcome ResampleAtStep(Document& document, float step) {
@@ -92,18 +97,16 @@ Outcome ResampleAtStep(Document& document, float step) {
   return resampled;
 }
 
-Outcome ResampleAsChosen(Document& document, const ResampleChoice& choice) {
-  return ResampleAccepted(choice) ? ResampleAtStep(document, choice.newrate) : NothingToResample();
-}
-
 Outcome ResampleTyped(Document& document, int field, const std::string& text) {
-  if (document.graph.numelements() == 0) return NothingToResample();
+  if (document.graph.numelements() == 0) return NotResampled();
   ResampleChoice choice = ResampleStart(document.graph);
   if (!text.empty()) ResampleFieldTyped(choice, field, text);
-  return ResampleAsChosen(document, choice);
+  if (ResampleAccepted(choice)) return ResampleAtStep(document, choice.newrate);
+  ResampleCancelled(document, CurrentPoint::Of(document.graph));
+  return NotResampled();
 }
 
 Outcome ResampleAtSmallestStep(Document& document) {
-  if (document.graph.numelements() == 0) return NothingToResample();
+  if (document.graph.numelements() == 0) return NotResampled();
   return ResampleAtStep(document, GetDeltaMin(document.graph, kX));
 }

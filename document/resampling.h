@@ -43,16 +43,18 @@ void ResampleFieldTyped(ResampleChoice& choice, int field, const std::string& te
 // The dialog takes a choice of at least two points and a positive step.
 bool ResampleAccepted(const ResampleChoice& choice);
 
-// There is nothing to resample: a beep, and nothing done.
-Outcome NothingToResample();
+// Nothing resampled: a beep, and a failure.
+Outcome NotResampled();
+// What a cancelled Resample dialog has always left: the current point made
+// current again near where it stood, and the data counted as changed.
+void ResampleCancelled(Document& document, const CurrentPoint& current);
 // Resamples at `step` (Resample in process/resample.h), the current point
 // made current again near where it stood, and the data counted as changed
 // (also when Resample refused).
 Outcome ResampleAtStep(Document& document, float step);
-// The chosen step when the dialog would take it; else a beep, nothing done.
-Outcome ResampleAsChosen(Document& document, const ResampleChoice& choice);
 // The dialog opened on the graph, `text` typed into `field` (an empty text
-// leaves the field as it opened) and OK pressed; a beep for an empty graph.
+// leaves the field as it opened) and OK pressed: a choice it does not take
+// only beeps, and the dialog is cancelled then. An empty graph only beeps.
 Outcome ResampleTyped(Document& document, int field, const std::string& text);
 // At the smallest step between neighbouring abscissas; a beep for an
 // empty graph.

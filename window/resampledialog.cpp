@@ -65,12 +65,12 @@ bool isField(WPARAM id) { return id == kResampUnitsPerSample || id == kResampSam
 // A choice the dialog does not take only beeps, and the dialog stays.
 void ok(Program& prog, const ResampDlgState& s, HWND hDlg) {
   if (!ResampleAccepted(s)) {
-    ShowOutcome(prog.hwnd, ResampleAsChosen(prog, s));
+    ShowOutcome(prog.hwnd, NotResampled());
     return;
   }
   {
     Hourglass wait(prog);
-    ShowOutcome(prog.hwnd, ResampleAsChosen(prog, s));
+    ShowOutcome(prog.hwnd, ResampleAtStep(prog, s.newrate));
   }
   dialogs().endDialog(hDlg, IDOK);
 }
@@ -101,11 +101,9 @@ BOOL ResampDlgProc(Program& prog, ResampDlgState& state, HWND hDlg, UINT message
   return 0;
 }
 
-// Cancelled, the dialog leaves the graph as a resampling would in all but
-// its points: the current point made current again, the data counted as changed.
 LRESULT resampleDeltaCommand(Program& prog) {
   if (prog.graph.numelements() == 0) {
-    ShowOutcome(prog.hwnd, NothingToResample());
+    ShowOutcome(prog.hwnd, NotResampled());
     return 0;
   }
   const CurrentPoint current = CurrentPoint::Of(prog.graph);
@@ -113,10 +111,7 @@ LRESULT resampleDeltaCommand(Program& prog) {
   const int answer = dialogs().dialogBox(prog.hwnd, "ResampBox", [&](HWND h, UINT m, WPARAM w, LPARAM l) {
     return ResampDlgProc(prog, state, h, m, w, l);
   });
-  if (answer != IDOK) {
-    current.restore(prog.graph);
-    prog.bNeedSave = 1;
-  }
+  if (answer != IDOK) ResampleCancelled(prog, current);
   refreshAfterResample(prog, BOX_SHOWAGAIN);
   return 0;
 }
