@@ -3,12 +3,11 @@
 #include "core/commands.h"
 #include "core/messagebox.h"
 #include "document/datatype.h"
+#include "document/ordering.h"
 #include "document/resampling.h"
 
-#include "platform/boxes.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "process/checks.h"
 #include "view/draw.h"
 #include "window/refresh.h"
 
@@ -18,22 +17,13 @@ LRESULT pairSearch(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoom
   Graph& graph = prog.graph;
   if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
-  graph.unselectpoint(0);
-  bool found;
+  Outcome found;
   {
     Hourglass wait(prog);
-    found = selectFirstHit(graph, test, hitBy);
-    // A mark left over from an earlier multiple selection would make the hit
-    // look like part of a group: start clean instead.
-    if (graph.isnumselg1()) {
-      graph.unselectall();
-      RepaintNow(prog);
-    }
+    found = SelectFirstBreak(prog, test, hitBy, [&] { RepaintNow(prog); });
   }
-  if (found)
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
-  else
-    messageBoxes().messageBeep(0);
+  if (found) WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
+  ShowOutcome(prog.hwnd, found);
   PositionBoxUpdate(prog);
   ZoomUpdate(prog, zoomCommand);
   return 0;
