@@ -64,6 +64,7 @@ Outcome ResampleStep(Document& document, const Values& values) {
   return ResampleTyped(document, field, values.empty() ? std::string() : values.front());
 }
 
+// An extremum step, in Edit mode first as its command puts the graph.
 template <const ExtremumSearch& search>
 Outcome Searched(Document& document, const Values&) {
   return SelectExtremumInEditMode(document, search);

@@ -2,9 +2,9 @@
 // the right mouse button.
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "document/modes.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
-#include "document/modes.h"
 #include "process/sort.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
