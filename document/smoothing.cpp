@@ -3,9 +3,13 @@
 #include "process/smooth.h"
 #include "process/sort.h"
 
-Outcome Smooth(Document& document) {
+Outcome Smooth(Document& document, bool* changed) {
   Outcome smoothed = SmoothGraph(document.graph);
-  if (smoothed) document.bNeedSave = 1;
+  if (changed) *changed = smoothed.ok;
+  if (!smoothed) return smoothed;
+  document.bNeedSave = 1;
+  // The refinement tells of its failure without failing the whole.
+  smoothed.ok = smoothed.messages.empty();
   return smoothed;
 }
 

@@ -5,9 +5,11 @@
 #include "core/outcome.h"
 #include "document/document.h"
 
-// SmoothGraph (process/smooth.h); on success the data count as changed,
-// also when the refinement itself failed (which the outcome tells).
-Outcome Smooth(Document& document);
+// SmoothGraph (process/smooth.h). It fails when the sort failed (then
+// nothing has been done) and when the refinement failed (the graph is then
+// sorted and thinned all the same). The data count as changed, and
+// `changed` is set, unless the sort failed.
+Outcome Smooth(Document& document, bool* changed = nullptr);
 // Under Autosort the graph is sorted first, and what the sort has to tell
 // goes to `sorted` before any point is erased (without `sorted` it leads
 // the returned outcome); then every second point goes (UnsmoothGraph, which

@@ -16,9 +16,9 @@ LRESULT smoothroutine(Program& prog) {
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   {
     Hourglass wait(prog);
-    const Outcome smoothed = Smooth(prog);
-    ShowOutcome(prog.hwnd, smoothed);
-    if (!smoothed) return 0;
+    bool changed = false;
+    ShowOutcome(prog.hwnd, Smooth(prog, &changed));
+    if (!changed) return 0;
   }
   PositionBoxUpdate(prog);
   RepaintNow(prog);

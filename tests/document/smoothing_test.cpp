@@ -8,6 +8,7 @@
 
 #include "document/smoothing.h"
 #include "tests/process/graphs.h"
+#include "tests/support/recorded_boxes.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ TEST_P(SmoothTest, InsertsTheSplineMidpoints) {
   const SmoothCase& c = GetParam();
   Document d;
   Fill(d.graph, c.input);
-  const Outcome told = Smooth(d);
+  bool changed = false;
+  const Outcome told = Smooth(d, &changed);
   EXPECT_TRUE(told.ok) << c.name;
+  EXPECT_TRUE(changed) << c.name;
   EXPECT_TRUE(told.messages.empty()) << c.name;
   ExpectPoints(d.graph, c.expected, c.name);
   EXPECT_EQ(d.bNeedSave, 1) << c.name;
@@ -83,6 +86,29 @@ INSTANTIATE_TEST_SUITE_P(Graphs, UnsmoothTest,
                                            UnsmoothCase{"two points stay", {0, 1}, false, {0, 1}, {}},
                                            UnsmoothCase{"sorted first under Autosort", {4, 3, 2, 1, 0}, true, {0, 2, 4}, {1, 3}},
                                            UnsmoothCase{"in index order without it", {4, 3, 2, 1, 0}, false, {4, 2, 0}, {3, 1}}));
+
+class SmoothLimitTest : public RecordingFixture {};
+
+// The refinement of 32,765 points would pass the graph's memory limit
+// (which the graph tells by itself): the step fails, and yet the graph is
+// sorted and its doubled abscissas gone, a change to be saved.
+TEST_F(SmoothLimitTest, ARefinementThatFailsIsAFailedChange) {
+  Document d;
+  std::vector<Points> points;
+  for (int i = 32765; i-- > 0;) points.push_back(P(static_cast<float>(i), 1));
+  points.push_back(P(5, 2));
+  Fill(d.graph, points);
+  bool changed = false;
+  const Outcome told = Smooth(d, &changed);
+  ExpectOneBox(kMemoryLimitText);
+  EXPECT_FALSE(told.ok);
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, "Error: smoothing operation not completed, not enough memory");
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(d.bNeedSave, 1);
+  ASSERT_EQ(d.graph.numelements(), 32765);
+  for (std::int32_t i = 0; i < d.graph.numelements(); ++i) ASSERT_EQ(d.graph.getpoint(i).x, static_cast<float>(i));
+}
 
 // Without a place to tell the sort's outcome, it leads the returned one.
 TEST(UnsmoothTest, WithoutAHandlerTheSortsOutcomeIsReturned) {

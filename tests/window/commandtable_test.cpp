@@ -34,7 +34,15 @@ struct Start {
   int bAutoSort = 0;
   unsigned mode = kInsertMode;
   std::vector<std::int32_t> marks = {};  // the last one is current
+  std::string onlyFor = {};               // the one step it is tried with, if not every one
 };
+
+// From 32,765 points on, the room Smooth needs passes the graph's memory limit.
+std::vector<Points> TooManyToSmooth() {
+  std::vector<Points> points;
+  for (int i = 32765; i-- > 0;) points.push_back({static_cast<float>(i), static_cast<float>(i % 3), 0, 0});
+  return points;
+}
 
 std::vector<Start> Starts() {
   const std::vector<Points> unsorted = {{3, 30, 1, 0}, {1, 10, 2, 0}, {2, 25, 0, 0}, {5, 45, 3, 0}, {4, 20, -1, 0}};
@@ -47,6 +55,7 @@ std::vector<Start> Starts() {
       {"polar in degrees", {{0, 1, 0, 0}, {90, 2, 0, 0}, {200, 0.5f, 0, 0}}, kPolarData},
       {"polar in radians", {{0.5f, 2, 0, 0}, {1.5f, 1, 0, 0}, {3, 3, 0, 0}}, kPolarData, 1},
       {"one point", {{2, 7, 1, 0}}},
+      {"too many to smooth", TooManyToSmooth(), kRectData, kDegree, 0, kInsertMode, {}, "smooth"},
   };
 }
 
@@ -90,6 +99,7 @@ std::vector<StepCase> Cases() {
       const std::vector<std::vector<std::string>> valueLists =
           given == ValuesOfSteps().end() ? std::vector<std::vector<std::string>>{{}} : given->second;
       for (const Start& start : Starts()) {
+        if (!start.onlyFor.empty() && start.onlyFor != step.name) continue;
         Document d;
         Begin(d, start);
         if (!CommandAvailable(d, row.command)) continue;
@@ -182,8 +192,9 @@ TEST_P(CommandTableStepTest, TheOperationDoesWhatTheWindowsCommandDoes) {
   if (!c.step->toggle || !(prog.*(c.step->toggle))) command(c.command);
   const Told byWindow = since(boxes, beeps);
 
-  const Outcome outcome = c.step->operate(d, c.values);
+  // Boxes the data's own memory limit still shows by itself come first.
   const std::size_t shownBoxes = rec.boxes.size(), shownBeeps = rec.beeps.size();
+  const Outcome outcome = c.step->operate(d, c.values);
   ShowOutcome(hwnd, outcome);
   const Told byOperation = since(shownBoxes, shownBeeps);
 
