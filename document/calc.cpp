@@ -6,11 +6,12 @@
 namespace {
 
 // What a kernel of process/calc.h told, with the data counted as changed
-// when it changed them.
+// when it changed them. Whatever it tells is an error, and so a failure.
 template <typename Kernel, typename... Arguments>
 Outcome Changing(Document& document, Kernel kernel, const Arguments&... arguments) {
   Outcome told;
   if (kernel(document.graph, arguments..., document.bAutoSort != 0, told)) document.bNeedSave = 1;
+  told.ok = told.ok && told.messages.empty();
   return told;
 }
 
