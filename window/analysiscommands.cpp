@@ -2,32 +2,28 @@
 
 #include "core/commands.h"
 
-#include "platform/boxes.h"
-#include "process/extrema.h"
+#include "core/messagebox.h"
+#include "document/extrema.h"
 #include "view/draw.h"
 #include "window/processcommands.h"
 #include "window/refresh.h"
 
 namespace {
 
-using Search = std::int32_t (*)(Graph&);
-
 // The highlight of the old current point goes before the search drops it,
-// the new one is drawn after; only the walk through the local extrema
-// beeps when it has run out.
-LRESULT extremumSearch(Program& prog, Search search, bool beepWhenNone) {
+// the new one is drawn after.
+LRESULT extremumSearch(Program& prog, const ExtremumSearch& search) {
   Graph& graph = prog.graph;
   if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
-  std::int32_t found;
+  Outcome found;
   {
     Hourglass wait(prog);
-    found = search(graph);
+    found = SelectExtremum(prog, search);
   }
-  if (found >= 0)
+  if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
-  else if (beepWhenNone)
-    messageBoxes().messageBeep(0);
+  ShowOutcome(prog.hwnd, found);
   PositionBoxUpdate(prog);
   ZoomUpdate(prog, BOX_NEWCURRENT);
   return 0;
@@ -35,10 +31,10 @@ LRESULT extremumSearch(Program& prog, Search search, bool beepWhenNone) {
 
 }  // namespace
 
-LRESULT gmaxroutine(Program& prog) { return extremumSearch(prog, SelectGlobalMax, false); }
-LRESULT gminroutine(Program& prog) { return extremumSearch(prog, SelectGlobalMin, false); }
-LRESULT lmaxroutine(Program& prog) { return extremumSearch(prog, SelectNextLocalMax, true); }
-LRESULT lminroutine(Program& prog) { return extremumSearch(prog, SelectNextLocalMin, true); }
+LRESULT gmaxroutine(Program& prog) { return extremumSearch(prog, kGlobalMax); }
+LRESULT gminroutine(Program& prog) { return extremumSearch(prog, kGlobalMin); }
+LRESULT lmaxroutine(Program& prog) { return extremumSearch(prog, kNextLocalMax); }
+LRESULT lminroutine(Program& prog) { return extremumSearch(prog, kNextLocalMin); }
 
 LRESULT extremaSearchCommand(Program& prog, LRESULT (*search)(Program&)) {
   editModeFirst(prog);

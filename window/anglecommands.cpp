@@ -1,13 +1,14 @@
 #include "window/anglecommands.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "core/numtext.h"
+#include "document/datatype.h"
 
 #include <string>
 
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "process/scale.h"
 #include "window/refresh.h"
 
 namespace {
@@ -28,8 +29,7 @@ void convertXLabels(Program& prog, float factor) {
 // The unit command comes with lParam 1: it only updates the position box,
 // for the rescale at the end repaints everything.
 LRESULT deg2radroutine(Program& prog, float factor, WPARAM angleUnit) {
-  // The stored numbers change: they are to be saved.
-  if (ConvertAngles(prog.graph, factor)) prog.bNeedSave = 1;
+  ShowOutcome(prog.hwnd, ConvertAngleUnit(prog, factor, angleUnit));
   windowing().sendMessage(prog.hwnd, WM_COMMAND, angleUnit, 1);
   convertXLabels(prog, factor);
   windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_RESCALE, 0);

@@ -7,7 +7,6 @@
 LRESULT flipCommand(Program& prog, const Points& axis);
 // Commands 236, 237, 238: x and y, x and z, or y and z (kSwapXY, ...) swapped.
 LRESULT swapCommand(Program& prog, const Points& pair);
-// Commands 50 (RectToPolar) and 49 (PolarToRect); then the data type command
-// for the converted data.
-using PolarConversion = int (*)(Graph& graph, float degree, bool autoSort, Outcome& told);
-LRESULT polarConversionCommand(Program& prog, PolarConversion convert, WPARAM dataType);
+// Commands 50 (ConvertToPolar) and 49 (ConvertToRect); then the data type
+// command for the converted data.
+LRESULT polarConversionCommand(Program& prog, Outcome (*convert)(Document&), WPARAM dataType);

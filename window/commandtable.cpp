@@ -7,14 +7,19 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "document/calc.h"
+#include "document/datatype.h"
+#include "document/extrema.h"
+#include "document/modes.h"
+#include "document/resampling.h"
+#include "document/scaling.h"
+#include "document/smoothing.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "process/calc.h"
 #include "process/checks.h"
 #include "process/resample.h"
-#include "process/scale.h"
-#include "process/smooth.h"
 #include "resources/scalebox.h"
 #include "window/clipboardcommands.h"
 #include "window/analysiscommands.h"
@@ -49,6 +54,20 @@ LRESULT Run(Program& prog, WPARAM command, LPARAM lParam) {
   if constexpr (std::is_invocable_v<decltype(handler), Program&>) return handler(prog);
   else if constexpr (std::is_invocable_v<decltype(handler), Program&, WPARAM>) return handler(prog, command);
   else return handler(prog, command, lParam);
+}
+
+using Values = std::vector<std::string>;
+
+// A resample step: its one value typed into the dialog's field.
+template <int field>
+Outcome ResampleStep(Document& document, const Values& values) {
+  return ResampleTyped(document, field, values.empty() ? std::string() : values.front());
+}
+
+// An extremum step, in Edit mode first as its command puts the graph.
+template <const ExtremumSearch& search>
+Outcome Searched(Document& document, const Values&) {
+  return SelectExtremumInEditMode(document, search);
 }
 
 // The "Scale To..." dialog's fields: x min, x max, y min, y max, z min, z max.
@@ -143,60 +162,70 @@ const std::vector<CommandRow>& CommandTable() {
        {{"generate", "", "FunctBox", {}, "", IDOK, &Program::bFunctBox, true, true}}},
       // The commands the tool takes by their words, in the order of its --help.
       {IDM_AUTOSORT, Run<autosortCommand>,
-       {{"sort", "Autosort on: sort by x now and after every later change", nullptr, {}, "", 0, &Program::bAutoSort}}},
-      {IDM_RESAMPLEMIN, Run<resampleDeltaMinCommand>, {{"resample-min", "resample at the smallest x step"}}},
+       {{.name = "sort", .help = "Autosort on: sort by x now and after every later change", .toggle = &Program::bAutoSort,
+         .operate = [](Document& d, const Values&) { return d.bAutoSort ? Outcome{} : SetAutoSort(d, true); }}}},
+      {IDM_RESAMPLEMIN, Run<resampleDeltaMinCommand>,
+       {{.name = "resample-min", .help = "resample at the smallest x step",
+         .operate = [](Document& d, const Values&) { return ResampleAtSmallestStep(d); }}}},
       {IDM_RESAMPLEDELTA, Run<resampleDeltaCommand>,
-       {{"resample-step", "resample with the step STEP (Units/Sample)", "ResampBox", {kResampUnitsPerSample}, "STEP", IDOK},
-        {"resample-rate", "resample at RATE samples per unit", "ResampBox", {kResampSamplesPerUnit}, "RATE", IDOK},
-        {"resample-points", "resample to the step that gives N points", "ResampBox", {kResampNewNumPoints}, "N", IDOK}}},
+       {{.name = "resample-step", .help = "resample with the step STEP (Units/Sample)", .dialog = "ResampBox", .fields = {kResampUnitsPerSample}, .values = "STEP", .button = IDOK,
+         .operate = ResampleStep<kResampUnitsPerSample>},
+        {.name = "resample-rate", .help = "resample at RATE samples per unit", .dialog = "ResampBox", .fields = {kResampSamplesPerUnit}, .values = "RATE", .button = IDOK,
+         .operate = ResampleStep<kResampSamplesPerUnit>},
+        {.name = "resample-points", .help = "resample to the step that gives N points", .dialog = "ResampBox", .fields = {kResampNewNumPoints}, .values = "N", .button = IDOK,
+         .operate = ResampleStep<kResampNewNumPoints>}}},
       {IDM_SMOOTH, Run<smoothroutine>,
-       {{.name = "smooth", .help = "insert a spline point between every two points", .operate = [](Document& d, const std::vector<std::string>&) {
-           Outcome smoothed = SmoothGraph(d.graph);
-           if (smoothed) d.bNeedSave = 1;
-           return smoothed;
-         }}}},
-      {IDM_UNSMOOTH, Run<unsmoothroutine>, {{"unsmooth", "delete every second point"}}},
+       {{.name = "smooth", .help = "insert a spline point between every two points",
+         .operate = [](Document& d, const Values&) { return Smooth(d); }}}},
+      {IDM_UNSMOOTH, Run<unsmoothroutine>,
+       {{.name = "unsmooth", .help = "delete every second point", .operate = [](Document& d, const Values&) { return Unsmooth(d); }}}},
       {IDM_FLIPX, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kX); },
-       {{.name = "flip-x", .help = "mirror x within its range", .operate = [](Document& d, const std::vector<std::string>&) {
-           Outcome told;
-           if (FlipValues(d.graph, kX, d.bAutoSort, told)) d.bNeedSave = 1;
-           return told;
-         }}}},
-      {IDM_FLIPY, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kY); }, {{"flip-y", "mirror y within its range"}}},
-      {IDM_FLIPZ, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kZ); }, {{"flip-z", "mirror z within its range"}}},
+       {{.name = "flip-x", .help = "mirror x within its range", .operate = [](Document& d, const Values&) { return Flip(d, kX); }}}},
+      {IDM_FLIPY, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kY); },
+       {{.name = "flip-y", .help = "mirror y within its range", .operate = [](Document& d, const Values&) { return Flip(d, kY); }}}},
+      {IDM_FLIPZ, [](Program& prog, WPARAM, LPARAM) { return flipCommand(prog, kZ); },
+       {{.name = "flip-z", .help = "mirror z within its range", .operate = [](Document& d, const Values&) { return Flip(d, kZ); }}}},
       {IDM_SWAPXY, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXY); },
-       {{.name = "swap-xy", .help = "swap x and y", .operate = [](Document& d, const std::vector<std::string>&) {
-           Outcome told;
-           if (SwapAxes(d.graph, kSwapXY, d.bAutoSort, told)) d.bNeedSave = 1;
-           return told;
-         }}}},
-      {IDM_SWAPXZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXZ); }, {{"swap-xz", "swap x and z"}}},
-      {IDM_SWAPYZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapYZ); }, {{"swap-yz", "swap y and z"}}},
-      {IDM_RECT2POLAR, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, RectToPolar, IDM_POLARDATA); },
-       {{"rect-to-polar", "convert rectangular data to polar (angle in x)"}}},
-      {IDM_POLAR2RECT, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, PolarToRect, IDM_RECTDATA); },
-       {{"polar-to-rect", "convert polar data to rectangular"}}},
-      {IDM_POLARDATA, Run<dataTypeCommand>, {{"polar-data", "take the data as polar (angle in x, radius in y)"}}},
-      {IDM_RECTDATA, Run<dataTypeCommand>, {{"rect-data", "take the data as rectangular"}}},
-      {IDM_DEGREES, [](Program& prog, WPARAM command, LPARAM lParam) { return angleUnitCommand(prog, command, kDegree, lParam); },
-       {{"degrees", "read the angles of polar data as degrees"}}},
-      {IDM_RADIANS, [](Program& prog, WPARAM command, LPARAM lParam) { return angleUnitCommand(prog, command, 1.0f, lParam); },
-       {{"radians", "read the angles of polar data as radians"}}},
+       {{.name = "swap-xy", .help = "swap x and y", .operate = [](Document& d, const Values&) { return Swap(d, kSwapXY); }}}},
+      {IDM_SWAPXZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapXZ); },
+       {{.name = "swap-xz", .help = "swap x and z", .operate = [](Document& d, const Values&) { return Swap(d, kSwapXZ); }}}},
+      {IDM_SWAPYZ, [](Program& prog, WPARAM, LPARAM) { return swapCommand(prog, kSwapYZ); },
+       {{.name = "swap-yz", .help = "swap y and z", .operate = [](Document& d, const Values&) { return Swap(d, kSwapYZ); }}}},
+      {IDM_RECT2POLAR, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, ConvertToPolar, IDM_POLARDATA); },
+       {{.name = "rect-to-polar", .help = "convert rectangular data to polar (angle in x)",
+         .operate = [](Document& d, const Values&) { return ConvertToPolar(d); }}}},
+      {IDM_POLAR2RECT, [](Program& prog, WPARAM, LPARAM) { return polarConversionCommand(prog, ConvertToRect, IDM_RECTDATA); },
+       {{.name = "polar-to-rect", .help = "convert polar data to rectangular",
+         .operate = [](Document& d, const Values&) { return ConvertToRect(d); }}}},
+      {IDM_POLARDATA, Run<dataTypeCommand>,
+       {{.name = "polar-data", .help = "take the data as polar (angle in x, radius in y)",
+         .operate = [](Document& d, const Values&) { return SetDataType(d, kPolarData); }}}},
+      {IDM_RECTDATA, Run<dataTypeCommand>,
+       {{.name = "rect-data", .help = "take the data as rectangular",
+         .operate = [](Document& d, const Values&) { return SetDataType(d, kRectData); }}}},
+      {IDM_DEGREES, Run<angleUnitCommand>,
+       {{.name = "degrees", .help = "read the angles of polar data as degrees",
+         .operate = [](Document& d, const Values&) { return SetAngleUnit(d, IDM_DEGREES); }}}},
+      {IDM_RADIANS, Run<angleUnitCommand>,
+       {{.name = "radians", .help = "read the angles of polar data as radians",
+         .operate = [](Document& d, const Values&) { return SetAngleUnit(d, IDM_RADIANS); }}}},
       {IDM_RAD2DEG, [](Program& prog, WPARAM, LPARAM) { return deg2radroutine(prog, kRadiansToDegrees, IDM_DEGREES); },
-       {{"rad-to-deg", "convert the angles of polar data from radians to degrees"}}},
+       {{.name = "rad-to-deg", .help = "convert the angles of polar data from radians to degrees",
+         .operate = [](Document& d, const Values&) { return ConvertAngleUnit(d, kRadiansToDegrees, IDM_DEGREES); }}}},
       {IDM_DEG2RAD, [](Program& prog, WPARAM, LPARAM) { return deg2radroutine(prog, kDegreesToRadians, IDM_RADIANS); },
-       {{"deg-to-rad", "convert the angles of polar data from degrees to radians"}}},
+       {{.name = "deg-to-rad", .help = "convert the angles of polar data from degrees to radians",
+         .operate = [](Document& d, const Values&) { return ConvertAngleUnit(d, kDegreesToRadians, IDM_RADIANS); }}}},
       {IDM_SCALETO, Run<scaleToCommand>,
-       {{"scale-to", "map the data onto new limits; an empty limit stays", "ScaleBox", kScaleToFields,
-         "XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX", IDOK}}},
+       {{.name = "scale-to", .help = "map the data onto new limits; an empty limit stays", .dialog = "ScaleBox",
+         .fields = kScaleToFields, .values = "XMIN,XMAX,YMIN,YMAX,ZMIN,ZMAX", .button = IDOK, .operate = ScaleToTyped}}},
       {IDM_GLOBALMAX, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, gmaxroutine); },
-       {{"global-max", "make the point of largest y current"}}},
+       {{.name = "global-max", .help = "make the point of largest y current", .operate = Searched<kGlobalMax>}}},
       {IDM_GLOBALMIN, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, gminroutine); },
-       {{"global-min", "make the point of smallest y current"}}},
+       {{.name = "global-min", .help = "make the point of smallest y current", .operate = Searched<kGlobalMin>}}},
       {IDM_NEXTMAX, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, lmaxroutine); },
-       {{"next-max", "make the next local maximum current"}}},
+       {{.name = "next-max", .help = "make the next local maximum current", .operate = Searched<kNextLocalMax>}}},
       {IDM_NEXTMIN, [](Program& prog, WPARAM, LPARAM) { return extremaSearchCommand(prog, lminroutine); },
-       {{"next-min", "make the next local minimum current"}}},
+       {{.name = "next-min", .help = "make the next local minimum current", .operate = Searched<kNextLocalMin>}}},
   };
   return table;
 }

@@ -2,6 +2,7 @@
 // the right mouse button.
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "document/modes.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "process/sort.h"
@@ -16,7 +17,8 @@ void UncheckAllModes(Program& prog) {
   for (int id = kInsertMode; id <= static_cast<int>(kLineMode); ++id) menus().checkMenuItem(prog.hwnd, id, false);
 }
 
-// Edit and line mode need the points in order when Autosort is on.
+// Edit and line mode need the points in order when Autosort is on; the
+// right button sorts only once the position box has been told.
 void SortForMode(Program& prog) {
   if (prog.bAutoSort && prog.wMode != kInsertMode) ShowOutcome(prog.hwnd, sortpoints(prog.graph));
 }
@@ -40,9 +42,8 @@ LRESULT modeCommand(Program& prog, WPARAM command) {
     UncheckAllModes(prog);
     prog.wMode = prog.oldwMode = command;
   }
-  ApplyMode(prog);
-  prog.ini.setmode(prog.wMode);
-  SortForMode(prog);
+  menus().checkMenuItem(prog.hwnd, prog.wMode, true);
+  ShowOutcome(prog.hwnd, SetEditingMode(prog, prog.wMode));
   StandardRefresh(prog);
   return 0;
 }

@@ -2,13 +2,12 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "document/datatype.h"
+#include "document/ordering.h"
+#include "document/resampling.h"
 
-#include "platform/boxes.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "process/checks.h"
-#include "process/resample.h"
-#include "process/sort.h"
 #include "view/draw.h"
 #include "window/refresh.h"
 
@@ -18,22 +17,13 @@ LRESULT pairSearch(Program& prog, const PairTest& test, HitBy hitBy, WPARAM zoom
   Graph& graph = prog.graph;
   if (graph.isselected())
     WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { undrawsel(dc, graph, view, -1); });
-  graph.unselectpoint(0);
-  bool found;
+  Outcome found;
   {
     Hourglass wait(prog);
-    found = selectFirstHit(graph, test, hitBy);
-    // A mark left over from an earlier multiple selection would make the hit
-    // look like part of a group: start clean instead.
-    if (graph.isnumselg1()) {
-      graph.unselectall();
-      RepaintNow(prog);
-    }
+    found = SelectFirstBreak(prog, test, hitBy, [&] { RepaintNow(prog); });
   }
-  if (found)
-    WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
-  else
-    messageBoxes().messageBeep(0);
+  if (found) WithMainDC(prog, [&](DeviceContext& dc, const PlotView& view) { drawsel(dc, graph, view); });
+  ShowOutcome(prog.hwnd, found);
   PositionBoxUpdate(prog);
   ZoomUpdate(prog, zoomCommand);
   return 0;
@@ -56,35 +46,27 @@ LRESULT orderingSearchCommand(Program& prog, LRESULT (*search)(Program&)) {
   return search(prog);
 }
 
-void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand) {
-  if (hadCurrent) prog.graph.selectpoint(current);
+void refreshAfterResample(Program& prog, WPARAM zoomCommand) {
   PositionBoxUpdate(prog);
   RepaintNow(prog);
   ZoomUpdate(prog, zoomCommand);
-  prog.bNeedSave = 1;
 }
 
+// Without points there is nothing to wait for or to refresh.
 LRESULT resampleDeltaMinCommand(Program& prog) {
-  Graph& graph = prog.graph;
-  if (graph.numelements() == 0) {
-    messageBoxes().messageBeep(0);
+  if (prog.graph.numelements() == 0) {
+    ShowOutcome(prog.hwnd, ResampleAtSmallestStep(prog));
     return 0;
   }
-  bool hadCurrent;
-  Points current;
   {
     Hourglass wait(prog);
-    const float x = GetDeltaMin(graph, kX);
-    hadCurrent = graph.isselected();
-    current = graph.getpoint(graph.getselected());
-    ShowOutcome(prog.hwnd, Resample(graph, x));
+    ShowOutcome(prog.hwnd, ResampleAtSmallestStep(prog));
   }
-  finishResampleCommand(prog, hadCurrent, current, BOX_NEWCURRENT);
+  refreshAfterResample(prog, BOX_NEWCURRENT);
   return 0;
 }
 
-LRESULT degradroutine(Program& prog, float degree, LPARAM lParam) {
-  prog.degree = degree;
+LRESULT degradroutine(Program& prog, LPARAM lParam) {
   if (prog.bPosBox) {
     const bool current = prog.graph.isselected() && prog.graph.mode() == kEditMode;
     windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, current ? BOX_NEWCURRENT : BOX_NOCURRENT, 0);
@@ -96,7 +78,7 @@ LRESULT degradroutine(Program& prog, float degree, LPARAM lParam) {
   return 0;
 }
 
-LRESULT angleUnitCommand(Program& prog, WPARAM command, float degree, LPARAM lParam) {
-  prog.ini.setdeg(command);
-  return degradroutine(prog, degree, lParam);
+LRESULT angleUnitCommand(Program& prog, WPARAM command, LPARAM lParam) {
+  ShowOutcome(prog.hwnd, SetAngleUnit(prog, command));
+  return degradroutine(prog, lParam);
 }

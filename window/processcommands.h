@@ -19,15 +19,14 @@ LRESULT orderingSearchCommand(Program& prog, LRESULT (*search)(Program&));
 
 // Command 67: resample the main graph at its smallest step.
 LRESULT resampleDeltaMinCommand(Program& prog);
-// What both resample commands do after the resampling itself: the former
-// current point is made current again, the view follows, the data count as
-// changed.
-void finishResampleCommand(Program& prog, bool hadCurrent, const Points& current, WPARAM zoomCommand);
+// What both resample commands do after the resampling itself: the view follows.
+void refreshAfterResample(Program& prog, WPARAM zoomCommand);
 
 // The angle unit: the Degrees and Radians commands choose how the stored
 // angles of polar data are read, without changing any stored number.
-// Commands 44 (degrees, a degree of kDegree radians) and 46 (radians, 1).
-// lParam is nonzero when a conversion sends the command and repaints by itself.
-LRESULT degradroutine(Program& prog, float degree, LPARAM lParam);
-// The menu's way in: the choice (the command) is stored in the settings first.
-LRESULT angleUnitCommand(Program& prog, WPARAM command, float degree, LPARAM lParam);
+// Commands 44 (degrees) and 46 (radians): once the unit is chosen, the
+// window shows the angles in it. lParam is nonzero when a conversion sends
+// the command and repaints by itself.
+LRESULT degradroutine(Program& prog, LPARAM lParam);
+// The menu's way in: the unit (the command) chosen, then shown.
+LRESULT angleUnitCommand(Program& prog, WPARAM command, LPARAM lParam);

@@ -1,7 +1,9 @@
 #include "window/scaledialog.h"
 
 #include "core/commands.h"
+#include "core/messagebox.h"
 #include "core/numtext.h"
+#include "document/scaling.h"
 
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -32,8 +34,7 @@ void initialise(Program& prog, ScaleDlgState& s, HWND hDlg) {
 void scale(Program& prog, const ScaleDlgState& s, HWND hDlg, bool fitAxes) {
   {
     Hourglass wait(prog);
-    // The stored numbers change: they are to be saved.
-    if (scaleroutine(prog.graph, s.l, s.g)) prog.bNeedSave = 1;
+    ShowOutcome(prog.hwnd, ScaleTo(prog, s.l, s.g));
   }
   if (fitAxes) windowing().sendMessage(prog.hwnd, WM_COMMAND, IDM_RESCALE, 0);
   dialogs().endDialog(hDlg, 0);
@@ -41,7 +42,7 @@ void scale(Program& prog, const ScaleDlgState& s, HWND hDlg, bool fitAxes) {
 
 BOOL command(Program& prog, ScaleDlgState& s, HWND hDlg, WPARAM id) {
   if (isField(id)) {
-    s.l[id - kScaleFirstField] = atof2(dialogs().getDlgItemText(hDlg, static_cast<int>(id)));
+    s.l[id - kScaleFirstField] = TypedLimit(dialogs().getDlgItemText(hDlg, static_cast<int>(id)));
     return 0;
   }
   switch (id) {

@@ -6,8 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "process/smooth.h"
-#include "process/sort.h"
+#include "document/smoothing.h"
 #include "view/draw.h"
 #include "window/refresh.h"
 
@@ -17,15 +16,13 @@ LRESULT smoothroutine(Program& prog) {
   prog.wMode = static_cast<std::uint16_t>(prog.graph.mode());
   {
     Hourglass wait(prog);
-    const Outcome smoothed = SmoothGraph(prog.graph);
-    ShowOutcome(prog.hwnd, smoothed);
-    if (!smoothed) return 0;
+    bool changed = false;
+    ShowOutcome(prog.hwnd, Smooth(prog, &changed));
+    if (!changed) return 0;
   }
   PositionBoxUpdate(prog);
   RepaintNow(prog);
   ZoomUpdate(prog, BOX_SHOWAGAIN);
-  // Also after a refinement that failed: the graph was sorted and thinned.
-  prog.bNeedSave = 1;
   return 0;
 }
 
@@ -42,14 +39,13 @@ LRESULT unsmoothroutine(Program& prog) {
     const PlotView view = prog.plotView();
     std::function<void(const Graph&)> erase;
     if (dc) erase = [&](const Graph& g) { erasesel(*dc, g, view, -1); };
-    if (prog.bAutoSort) ShowOutcome(prog.hwnd, sortpoints(graph));
-    UnsmoothGraph(graph, erase);
+    const auto showSorted = [&](const Outcome& sorted) { ShowOutcome(prog.hwnd, sorted); };
+    ShowOutcome(prog.hwnd, Unsmooth(prog, erase, showSorted));
     if (dc) drawsel(*dc, graph, view);
   }
   dc.reset();
   PositionBoxUpdate(prog);
   if (prog.wMode == kLineMode || !erased) RepaintNow(prog);
   ZoomUpdate(prog, BOX_SHOWAGAIN);
-  prog.bNeedSave = 1;
   return 0;
 }

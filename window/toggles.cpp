@@ -5,7 +5,7 @@
 #include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
-#include "process/sort.h"
+#include "document/modes.h"
 #include "window/generatordialog.h"
 #include "window/interaction.h"
 #include "window/refresh.h"
@@ -64,16 +64,17 @@ LRESULT functBoxCommand(Program& prog) {
 }
 
 LRESULT autosortCommand(Program& prog) {
-  prog.bAutoSort = !prog.bAutoSort;
-  Checked(prog, IDM_AUTOSORT, prog.bAutoSort);
-  if (prog.bAutoSort) {
+  const bool on = !prog.bAutoSort;
+  Checked(prog, IDM_AUTOSORT, on);
+  if (on) {
     {
       const Hourglass wait(prog);
-      ShowOutcome(prog.hwnd, sortpoints(prog.graph));
+      ShowOutcome(prog.hwnd, SetAutoSort(prog, on));
     }
     RepaintNow(prog);
+  } else {
+    ShowOutcome(prog.hwnd, SetAutoSort(prog, on));
   }
-  prog.ini.setsort(prog.bAutoSort);
   ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "core/messagebox.h"
+#include "document/datatype.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "view/autoscale.h"
@@ -34,8 +36,7 @@ LRESULT plotTypeCommand(Program& prog, WPARAM command) {
 
 // The position box labels its fields by the data type, so it relabels them.
 LRESULT dataTypeCommand(Program& prog, WPARAM command) {
-  prog.wData = command;
-  prog.ini.setdata(command);
+  ShowOutcome(prog.hwnd, SetDataType(prog, command));
   prog.grid.setformat(prog.wData);
   RescaleForNewType(prog);
   if (prog.hDlgPosBox) windowing().sendMessage(prog.hDlgPosBox, WM_COMMAND, BOX_RELABEL, 0);
