@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
+#include <utility>
 
-#include "batch/fallback.h"
+#include "batch/generate.h"
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "batch/toolasker.h"
@@ -21,6 +22,7 @@
 #include "files/choosers.h"
 #include "files/diskfile.h"
 #include "files/textformat.h"
+#include "platform/headless/headless.h"
 #include "platform/windows.h"
 #include "settings/inifile.h"
 #include "window/exportcommands.h"
@@ -38,6 +40,30 @@ constexpr const char* kStandardInputName = "standard input";
 void Tell(const Outcome& told, std::ostream& err) {
   for (const Message& m : told.messages)
     if (!m.beepOnly) err << m.text << '\n';
+}
+
+// The save chooser's kind and separator buttons (0 for none) clicked as a
+// user does it, and its OK: a sampled kind is one click. A table's columns
+// show only once a text kind is chosen (tab, the first, unless a separator
+// is asked for); the separator is clicked again once the columns are
+// chosen, since a single column ignores it.
+DataType ChosenKind(const DataType& now, int kindButton, int separatorButton) {
+  SaveDlgState buttons = InitialSaveState(now);
+  const bool table = kindButton >= kSaveOneColumn;
+  if (table && !buttons.shownCols) ClickSaveButton(buttons, separatorButton ? separatorButton : kSaveTab);
+  if (kindButton) ClickSaveButton(buttons, kindButton);
+  if (separatorButton) ClickSaveButton(buttons, separatorButton);
+  return SaveKind(now, buttons.shownKind, buttons.shownCols);
+}
+
+// The buttons that stand for Yes and No in each kind of question.
+int AnswerButton(unsigned style, bool yes) {
+  switch (style & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_OKCANCEL: return yes ? IDOK : IDCANCEL;
+    case MB_RETRYCANCEL: return yes ? IDRETRY : IDCANCEL;
+    default: return yes ? IDYES : IDNO;
+  }
 }
 
 // The boxes told, or the beeps without a box.
@@ -96,7 +122,10 @@ void PrepareHeap() {
 
 class Run {
  public:
-  Run(const Options& options, std::ostream& err) : o(options), err(err), fallback(err, o.yes), asker(err, o.yes, !o.noClobber) {}
+  Run(const Options& options, std::ostream& err) : o(options), err(err), asker(err, o.yes, !o.noClobber) {
+    platform.mouse = false;
+    platform.messageBoxScript = [this](const MessageBoxRequest& box) { return shown(box); };
+  }
 
   int go(int in, int out) {
     SetFlushPolicy(o.sync ? FlushPolicy::Always : FlushPolicy::WhenReplacing);
@@ -115,7 +144,6 @@ class Run {
   // settings; then IN is opened as the program opens the file named on its
   // command line.
   bool open(const std::vector<unsigned char>& input) {
-    fallback.begin();
     prog.iniAccess = IniFileAccess::None;
     prog.undo.enabled = false;  // nothing is taken back here: no copies of the data
     CreateMainWindow(prog, "");
@@ -131,9 +159,8 @@ class Run {
   // failure was not told.
   bool passed(const Outcome& told, const std::string& name, const char* silent) {
     Tell(told, err);
-    // Until every room returns its messages, what it showed on the platform counts too.
-    const int boxes = Count(told, false) + fallback.boxesShown();
-    const int beeps = Count(told, true) + fallback.plainBeeps();
+    const int boxes = Count(told, false) + std::exchange(boxesShown, 0);
+    const int beeps = Count(told, true);
     if (boxes) return false;
     if (beeps) err << name << ": only beeped\n";
     else if (!told.ok) err << name << ": " << silent << "\n";
@@ -153,9 +180,8 @@ class Run {
       err << row.name << ": not available now (its menu item is gray)\n";
       return false;
     }
-    fallback.begin(&step);
-    const bool done = row.operate ? passed(row.operate(prog, step.values), row.name, "not done") : fallback.take(prog, step);
-    return done && leavesPoints(row);
+    const Outcome told = &row == &GenerateRow() ? GenerateStep(prog, step.generation) : row.operate(prog, step.values);
+    return passed(told, row.name, "not done") && leavesPoints(row);
   }
 
   // No file is made of a graph without points: the tool could not read it back.
@@ -169,12 +195,11 @@ class Run {
   DataType kindToWrite(Outcome& told) {
     if (o.rate || o.bits)
       prog.wave.setpcmwaveformat(1, o.rate ? o.rate : prog.wave.getsamplerate(), o.bits ? o.bits : prog.wave.getnumbits(), &told);
-    return fallback.chosenKind(prog.graph.getformat(), o.kindButton, o.separatorButton);
+    return ChosenKind(prog.graph.getformat(), o.kindButton, o.separatorButton);
   }
 
   // Save As to OUT, which takes the kind's extension when its name has none.
   int save() {
-    fallback.begin();
     Outcome told;
     const DataType kind = kindToWrite(told);
     if (const std::string reason = refusal(o.out, kind); !reason.empty()) {
@@ -186,14 +211,13 @@ class Run {
     if (told) return passed(told, "save", "") ? 0 : 1;
     // A box told that the write failed, or the question was answered No.
     Tell(told, err);
-    if (Count(told, false) + fallback.boxesShown() > 0) tellWriteFailure(o.out);
+    if (Count(told, false) + std::exchange(boxesShown, 0) > 0) tellWriteFailure(o.out);
     else if (!asker.asked()) tellNotWritten(o.out, "");
     return 1;
   }
 
   // The file's bytes made in memory and written to standard output.
   int toStandardOutput(int out) {
-    fallback.begin();
     Outcome told;
     const DataType kind = kindToWrite(told);
     Strings bytes;
@@ -222,7 +246,6 @@ class Run {
 
   // Straight from the drawing records, at the size of the tool's window.
   bool plot() {
-    fallback.begin();
     ExportChoice svg{PictureKind::Svg, 0, 0, 1};
     windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
     if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return passed(Outcome{}, "plot", "");
@@ -230,10 +253,21 @@ class Run {
     return false;
   }
 
+  // A box the window shows on the platform rather than in an outcome is
+  // told as the program's own messages are, and, unless it asks a question,
+  // fails the part of the run it came in.
+  int shown(const MessageBoxRequest& box) {
+    err << box.text << '\n';
+    const unsigned type = box.style & MB_TYPEMASK;
+    if (type == MB_OK) ++boxesShown;
+    return AnswerButton(box.style, o.yes);
+  }
+
   const Options& o;
   std::ostream& err;
-  Fallback fallback;
   ToolAsker asker;
+  HeadlessPlatform platform;
+  int boxesShown = 0;
   Program prog;
 };
 
