@@ -159,7 +159,7 @@ const std::vector<CommandRow>& CommandTable() {
       {IDM_COM3, Run<commPortCommand>},
       {IDM_COM4, Run<commPortCommand>},
       {IDM_FUNCTBOX, Run<functBoxCommand>,
-       {{"generate", "", "FunctBox", {}, "", IDOK, &Program::bFunctBox, true, true}}},
+       {{.name = "generate", .help = "", .byOption = true}}},
       // The commands the tool takes by their words, in the order of its --help.
       {IDM_AUTOSORT, Run<autosortCommand>,
        {{.name = "sort", .help = "Autosort on: sort by x now and after every later change", .toggle = &Program::bAutoSort,

@@ -9,16 +9,16 @@
 #include "window/program.h"
 
 // A step of the command-line tool: the word that names it, its line of
-// --help, and the answers a user would give the dialog its command opens.
+// --help, its operation, and where a user gives the window the same values,
+// to which the operation is held.
 struct ToolStep {
   const char* name;                 // the word on the command line
   const char* help;                 // one line of --help
   const char* dialog = nullptr;     // the template of the dialog the command opens, if any
-  std::vector<int> fields = {};     // its edit fields that take the step's values, in order
+  std::vector<int> fields = {};     // its edit fields the step's values stand for, in order
   const char* values = "";          // how --help writes the values, e.g. "STEP"
-  int button = 0;                   // the dialog's button pressed once the values are in
-  int Program::*toggle = nullptr;   // a toggle command is sent only while this flag is off
-  bool modeless = false;            // the dialog stays open after the command, to be answered then
+  int button = 0;                   // the dialog's button that takes the values
+  int Program::*toggle = nullptr;   // a toggle command does the step only while this flag is off
   bool byOption = false;            // given by an option of its own rather than by its word
   // The step's operation on the tool's document, given the step's value
   // texts (an empty text stands for what the dialog would show); the tool
