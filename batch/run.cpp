@@ -248,7 +248,8 @@ class Run {
   bool plot() {
     ExportChoice svg{PictureKind::Svg, 0, 0, 1};
     windowing().clientSize(prog.hwnd, svg.cx, svg.cy);
-    if (ExportPlotFile(prog, svg, AbsolutePath(o.plot))) return passed(Outcome{}, "plot", "");
+    const Outcome told = PlotFile(prog, svg, AbsolutePath(o.plot));
+    if (passed(told, "plot", "")) return true;
     tellWriteFailure(o.plot);
     return false;
   }

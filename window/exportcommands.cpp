@@ -78,24 +78,22 @@ bool ReadMode(const std::string& text, unsigned& mode) {
 
 }  // namespace
 
-int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path) {
-  if (!ValidExport(choice)) {
-    OkMessageBox(prog.hwnd, "A picture of this size and scale cannot be made: '%s'", FileNamePart(path).c_str());
-    return 0;
-  }
+Outcome PlotFile(Program& prog, const ExportChoice& choice, const std::string& path) {
+  Outcome told;
+  if (!ValidExport(choice)) return told.fail(NamedMessage("A picture of this size and scale cannot be made: '%s'", FileNamePart(path)));
   std::optional<PictureBytes> picture;
   try {
     const Hourglass wait(prog);
     picture = PictureAtSize(prog, choice);
   } catch (const std::bad_alloc&) {
-    ExclamationBox(prog.hwnd, "Not enough memory for a picture of this size");
-    return 0;
+    return told.fail("Not enough memory for a picture of this size");
   }
-  if (!picture) {
-    OkMessageBox(prog.hwnd, "Cannot make the picture for '%s'", FileNamePart(path).c_str());
-    return 0;
-  }
-  return Shown(prog.hwnd, WriteFile(*picture, path, FileNamePart(path)));
+  if (!picture) return told.fail(NamedMessage("Cannot make the picture for '%s'", FileNamePart(path)));
+  return WriteFile(*picture, path, FileNamePart(path));
+}
+
+int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path) {
+  return Shown(prog.hwnd, PlotFile(prog, choice, path));
 }
 
 LRESULT exportCommand(Program& prog) {

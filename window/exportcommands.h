@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "picture/exportchooser.h"
 #include "window/program.h"
 
 LRESULT exportCommand(Program& prog);  // 35
 
 // Writes the picture of the plot, laid out as the window would be at the
-// choice's size, to the file at `path`, atomically; failures are told in a
-// message box. 1 when written.
+// choice's size, to the file at `path`, atomically, and says how it went.
+Outcome PlotFile(Program& prog, const ExportChoice& choice, const std::string& path);
+// PlotFile with its messages shown: 1 when the picture was written, else 0.
 int ExportPlotFile(Program& prog, const ExportChoice& choice, const std::string& path);
 
 // quorda --export OUT [--size WxH] [--scale N] [--mode points|lines] IN
