@@ -35,13 +35,13 @@ class FullHistory {
   }
   // One command's step: the snapshot before, the change, the comparison after.
   void changeOnePoint() {
-    recorder.begin(live.target(), IDM_FLIPY);
+    static_cast<void>(recorder.begin(live.target(), IDM_FLIPY));  // the memory is not short here
     const Points p = live.graph.getpoint(0);
     live.graph.setpoint(0, Points(p.x, p.y + 1, 0, 0));
     recorder.end(live.target());
   }
   void changeNothing() {
-    recorder.begin(live.target(), IDM_GLOBALMAX);
+    static_cast<void>(recorder.begin(live.target(), IDM_GLOBALMAX));
     recorder.end(live.target());
   }
   Live live;

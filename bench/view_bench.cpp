@@ -41,7 +41,7 @@ void Repaint(benchmark::State& state, unsigned mode, int points, int ratio = 1) 
     auto dc = MakeImageDC(image);
     drawbackground(*dc, kRectPlot, kWidth, kHeight, tools);
     grid.draw(*dc, view);
-    drawgraph(*dc, graph, view, 0, RGBNull);
+    drawgraph(*dc, graph, view, 0);
     dc.reset();
     benchmark::DoNotOptimize(image.constBits());
   }

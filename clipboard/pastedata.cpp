@@ -18,7 +18,10 @@ std::span<const unsigned char> TextPart(std::span<const unsigned char> bytes) {
 PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, Outcome& told) {
   sTextBuf.empty();
   const auto length = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), std::numeric_limits<std::int32_t>::max()));
-  if (length != static_cast<std::int64_t>(bytes.size()) || !sTextBuf.Resize(length)) return PasteResult::NoMemory;
+  if (length != static_cast<std::int64_t>(bytes.size()) || !sTextBuf.Resize(length)) {
+    told.append(sTextBuf.takeMemoryMessages());
+    return PasteResult::NoMemory;
+  }
   strncpy(sTextBuf, bytes.data(), length);
   newgraph.empty();
   const Outcome read = Text2Graph(sTextBuf, newgraph);

@@ -18,9 +18,10 @@ std::span<const unsigned char> TextPart(std::span<const unsigned char> bytes);
 
 // Copies the bytes into the buffer and reads them into newgraph (emptied
 // first). The buffer is empty afterwards, whatever the outcome; a refused
-// WAV header is told in `told`.
+// WAV header and the memory limit are told in `told`.
 PasteResult ReadPastedData(std::span<const unsigned char> bytes, Strings& sTextBuf, Graph& newgraph, Outcome& told);
 
 // The scan's device positions as data points of the view, in newgraph
-// (emptied first), scaled to the drawing's window.
+// (emptied first), scaled to the drawing's window; newgraph keeps the
+// memory message of points past its limit.
 void MetafileGraph(const MetafileScan& scan, const PlotView& view, Graph& newgraph);

@@ -1,15 +1,10 @@
 #include "core/graph.h"
 
-#include "core/memblock.h"
-
 #include <algorithm>
 #include <cstring>
 #include <cstdint>
 #include <functional>
 #include <new>
-
-#include "core/messagebox.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -93,7 +88,7 @@ void Graph::empty() {
 int Graph::Resize(std::int32_t n) {
   if (n == maxsizePtsBuf) return 1;
   // The capacity grows in the graph's own steps, the block under it by doubling.
-  if (!ResizeBlock(array.block(), static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling)) return 0;
+  if (!done(ResizeBlock(array.block(), static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling))) return 0;
   if (n == 0) array.block().shrink_to_fit();
   maxsizePtsBuf = n;
   numpoints = std::min(numpoints, n);

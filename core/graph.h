@@ -9,6 +9,7 @@
 
 #include "core/commands.h"
 #include "core/datatype.h"
+#include "core/memblock.h"
 #include "core/points.h"
 
 // Editing modes, as their command numbers.
@@ -58,7 +59,10 @@ struct DataExtent {
   float x = 0, y = 0;
 };
 
-class Graph {
+// A resize that fails keeps its memory message (takeMemoryMessages), and
+// what asked for the room does without it: a point added past the limit is
+// dropped, an assignment or append copies what fits.
+class Graph : public MemoryMessages {
  public:
   Graph();
   Graph(const Graph& other) = delete;  // graphs are assigned, never copied implicitly

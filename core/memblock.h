@@ -1,14 +1,14 @@
 // The grow-with-limit memory block under Graph, Strings and Wave: a block
-// that may not pass the byte limit of the program's large buffers, whose
-// failures are told in the program's memory messages and leave the former
-// contents as they were.
+// that may not pass the byte limit of the program's large buffers. A
+// failure leaves the former contents as they were, and the buffer keeps its
+// message for the outcome of the operation that asked for the room.
 #pragma once
 #include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
 
-#include "core/messagebox.h"
+#include "core/outcome.h"
 
 inline constexpr const char* kMemoryLimitMessage = "Error:  reached memory limit for 80286 code";
 inline constexpr const char* kNoMemoryMessage = "Cannot allocate additional memory";
@@ -18,27 +18,47 @@ inline constexpr const char* kNoMemoryMessage = "Cannot allocate additional memo
 // few times instead of at every step.
 enum class Growth { Exact, Doubling };
 
-// Makes the block `slots` elements long. 1 on success; 0 after a message
-// when fewer than one slot or more than `byteLimit` bytes are asked for, or
-// the memory cannot be had.
+// What a resize came to: done, refused past the limit, or no memory to be had.
+enum class Resized { Done, PastLimit, NoMemory };
+
+// Makes the block `cells` elements long. Refused when fewer than one slot
+// or more than `byteLimit` bytes are asked for; the block is then as it was.
 template <class T>
-int ResizeBlock(std::vector<T>& block, std::int64_t slots, std::int64_t byteLimit, Growth growth) {
-  if (slots < 1 || slots * static_cast<std::int64_t>(sizeof(T)) > byteLimit) {
-    ExclamationBox(0, kMemoryLimitMessage);
-    return 0;
-  }
-  const auto wanted = static_cast<std::size_t>(slots);
+Resized ResizeBlock(std::vector<T>& block, std::int64_t cells, std::int64_t byteLimit, Growth growth) {
+  if (cells < 1 || cells * static_cast<std::int64_t>(sizeof(T)) > byteLimit) return Resized::PastLimit;
+  const auto wanted = static_cast<std::size_t>(cells);
   try {
     if (growth == Growth::Doubling && wanted > block.capacity())
       block.reserve(std::min(std::max(wanted, 2 * block.capacity()), static_cast<std::size_t>(byteLimit) / sizeof(T)));
     block.resize(wanted);
     if (growth == Growth::Exact) block.shrink_to_fit();
   } catch (const std::bad_alloc&) {
-    ExclamationBox(0, kNoMemoryMessage);
-    return 0;
+    return Resized::NoMemory;
   }
-  return 1;
+  return Resized::Done;
 }
+
+// The memory messages of a buffer's resizes that failed, kept by the buffer
+// until the operation that asked for the room takes them into its outcome,
+// where the program has always told them. A buffer that is assigned,
+// copied or swapped keeps its own.
+class MemoryMessages {
+ public:
+  MemoryMessages() = default;
+  MemoryMessages(const MemoryMessages&) {}
+  MemoryMessages& operator=(const MemoryMessages&) { return *this; }
+
+  // The kept messages, boxes no window owns, in the order the resizes
+  // failed; none are kept after.
+  Outcome takeMemoryMessages();
+
+ protected:
+  // True when the resize was done, else its message is kept.
+  bool done(Resized status);
+
+ private:
+  Outcome untold;
+};
 
 // Element `index` of a block of 32-bit integers, which may be larger than
 // 64 KB: the sort keeps its stack of ranges in one.

@@ -10,11 +10,9 @@ Outcome& Outcome::tell(std::string text, unsigned style) {
   return *this;
 }
 
-Outcome& Outcome::tellUnowned(std::string text) {
-  Message box;
-  box.text = std::move(text);
-  box.ownerless = true;
-  messages.push_back(std::move(box));
+Outcome& Outcome::tellUnowned(std::string text, unsigned style) {
+  tell(std::move(text), style);
+  messages.back().ownerless = true;
   return *this;
 }
 

@@ -28,7 +28,7 @@ struct [[nodiscard]] Outcome {
   // Adds a box; success is left as it is.
   Outcome& tell(std::string text, unsigned style = MB_ICONEXCLAMATION);
   // Adds a box that no window owns.
-  Outcome& tellUnowned(std::string text);
+  Outcome& tellUnowned(std::string text, unsigned style = MB_ICONEXCLAMATION);
   // Adds a box and marks the operation as not done.
   Outcome& fail(std::string text, unsigned style = MB_ICONEXCLAMATION);
   // Adds a plain beep.

@@ -17,10 +17,12 @@ constexpr unsigned kInformation = MB_ICONASTERISK | MB_OK;
 
 Outcome AppendPasted(Document& document) {
   document.graph += document.newgraph;
+  Outcome told = document.graph.takeMemoryMessages();
   document.newgraph.empty();
-  Outcome sorted = SortUnderAutosort(document, document.graph);
+  const Outcome sorted = SortUnderAutosort(document, document.graph);
+  told.append(sorted).ok = sorted.ok;
   document.bNeedSave = 1;
-  return sorted;
+  return told;
 }
 
 Outcome PasteRead(Document& document, std::span<const unsigned char> bytes) {
@@ -64,6 +66,7 @@ Outcome PasteMetafile(Document& document, std::span<const unsigned char> bytes, 
   Outcome outcome = ScanOutcome(scan);
   if (!outcome) return outcome;
   MetafileGraph(scan, view, document.newgraph);
+  outcome.append(document.newgraph.takeMemoryMessages());
   return outcome.append(AppendPasted(document));
 }
 
@@ -75,9 +78,10 @@ Outcome CopyData(Document& document, const Graph& source, const DataType& kind) 
     const WaitCursor wait;
     Graph tmp;
     tmp = source;
+    outcome = tmp.takeMemoryMessages();
     tmp.setformat(kind);
     document.sTextBuf.empty();
-    outcome = Graph2Text(tmp, document.sTextBuf, document.wave);
+    outcome.ok = outcome.passes(Graph2Text(tmp, document.sTextBuf, document.wave));
   }
   if (!outcome) outcome.tell("Error when writing to Clipboard");
   return outcome;
@@ -86,7 +90,8 @@ Outcome CopyData(Document& document, const Graph& source, const DataType& kind) 
 Outcome CopySelection(Document& document) {
   document.newgraph.empty();
   CopyMarkedPoints(document.graph, document.newgraph);
-  Outcome outcome = SortUnderAutosort(document, document.newgraph);
+  Outcome outcome = document.newgraph.takeMemoryMessages();
+  outcome.append(SortUnderAutosort(document, document.newgraph));
   const DataType kind = SelectionCopyFormat(document.graph.getformat());
   document.newgraph.setformat(kind);
   const Outcome copied = CopyData(document, document.newgraph, kind);

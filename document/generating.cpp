@@ -32,6 +32,7 @@ bool Merge(Graph& graph, Graph& tmp, int mode, float degree, Outcome& told) {
     default: break;
   }
   graph += tmp;
+  told.append(graph.takeMemoryMessages());
   return true;
 }
 

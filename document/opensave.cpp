@@ -18,6 +18,7 @@ Outcome TakeText(Document& d, Outcome read, const std::string& name, const std::
   if (!recognised) return read.fail("Cannot determine data format of input file");
   d.graph.empty();
   d.graph = loaded;
+  read.append(d.graph.takeMemoryMessages());
   d.bNeedSave = 0;
   d.doc.szRealFileName = name;
   d.doc.realPath = path;
@@ -40,6 +41,7 @@ Outcome BuildFileText(Document& d, Strings& bytes) {
   Graph* written = &d.graph;
   if (WritingChangesTheGraph(d)) {
     copy = d.graph;
+    told.append(copy.takeMemoryMessages());
     if (d.bAutoSort) told.append(sortpoints(copy));
     written = &copy;
   }

@@ -282,7 +282,10 @@ bool SizedFor(Strings& buffer, long long length) {
   return length <= std::numeric_limits<std::int32_t>::max() - 2 && buffer.Resize(static_cast<std::int32_t>(length));
 }
 
-Outcome NoMemoryFor(const std::string& szFile) { return Outcome().fail(NamedMessage("Cannot allocate memory for file '%s'", szFile)); }
+// The buffer's memory message first, then whose file it was.
+Outcome NoMemoryFor(Strings& buffer, const std::string& szFile) {
+  return buffer.takeMemoryMessages().fail(NamedMessage("Cannot allocate memory for file '%s'", szFile));
+}
 
 }  // namespace
 
@@ -368,7 +371,7 @@ Outcome ReadNamedFile(const std::string& path, const std::string& szFile, String
     case ReadOutcome::Read: return {};
     case ReadOutcome::Missing:
     case ReadOutcome::CannotOpen: return Outcome().fail(NamedMessage("Cannot open file '%s'", szFile));
-    case ReadOutcome::NoMemory: return NoMemoryFor(szFile);
+    case ReadOutcome::NoMemory: return NoMemoryFor(buffer, szFile);
     case ReadOutcome::ShortRead: return Outcome().fail(NamedMessage("Cannot read file '%s' from disk", szFile));
   }
   return Outcome{false, {}};
@@ -377,7 +380,7 @@ Outcome ReadNamedFile(const std::string& path, const std::string& szFile, String
 Outcome TakeBytes(std::span<const unsigned char> bytes, const std::string& szFile, Strings& buffer) {
   buffer.empty();
   const auto length = static_cast<long long>(bytes.size());
-  if (!SizedFor(buffer, length)) return NoMemoryFor(szFile);
+  if (!SizedFor(buffer, length)) return NoMemoryFor(buffer, szFile);
   if (length > 0) std::memcpy(buffer.offset(0), bytes.data(), bytes.size());
   buffer.numpoints = static_cast<std::int32_t>(length);
   return {};

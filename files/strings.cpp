@@ -1,15 +1,11 @@
 #include "files/strings.h"
 
-#include "core/memblock.h"
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <new>
 
-#include "core/messagebox.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -47,7 +43,7 @@ std::int32_t findBytes(const unsigned char* hay, std::int32_t len, const unsigne
 Strings::Strings() : storage(kInitialCapacity + 1), maxsizeBuf(kInitialCapacity) {}
 
 Strings::Strings(const Strings& thestring)
-    : numpoints(thestring.size()), storage(static_cast<std::size_t>(thestring.size()) + 1), maxsizeBuf(thestring.size()) {
+    : MemoryMessages(), numpoints(thestring.size()), storage(static_cast<std::size_t>(thestring.size()) + 1), maxsizeBuf(thestring.size()) {
   std::copy_n(thestring.storage.begin(), numpoints, storage.begin());
 }
 
@@ -55,7 +51,7 @@ int Strings::Resize(std::int32_t newnumpts) {
   if (newnumpts == maxsizeBuf) return 1;
   if (maxsizeBuf >= newnumpts && newnumpts != 0) return 1;
   // The capacity the program sees grows exactly as asked, the block under it by doubling.
-  if (!ResizeBlock(storage, static_cast<std::int64_t>(newnumpts) + 2, kStringsByteLimit, Growth::Doubling)) return 0;
+  if (!done(ResizeBlock(storage, static_cast<std::int64_t>(newnumpts) + 2, kStringsByteLimit, Growth::Doubling))) return 0;
   if (newnumpts == 0) storage.shrink_to_fit();
   maxsizeBuf = newnumpts;
   return 1;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/memblock.h"
+
 class Wave;
 
 class Chars {
@@ -21,7 +23,9 @@ constexpr std::int32_t kStringsByteLimit = 0xFFFAF;
 // The most bytes a buffer holds: the block keeps two bytes of its own.
 constexpr std::int32_t kStringsLengthLimit = kStringsByteLimit - 2;
 
-class Strings {
+// A resize that fails keeps its memory message (takeMemoryMessages); what
+// asked for the room stores what fits.
+class Strings : public MemoryMessages {
  public:
   std::int32_t numpoints = 0;  // bytes in use; readers may set it after filling the storage
 

@@ -255,6 +255,7 @@ Outcome Text2Graph(Strings& sTextBuffer, Graph& rtngrph) {
     startGraph(rtngrph, frmt);
     const WaitCursor wait;
     readLines(text, offset, rtngrph, readFormat(frmt));
+    told.append(rtngrph.takeMemoryMessages());
   }
   sTextBuffer.empty();
   return told;

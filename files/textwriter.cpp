@@ -38,6 +38,7 @@ int writeWave(Graph& grph, Strings& sTxtBuff, const Wave& playback, Outcome& tol
   tmpwave.setpcmwaveformat(1, playback.getsamplerate(), playback.getnumbits(), 0);
   if (!told.passes(tmpwave.Convert(grph))) return 0;
   sTxtBuff = tmpwave;
+  told.append(sTxtBuff.takeMemoryMessages());
   return wholeImage(sTxtBuff) ? 1 : 0;
 }
 
@@ -50,7 +51,9 @@ void appendLine(Strings& sTxtBuff, const char* format, float value) {
   strcat(sTxtBuff, line);
 }
 
-int refuseText(Outcome& told) {
+// The buffer's memory messages come first.
+int refuseText(Strings& sTxtBuff, Outcome& told) {
+  told.append(sTxtBuff.takeMemoryMessages());
   told.tellUnowned("Cannot allocate enough memory when writing file");
   return 0;
 }
@@ -69,6 +72,7 @@ int writeSigHeader(Graph& grph, Strings& sTxtBuff, Outcome& told) {
   appendLine(sTxtBuff, ts ? "%% DT %E\r\n" : "%% DF %E\r\n", deltaxmin);
   appendLine(sTxtBuff, ts ? "%% T0 %E\r\n" : "%% F0 %E\r\n", first);
   strcat(sTxtBuff, ts ? "(1X,E16.8)\r\n" : "(1X,E16.8,1X,E16.8)\r\n");
+  told.append(sTxtBuff.takeMemoryMessages());
   return 1;
 }
 
@@ -79,7 +83,7 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype, Ou
   const LineWriter writer(thetype);
   const std::int32_t start = sTxtBuff.size();
   const std::int64_t wanted = start + static_cast<std::int64_t>(grph.numelements()) * static_cast<std::int64_t>(writer.longestLine()) + 1;
-  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText(told);
+  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText(sTxtBuff, told);
   char* const text = reinterpret_cast<char*>(sTxtBuff.start());
   std::int64_t used = start;
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {
@@ -89,9 +93,9 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype, Ou
     const std::int64_t length = (roomy ? writer.write(at, grph.getpoint(i)) - at : writer.write(line, grph.getpoint(i)) - line);
     if (used + length >= sTxtBuff.capacity()) {
       sTxtBuff.numpoints = static_cast<std::int32_t>(used);
-      // The buffer cannot pass its limit: Resize tells so, then the writer.
+      // The buffer cannot pass its limit: its message comes first, then the writer's.
       sTxtBuff.Resize(static_cast<std::int32_t>(used + length + 1));
-      return refuseText(told);
+      return refuseText(sTxtBuff, told);
     }
     if (!roomy) std::memcpy(at, line, static_cast<std::size_t>(length));
     used += length;

@@ -29,13 +29,7 @@ bool holds(TextBytes text, Offset p, Offset bytes) { return p + bytes <= static_
 const unsigned char* at(TextBytes text, Offset p) { return text.data() + p; }
 
 // A refusal of the reader: the box has no owner, whoever shows it.
-Outcome refusal(const char* text, unsigned icon) {
-  Message box;
-  box.text = text;
-  box.style = icon;
-  box.ownerless = true;
-  return Outcome{false, {box}};
-}
+Outcome refusal(const char* text, unsigned icon) { return Outcome{false, {}}.tellUnowned(text, icon); }
 
 Outcome notAllFields() {
   return refusal("Error:  did not find all of the required data fields in the WAV data", MB_ICONINFORMATION);
@@ -154,8 +148,9 @@ Outcome Wave2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   for (std::int32_t n = 0; n < count; ++n) {
     const int s = text[static_cast<std::size_t>(lstartchar + n)];
     rtngrph += Points(t + static_cast<float>(n) * dt, static_cast<float>(s) - 128.0f, 0, 0);
-    if (rtngrph.numelements() == n) break;  // refused: the graph has told its limit
+    if (rtngrph.numelements() == n) break;  // refused: the graph keeps its limit's message
   }
+  told.append(rtngrph.takeMemoryMessages());
   sTextBuffer.empty();
   return told;
 }

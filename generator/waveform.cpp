@@ -113,8 +113,8 @@ bool producesPoints(int fnc, const WaveParams& w) {
   return !(fnc == kGlissando && w.stop == w.start);
 }
 
-// Room for the points and the free slot after them; a request past the
-// limit makes Resize report it.
+// Room for the points and the free slot after them; the graph keeps the
+// message of a request past the limit.
 bool reserve(Graph& g, std::size_t count) {
   const std::int64_t needed = static_cast<std::int64_t>(g.numelements()) + static_cast<std::int64_t>(count) + 1;
   if (needed <= g.capacity()) return true;
@@ -131,8 +131,8 @@ Outcome waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vecto
       range.empty() ? std::vector<SampleGrid>{{w.start, w.rate, w.numpoints, 0}} : GridsFromRange(range);
   const std::vector<float> times = MergedTimes(grids, std::max(0, kMaxCapacity - 1 - tmpgraph.numelements()));
   if (times.empty()) return {};
-  if (!reserve(tmpgraph, times.size())) return Outcome{false, {}};
+  if (!reserve(tmpgraph, times.size())) return Outcome{false, tmpgraph.takeMemoryMessages().messages};
   const DoubleExpPulse pulse(w.field1, w.field2);
   for (float t : times) tmpgraph.addpoint(Points(t, sampleValue(fnc, w, pulse, t), 0, 0));
-  return {};
+  return tmpgraph.takeMemoryMessages();
 }

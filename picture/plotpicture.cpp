@@ -34,7 +34,7 @@ std::vector<PlotLabel> ButtonLabels(const std::array<Button, 4>& buttons) {
 void DrawPlot(DeviceContext& dc, const Graph& graph, const Grid& grid, const PlotView& view, int cx, int cy, int bCircle) {
   drawbackground(dc, view.wPlot, cx, cy, view.tools);
   grid.draw(dc, view);
-  drawgraph(dc, graph, view, bCircle, RGBNull);
+  drawgraph(dc, graph, view, bCircle);
 }
 
 void DrawScene(DeviceContext& dc, const PlotScene& scene, int bCircle) {

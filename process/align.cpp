@@ -24,13 +24,14 @@ Outcome sortByX(Graph& g) { return g.issorted(kX) ? Outcome{} : Sort(g); }
 
 // A graph lying wholly left of the other drops to zero after its data and
 // stays zero up to where the other begins.
-void dropToZeroBefore(Graph& left, const Graph& right) {
+void dropToZeroBefore(Graph& left, const Graph& right, Outcome& told) {
   const float end = lastX(left);
   left.addpoint(pad(end));
   left.addpoint(pad(firstX(right)));
+  told.append(left.takeMemoryMessages());
 }
 
-void padToRange(Graph& g, float xminmin, float xmaxmax) {
+void padToRange(Graph& g, float xminmin, float xmaxmax, Outcome& told) {
   const float first = firstX(g);
   if (first != xminmin) {
     g.prepend(pad(first));
@@ -41,14 +42,18 @@ void padToRange(Graph& g, float xminmin, float xmaxmax) {
     g.addpoint(pad(last));
     g.addpoint(pad(xmaxmax));
   }
+  told.append(g.takeMemoryMessages());
 }
 
 // Every abscissa of `giving` that lies strictly between two neighbours of
 // `receiving` is inserted there once, interpolated; one forward walk.
-void mergeAbscissas(Graph& receiving, const Graph& giving) {
+void mergeAbscissas(Graph& receiving, const Graph& giving, Outcome& told) {
   const std::int32_t n = receiving.numelements(), m = giving.numelements();
   Graph merged;
-  if (!merged.Resize(n + m + 1)) return;
+  if (!merged.Resize(n + m + 1)) {
+    told.append(merged.takeMemoryMessages());
+    return;
+  }
   merged.setheader(receiving);
   std::int32_t j = 0;
   for (std::int32_t k = 0; k + 1 < n; ++k) {
@@ -64,7 +69,9 @@ void mergeAbscissas(Graph& receiving, const Graph& giving) {
     }
   }
   merged.addpoint(receiving.getpoint(n - 1));
+  told.append(merged.takeMemoryMessages());
   receiving = merged;
+  told.append(receiving.takeMemoryMessages());
 }
 
 // Of every run of points at one abscissa the pads go when a data point is
@@ -119,12 +126,12 @@ Outcome Alignment(Graph& grph1, Graph& grph2) {
   grph2.unselectall();
   const float min1 = minX(grph1), max1 = maxX(grph1), min2 = minX(grph2), max2 = maxX(grph2);
   const float xminmin = std::min(min1, min2), xmaxmax = std::max(max1, max2);
-  if (min1 < min2 && max1 < min2) dropToZeroBefore(grph1, grph2);
-  if (min1 > max2 && max1 > max2) dropToZeroBefore(grph2, grph1);
-  padToRange(grph1, xminmin, xmaxmax);
-  padToRange(grph2, xminmin, xmaxmax);
-  mergeAbscissas(grph1, grph2);
-  mergeAbscissas(grph2, grph1);
+  if (min1 < min2 && max1 < min2) dropToZeroBefore(grph1, grph2, outcome);
+  if (min1 > max2 && max1 > max2) dropToZeroBefore(grph2, grph1, outcome);
+  padToRange(grph1, xminmin, xmaxmax, outcome);
+  padToRange(grph2, xminmin, xmaxmax, outcome);
+  mergeAbscissas(grph1, grph2, outcome);
+  mergeAbscissas(grph2, grph1, outcome);
   removeDoubledPads(grph1);
   removeDoubledPads(grph2);
   if (grph1.numelements() != grph2.numelements())

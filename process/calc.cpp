@@ -43,10 +43,13 @@ void markRange(Graph& g, const Range& r) {
   for (std::int32_t i = r.istart; i <= r.istop; ++i) g.selectpoint(i);
 }
 
-// The marked points are replaced by the new ones, which go to the end.
-void replaceMarked(Graph& g, const Graph& replacement) {
+// The marked points are replaced by the new ones, which go to the end. The
+// memory messages of making the new ones come first, then those of adding them.
+void replaceMarked(Graph& g, Graph& replacement, Outcome& told) {
+  told.append(replacement.takeMemoryMessages());
   g.deletesel();
   g += replacement;
+  told.append(g.takeMemoryMessages());
 }
 
 void deleteRange(Graph& g, const Range& r) {
@@ -54,13 +57,13 @@ void deleteRange(Graph& g, const Range& r) {
   g.deletesel();
 }
 
-void shiftRange(Graph& g, const Range& r, const Arguments& a) {
+void shiftRange(Graph& g, const Range& r, const Arguments& a, Outcome& told) {
   const Points shift = a.constraint * Points(a.amount, 0, 0, 0);
   Graph moved;
   moved.Resize(r.count() + 1);
   for (std::int32_t i = r.istart; i <= r.istop; ++i) moved.addpoint(g.getpoint(i) + shift);
   markRange(g, r);
-  replaceMarked(g, moved);
+  replaceMarked(g, moved, told);
 }
 
 using Combination = std::function<Points(const Points& p1, const Points& p2)>;
@@ -68,7 +71,7 @@ using Combination = std::function<Points(const Points& p1, const Points& p2)>;
 // Pairs the range's points by index with the other graph's points from its
 // first one not below the range's first x; points of the range beyond the
 // other graph's end stay where they are.
-void combineRange(Graph& g, const Graph& other, const Range& r, const Combination& combine) {
+void combineRange(Graph& g, const Graph& other, const Range& r, const Combination& combine, Outcome& told) {
   const std::int32_t n2 = other.numelements();
   const float x = g.getpoint(r.istart).x;
   std::int32_t j = 0;
@@ -79,7 +82,7 @@ void combineRange(Graph& g, const Graph& other, const Range& r, const Combinatio
     combined.addpoint(combine(g.getpoint(i), other.getpoint(j)));
     g.selectpoint(i);
   }
-  replaceMarked(g, combined);
+  replaceMarked(g, combined, told);
 }
 
 Points added(const Points& p1, const Points& p2) { return Points(p1.x, p1.y + p2.y, p1.z + p2.z, 0); }
@@ -137,13 +140,13 @@ bool isRangeInstruction(std::string_view instruction) {
 }
 
 // False when the range holds no point: nothing is done then.
-bool runRangeInstruction(std::string_view instruction, Graph& g, const Graph& other, const Arguments& a) {
+bool runRangeInstruction(std::string_view instruction, Graph& g, const Graph& other, const Arguments& a, Outcome& told) {
   const std::optional<Range> r = findRange(g, a);
   if (!r) return false;
-  if (instruction == "ADD") combineRange(g, other, *r, added);
-  else if (instruction == "ENVELOPE") combineRange(g, other, *r, enveloped(peakMagnitude(g)));
+  if (instruction == "ADD") combineRange(g, other, *r, added, told);
+  else if (instruction == "ENVELOPE") combineRange(g, other, *r, enveloped(peakMagnitude(g)), told);
   else if (instruction == "DELETE") deleteRange(g, *r);
-  else shiftRange(g, *r, a);
+  else shiftRange(g, *r, a, told);
   return true;
 }
 
@@ -176,10 +179,12 @@ int onMarkedOrAll(Graph& graph, bool autoSort, Outcome& told, const std::functio
   if (graph.mode() == kEditMode && graph.isnumselg1()) {
     Graph marked;
     graph.getselected(marked);
+    told.append(marked.takeMemoryMessages());
     graph.deletesel();
     changed = operation(marked);
     marked.selectall();
     graph += marked;
+    told.append(graph.takeMemoryMessages());
   } else {
     changed = operation(graph);
   }
@@ -200,13 +205,14 @@ int calc(const char* command, Graph& thegraph, const Graph& theothergraph, float
   const std::string_view instruction(command);
   if (thegraph.numelements() == 0) {
     if (instruction == "ADD") thegraph = theothergraph;
+    told.append(thegraph.takeMemoryMessages());
     return 0;
   }
   RememberedPoint current(thegraph);
   if (instruction != "R2P" && instruction != "P2R") thegraph.unselectall();
   const Arguments a{start, stop, amount, constraint, degree};
   if (isRangeInstruction(instruction)) {
-    if (!runRangeInstruction(instruction, thegraph, theothergraph, a)) return 0;
+    if (!runRangeInstruction(instruction, thegraph, theothergraph, a, told)) return 0;
   } else {
     runPointInstruction(instruction, thegraph, a, current, told);
   }

@@ -22,7 +22,8 @@
 // along with its point (ranges: made current by its former coordinates).
 // An empty `thegraph` becomes a copy of `theothergraph` for "ADD" and stays
 // empty otherwise; a range that holds no point changes nothing but the
-// cleared marks. Unknown instructions and constraints are told in `told`.
+// cleared marks. Unknown instructions and constraints are told in `told`,
+// and so is the memory limit, where a copy or a range's new points meet it.
 // Returns 1 when the caller must count the data as changed, 0 after the
 // early returns (empty graph, empty range).
 int calc(const char* command, Graph& thegraph, const Graph& theothergraph, float start, float stop, float amount,

@@ -127,7 +127,16 @@ Outcome tooManyPoints() {
                         MB_ICONINFORMATION);
 }
 
-Outcome outOfMemory() { return Outcome().fail("Cannot allocate enough memory in Quorda:Resample()", MB_OK); }
+// The scratch graph's memory messages come before the resample's own.
+Outcome refused(Graph& scratch, const Outcome& refusal) {
+  Outcome told = scratch.takeMemoryMessages();
+  told.append(refusal).ok = refusal.ok;
+  return told;
+}
+
+Outcome outOfMemory(Graph& scratch) {
+  return refused(scratch, Outcome().fail("Cannot allocate enough memory in Quorda:Resample()", MB_OK));
+}
 
 }  // namespace
 
@@ -142,16 +151,16 @@ Outcome Resample(Graph& grph, float delta) {
   // last point may follow the estimated samples: with this room a sorted input
   // is resampled without growing the result.
   Graph scratch;
-  if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) return outOfMemory();
+  if (!scratch.Resize(static_cast<std::int32_t>(estimate) + 2)) return outOfMemory(scratch);
   scratch.setheader(grph);
   switch (walkSegments(grph, delta, scratch)) {
     case Walk::Done:
       grph = scratch;
-      return {};
+      return grph.takeMemoryMessages();
     case Walk::StepTooFine:
-      return tooManyPoints();
+      return refused(scratch, tooManyPoints());
     case Walk::OutOfRoom:
-      return outOfMemory();
+      return outOfMemory(scratch);
   }
   return Outcome{false, {}};
 }

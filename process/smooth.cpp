@@ -125,11 +125,14 @@ float splint(const Graph& grph, const std::vector<float>& y2a, float x) {
   return splintKnots(GraphKnots(grph), y2a, x);
 }
 
-int smooth(Graph& grph) {
+int smooth(Graph& grph, Outcome& told) {
   const std::int32_t n = grph.numelements();
   if (n < 2) return 1;
   Graph refined;
-  if (!refined.Resize(2 * n)) return 0;
+  if (!refined.Resize(2 * n)) {
+    told.append(refined.takeMemoryMessages());
+    return 0;
+  }
   refined.setheader(grph);
   std::optional<ArrayKnots> knots;
   std::vector<float> y2;
@@ -144,6 +147,7 @@ int smooth(Graph& grph) {
     x1 = x2;
   }
   grph = refined;
+  told.append(grph.takeMemoryMessages());
   return 1;
 }
 
@@ -152,7 +156,7 @@ Outcome SmoothGraph(Graph& grph) {
   if (!outcome) return outcome.fail("Error: smoothing operation not initiated, not enough memory");
   const RememberedPoint current(grph);
   grph.removedup(kX);
-  if (!smooth(grph)) outcome.tell("Error: smoothing operation not completed, not enough memory");
+  if (!smooth(grph, outcome)) outcome.tell("Error: smoothing operation not completed, not enough memory");
   current.reselect(grph);
   return outcome;
 }

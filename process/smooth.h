@@ -21,8 +21,9 @@ float splint(const Graph& grph, const std::vector<float>& y2a, float x);
 // with the value of the spline with zero end slopes: n points become
 // 2n - 1. The graph is to be sorted with distinct abscissas. 1, also for
 // fewer than two points; 0 when the room cannot be had (from 32,765 points
-// on the result would pass the graph's memory limit), the graph unchanged.
-int smooth(Graph& grph);
+// on the result would pass the graph's memory limit), the graph unchanged;
+// the memory messages go to `told`.
+int smooth(Graph& grph, Outcome& told);
 
 // Smooth as the user asks for it: sorts the graph (whatever the Autosort
 // switch says), removes the points that repeat the abscissa before them,

@@ -1,27 +1,23 @@
-// ColorRefs: a colour value with a null flag, and the named colours.
+// ColorRefs: a colour value, and the named colours.
 #pragma once
 #include "platform/types.h"
 #include "resources/colorbox.h"
 
+// Always a colour: where no colour is given, the drawing takes an empty
+// std::optional<ColorRefs> instead, so no colour is ever read before it was set.
 class ColorRefs {
  public:
-  COLORREF c = 0;
-  int bNull = 1;
+  COLORREF c;
 
-  ColorRefs() = default;
-  ColorRefs(const unsigned long& value) : c(static_cast<COLORREF>(value)), bNull(0) {}
+  ColorRefs(const unsigned long& value) : c(static_cast<COLORREF>(value)) {}
   ColorRefs& operator=(const unsigned long& value) {
     c = static_cast<COLORREF>(value);
-    bNull = 0;
     return *this;
   }
-  bool operator==(const ColorRefs& other) const {
-    if (bNull || other.bNull) return bNull && other.bNull;
-    return c == other.c;
-  }
+  bool operator==(const ColorRefs& other) const { return c == other.c; }
   bool operator!=(const ColorRefs& other) const { return !(*this == other); }
-  // The colour without its top byte; a null colour is an internal error.
-  operator unsigned long() const;
+  // The colour without its top byte.
+  operator unsigned long() const { return c & 0x00FFFFFFul; }
 };
 
 inline const ColorRefs RGBWhite{0x00FFFFFFul};
@@ -34,7 +30,6 @@ inline const ColorRefs RGBCyan{0x00FFFF00ul};
 inline const ColorRefs RGBMagenta{0x00FF00FFul};
 inline const ColorRefs RGBGray{0x00808080ul};
 inline const ColorRefs RGBLtGray{0x00C0C0C0ul};
-inline const ColorRefs RGBNull{};
 
 // The eight named colours with their codes (the colour dialog's button
 // numbers), longest name first so that a text is matched by the longest name

@@ -112,6 +112,13 @@ std::int32_t keyPosition(const Strings& sBuff, std::string_view s) {
   return -1;
 }
 
+// `made` copied into `into`: the memory messages of making it, then of the copy.
+Outcome copiedText(Strings& made, Strings& into) {
+  Outcome told = made.takeMemoryMessages();
+  into = made;
+  return told.append(into.takeMemoryMessages());
+}
+
 // The file is replaced whole, in a folder made when it is missing; a name
 // that stands for anything but a regular file is never written into.
 Outcome writeText(const std::string& name, const Strings& text) {
@@ -124,7 +131,10 @@ Outcome writeText(const std::string& name, const Strings& text) {
 Outcome MakeDefINIFile(const std::string& name) {
   Strings text;
   strcpy(text, kDefaultINIText);
-  return writeText(name, text);
+  Outcome told = text.takeMemoryMessages();
+  const Outcome written = writeText(name, text);
+  told.append(written).ok = written.ok;
+  return told;
 }
 
 Outcome WriteINIFile(const std::string& name, Strings& sBuff) { return writeText(name, sBuff); }
@@ -149,7 +159,8 @@ Outcome ReadINIFile(const std::string& name, Strings& sBuff, IniFileAccess acces
       return told;
     case ReadOutcome::Missing:
     case ReadOutcome::CannotOpen: return told.fail(NamedMessage("Cannot open file '%s'", name));
-    case ReadOutcome::NoMemory: return told.fail(NamedMessage("Cannot allocate memory for file '%s'", name));
+    case ReadOutcome::NoMemory:
+      return told.append(sBuff.takeMemoryMessages()).fail(NamedMessage("Cannot allocate memory for file '%s'", name));
     case ReadOutcome::ShortRead: return told.fail(NamedMessage("Cannot read file '%s'", name));
   }
   return {false, told.messages};
@@ -179,32 +190,34 @@ void SetDefaults(Inis& ini, Strings& sBuff) {
     if (&key != &sound) (ini.*key.set)(GetINIvalue(sBuff, key.readKey, &loc));
 }
 
-void updateini(Strings& sBuff, const char* key, const std::string& value) {
+Outcome updateini(Strings& sBuff, const char* key, const std::string& value) {
   Strings upperCopy(sBuff);
   upperCopy.upper();
   std::int32_t loc = 0;
   GetINIvalue(upperCopy, key, &loc);
   const unsigned char* bytes = sBuff.offset();
   // Only a value behind "=" is replaced; a key without one stays as it is.
-  if (loc < 2 || bytes[loc - 2] != '=') return;
+  if (loc < 2 || bytes[loc - 2] != '=') return {};
   const std::int32_t keep = loc - 1;
   const std::int32_t rest = lineEnd(bytes, keep, sBuff.size());
   Strings updated;
   strncpy(updated, bytes, keep);
   strcat(updated, value.c_str());
   strncat(updated, bytes + rest, sBuff.size() - rest);
-  sBuff = updated;
+  return copiedText(updated, sBuff);
 }
 
-void ini2buff(const Inis& ini, Strings& sBuff) {
+Outcome ini2buff(const Inis& ini, Strings& sBuff) {
   strcpy(sBuff, kDefaultINIText);
-  for (const Key& key : kKeys) updateini(sBuff, key.writeKey, (ini.*key.get)());
+  Outcome told = sBuff.takeMemoryMessages();
+  for (const Key& key : kKeys) told.append(updateini(sBuff, key.writeKey, (ini.*key.get)()));
+  return told;
 }
 
-void PutBefore(Strings& fileText, Strings& sBuff) {
+Outcome PutBefore(Strings& fileText, Strings& sBuff) {
   // A last line without its line break must not run into the defaults.
   const std::int32_t n = fileText.size();
   if (n > 0 && !endsLine(*fileText.offset(n - 1))) fileText += "\r\n";
   fileText += sBuff;
-  sBuff = fileText;
+  return copiedText(fileText, sBuff);
 }

@@ -38,10 +38,11 @@ void SetDefaults(Inis& ini, Strings& sBuff);
 // passed over. `loc` becomes the 1-based position of the value's first
 // character (of the key when its line has no "="), 0 when the key is absent.
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
-// `sBuff` = the default text with every value replaced by the current setting.
-void ini2buff(const Inis& ini, Strings& sBuff);
+// `sBuff` = the default text with every value replaced by the current
+// setting. These three tell the memory limit of the text they make.
+Outcome ini2buff(const Inis& ini, Strings& sBuff);
 // Replaces the value of one key in `sBuff` by `value`.
-void updateini(Strings& sBuff, const char* key, const std::string& value);
+Outcome updateini(Strings& sBuff, const char* key, const std::string& value);
 // The file's text merged before the default text in `sBuff`, so that the
 // file's keys are found first and every missing key still has its default.
-void PutBefore(Strings& fileText, Strings& sBuff);
+Outcome PutBefore(Strings& fileText, Strings& sBuff);

@@ -1,7 +1,5 @@
 #include "sound/wave.h"
 
-#include "core/memblock.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -99,10 +97,10 @@ int Wave::Resize(std::int32_t newnumpts, int size) {
   if (newnumpts == maxsizePtsBuf && size == bytesize) return 1;
   const std::int64_t slots = static_cast<std::int64_t>(newnumpts) + 1;
   if (size == 2) {
-    if (!ResizeBlock(array2, slots, kWaveByteLimit, Growth::Exact)) return 0;
+    if (!done(ResizeBlock(array2, slots, kWaveByteLimit, Growth::Exact))) return 0;
     if (bytesize != 2) array1 = {};
   } else {
-    if (!ResizeBlock(array1, slots, kWaveByteLimit, Growth::Exact)) return 0;
+    if (!done(ResizeBlock(array1, slots, kWaveByteLimit, Growth::Exact))) return 0;
     if (bytesize != 1) array2 = {};
   }
   maxsizePtsBuf = newnumpts;
@@ -152,7 +150,7 @@ Outcome Wave::Convert(const Graph& thegraph) {
   const float span = thegraph.getpoint(thegraph.numelements() - 1).x - thegraph.getpoint(0).x;
   const std::int32_t k = sampleCount(samplerate * span + 2);
   empty();
-  if (maxsizePtsBuf < k && !Resize(k, 0)) return told;
+  if (maxsizePtsBuf < k && !Resize(k, 0)) return told.append(takeMemoryMessages());
   if (k <= 0) return told;
   const std::int32_t made = Resample(thegraph, 1.0f / samplerate, told);
   if (!made) empty();
@@ -189,6 +187,7 @@ std::int32_t Wave::Resample(const Graph& grph, float delta, Outcome& told) {
     previous = current;
   }
   if (previous.x + delta / 2 >= x) append(scaled(previous));
+  told.append(takeMemoryMessages());
   return made;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/memblock.h"
 #include "core/outcome.h"
 #include "platform/types.h"
 #include "platform/waveout.h"
@@ -41,7 +42,9 @@ struct WaveBlock {
   HWAVEOUT device = 0;  // the device the header was written to
 };
 
-class Wave {
+// A resize that fails keeps its memory message (takeMemoryMessages); a
+// sample added past the limit is dropped.
+class Wave : public MemoryMessages {
  public:
   Wave();
 
@@ -61,8 +64,8 @@ class Wave {
   // player plays whatever samples were made.
   Outcome Convert(const Graph& thegraph);
   // Appends the graph's samples at the step `delta`: how many the walk
-  // made, some of them perhaps dropped by a full buffer; 0 when refused,
-  // and a refusal of the data is told in `told`.
+  // made, some of them perhaps dropped by a full buffer; 0 when refused.
+  // A refusal of the data and the memory limit are told in `told`.
   std::int32_t Resample(const Graph& grph, float delta, Outcome& told);
 
   // Rates are given as 11025, 22050, 44100 or their near forms (11, 11000,

@@ -26,9 +26,12 @@ void Exchange(UndoState& stored, const UndoTarget& live, unsigned parts) {
 
 }  // namespace
 
-std::unique_ptr<UndoState> TakeSnapshot(const UndoTarget& live, std::uint64_t version) {
+std::unique_ptr<UndoState> TakeSnapshot(const UndoTarget& live, std::uint64_t version, Outcome& told) {
   auto state = std::make_unique<UndoState>();
-  if (!state->graph.copyexact(live.graph)) return nullptr;
+  if (!state->graph.copyexact(live.graph)) {
+    told.append(state->graph.takeMemoryMessages());
+    return nullptr;
+  }
   state->axisrect = live.axisrect;
   state->fileName = live.fileName;
   state->path = live.path;
@@ -93,10 +96,12 @@ void UndoHistory::trim() {
   while (!done.empty() && (done.size() > kMaxSteps || bytes() > kMaxBytes)) done.pop_front();
 }
 
-void UndoRecorder::begin(const UndoTarget& live, int cmd, bool mayStep) {
-  if (depth++ > 0 || !enabled || !mayStep) return;
-  before = TakeSnapshot(live, history.version());
+Outcome UndoRecorder::begin(const UndoTarget& live, int cmd, bool mayStep) {
+  Outcome told;
+  if (depth++ > 0 || !enabled || !mayStep) return told;
+  before = TakeSnapshot(live, history.version(), told);
   command = cmd;
+  return told;
 }
 
 void UndoRecorder::end(const UndoTarget& live) {

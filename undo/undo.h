@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/graph.h"
+#include "core/outcome.h"
 #include "core/points.h"
 
 // What the program holds of the data, reached where it lives.
@@ -41,8 +42,8 @@ struct UndoState {
 enum UndoPart : unsigned { kUndoGraph = 1, kUndoAxis = 2, kUndoDocument = 4, kUndoDataType = 8, kUndoAngle = 16 };
 
 // What the program holds now, as a state; nullptr when the memory for the
-// copy cannot be had.
-std::unique_ptr<UndoState> TakeSnapshot(const UndoTarget& live, std::uint64_t version);
+// copy cannot be had, which is told in `told`.
+std::unique_ptr<UndoState> TakeSnapshot(const UndoTarget& live, std::uint64_t version, Outcome& told);
 unsigned ChangedParts(const UndoState& before, const UndoTarget& live);
 
 class UndoHistory {
@@ -89,8 +90,8 @@ class UndoHistory {
 class UndoRecorder {
  public:
   // mayStep false: nothing inside the scope becomes a step (a change of the
-  // view that fits the range anew).
-  void begin(const UndoTarget& live, int command, bool mayStep = true);
+  // view that fits the range anew). Tells a snapshot that found no memory.
+  Outcome begin(const UndoTarget& live, int command, bool mayStep = true);
   void end(const UndoTarget& live);
   // After a successful save, with the document saved to; the state a
   // running command started from is saved too when it holds the same data.

@@ -70,7 +70,7 @@ void ForEachRun(std::size_t count, KindOf kindOf, Draw draw) {
   }
 }
 
-const HBRUSH& CircleBrush(const ColorRefs& color, const DrawingTools& t) {
+const HBRUSH& CircleBrush(const std::optional<ColorRefs>& color, const DrawingTools& t) {
   if (color == t.RGBBckgrnd) return t.hBrush;
   if (color == t.RGBPoint) return t.hInsrtBrush;
   if (color == t.RGBEdit) return t.hEditBrush;
@@ -78,7 +78,7 @@ const HBRUSH& CircleBrush(const ColorRefs& color, const DrawingTools& t) {
   return t.hBrush;
 }
 
-const HPEN& CirclePen(const ColorRefs& color, const DrawingTools& t) {
+const HPEN& CirclePen(const std::optional<ColorRefs>& color, const DrawingTools& t) {
   if (color == t.RGBEdit || color == t.RGBSelect || color == t.RGBPoint) return t.hNullPen;
   return t.hGridPen;
 }
@@ -151,7 +151,8 @@ void drawpoint(DeviceContext& dc, const Points& p, const ColorRefs& color, int s
     DrawPattern(dc, p, Colour(color), size);
 }
 
-void Circle(DeviceContext& dc, const Points& center, float radius, const ColorRefs& color, const DrawingTools& tools) {
+void Circle(DeviceContext& dc, const Points& center, float radius, const std::optional<ColorRefs>& color,
+            const DrawingTools& tools) {
   dc.selectBrush(CircleBrush(color, tools));
   dc.selectPen(CirclePen(color, tools));
   dc.ellipse(PixelTrunc(center.x - radius), PixelTrunc(center.y - radius), PixelTrunc(center.x + radius),
@@ -175,7 +176,7 @@ void Grid::draw(DeviceContext& dc, const PlotView& view) const {
   if (plottype == kPolarPlot) {
     const float radius = std::min({std::fabs(point.x - rect.left), std::fabs(rect.right - point.x),
                                    std::fabs(point.y - rect.top), std::fabs(rect.bottom - point.y)});
-    Circle(dc, point, radius, RGBNull, view.tools);
+    Circle(dc, point, radius, std::nullopt, view.tools);
   }
   dc.moveTo(PixelTrunc(point.x), PixelTrunc(rect.top));
   dc.lineTo(PixelTrunc(point.x), PixelTrunc(rect.bottom));
@@ -183,12 +184,12 @@ void Grid::draw(DeviceContext& dc, const PlotView& view) const {
   dc.lineTo(PixelTrunc(rect.right), PixelTrunc(point.y));
 }
 
-void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize, const ColorRefs& color) {
+void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize, const std::optional<ColorRefs>& color) {
   const DrawingTools& t = view.tools;
   const unsigned mode = graph.mode();
   const ColorRefs* modeColour = ModeColour(mode, t.RGBPoint, t.RGBEdit, t.RGBLine);
   if (!modeColour) return;
-  const ColorRefs& c = color == RGBNull ? *modeColour : color;
+  const ColorRefs& c = color ? *color : *modeColour;
   if (mode == kLineMode) {
     DrawLines(dc, graph, view, c);
     return;

@@ -3,6 +3,7 @@
 // well.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/points.h"
 #include "platform/dc.h"
@@ -22,18 +23,20 @@ void drawpoint(DeviceContext& dc, const Points& p, const ColorRefs& color, int s
 void drawpixelpoint(DeviceContext& dc, const Points& p, int pointSize, COLORREF color);
 
 // A circle in the bounding square of the radius. The point colours give a
-// filled disc without outline; every other colour (the null colour
-// included) a grid-coloured outline around the background.
-void Circle(DeviceContext& dc, const Points& center, float radius, const ColorRefs& color, const DrawingTools& tools);
+// filled disc without outline; every other colour, and no colour, a
+// grid-coloured outline around the background.
+void Circle(DeviceContext& dc, const Points& center, float radius, const std::optional<ColorRefs>& color,
+            const DrawingTools& tools);
 
 // Fills the client area with the background (for plot types 54 and 55) and
 // returns it; copies to the clipboard have no window background of their own.
 RECT drawbackground(DeviceContext& dc, unsigned PlotType, int cxClient, int cyClient, const DrawingTools& tools);
 
-// The graph in its editing mode's colour, or in `color` unless that is the
-// null colour: lines in line mode, else point patterns, or with bCirclize
-// circles with the marked points of edit mode in the selection colour.
-void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize, const ColorRefs& color);
+// The graph in `color`, or without one in its editing mode's colour: lines
+// in line mode, else point patterns, or with bCirclize circles with the
+// marked points of edit mode in the selection colour.
+void drawgraph(DeviceContext& dc, const Graph& graph, const PlotView& view, int bCirclize,
+               const std::optional<ColorRefs>& color = std::nullopt);
 // The current point in its mode's selection colour; nothing without one.
 void drawsel(DeviceContext& dc, const Graph& graph, const PlotView& view);
 // Takes the selection colour off again: a ptnum of -1 redraws every marked

@@ -57,6 +57,7 @@ bool readColourList(Program& prog, HWND hDlg, std::vector<std::string>& entries)
   const std::string path = SettingsFilePath(prog.szRGBFileName);
   Strings text;
   const bool system = !IsRegularFile(path) && ReadWholeFile(prog.szSystemRGBFileName, text) == ReadOutcome::Read;
+  ShowOutcome(prog.hwnd, text.takeMemoryMessages());
   if (!system && !Shown(prog.hwnd, ReadNamedFile(path, path, text))) {
     OkMessageBox(hDlg, "Error accessing color data file:  '%s'", path.c_str());
     return false;

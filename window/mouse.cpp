@@ -29,6 +29,7 @@ std::int32_t NearestIndex(Program& prog, const Points& point) {
 void InsertPress(Program& prog, LPARAM lParam) {
   const Points pixel(lParam);
   prog.graph.addpoint(Screen2Point(pixel, prog.plotView()));
+  ShowOutcome(prog.hwnd, prog.graph.takeMemoryMessages());
   prog.bNeedSave = 1;
   if (auto dc = drawing().getDC(prog.hwnd))
     drawpixelpoint(*dc, pixel, prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));

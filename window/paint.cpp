@@ -11,7 +11,7 @@ void OnPaint(Program& prog) {
   if (dc && !prog.labelEditOpen()) {
     const PlotView view = prog.plotView();
     prog.grid.draw(*dc, view);
-    drawgraph(*dc, prog.graph, view, 0, RGBNull);
+    drawgraph(*dc, prog.graph, view, 0);
   }
   dc.reset();
   drawing().endPaint(prog.hwnd);

@@ -41,7 +41,9 @@ void loadSettings(Program& prog) {
   prog.sTmpBuff.empty();
   strcpy(prog.sBuff, kDefaultINIText);
   // The settings file's boxes have never had an owner.
-  if (Shown(0, ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff, prog.iniAccess))) PutBefore(prog.sTmpBuff, prog.sBuff);
+  ShowOutcome(0, prog.sBuff.takeMemoryMessages());
+  if (Shown(0, ReadINIFile(SettingsFilePath(prog.szINIFileName), prog.sTmpBuff, prog.iniAccess)))
+    ShowOutcome(0, PutBefore(prog.sTmpBuff, prog.sBuff));
   prog.sTmpBuff.empty();
   SetDefaults(prog.ini, prog.sBuff);
   prog.bIniReady = 1;
@@ -50,7 +52,7 @@ void loadSettings(Program& prog) {
 LRESULT saveSettingsCommand(Program& prog) {
   Hourglass wait(prog);
   prog.sBuff.empty();
-  ini2buff(prog.ini, prog.sBuff);
+  ShowOutcome(0, ini2buff(prog.ini, prog.sBuff));
   ShowOutcome(0, WriteINIFile(SettingsFilePath(prog.szINIFileName), prog.sBuff));
   prog.sBuff.empty();
   return 0;

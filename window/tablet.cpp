@@ -208,6 +208,7 @@ void Digitize(Program& prog, const TabletBytes& report) {
   const Points corrected = deRhombize(Tablet2Point(report), t.tabletxaxis, t.tabletyaxis);
   const Points point = Screen2Point(corrected, prog.tabletrect, prog.axisrect, view);
   prog.graph += point;
+  ShowOutcome(prog.hwnd, prog.graph.takeMemoryMessages());
   if (auto dc = drawing().getDC(prog.hwnd))
     drawpixelpoint(*dc, Point2Screen(point, view), prog.tools.wPointSize, static_cast<COLORREF>(static_cast<unsigned long>(prog.tools.RGBPoint)));
   prog.bNeedSave = 1;

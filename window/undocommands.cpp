@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "core/messagebox.h"
+#include "core/outcome.h"
 #include "platform/boxes.h"
 #include "platform/menus.h"
 #include "resources/resources.h"
@@ -66,7 +67,7 @@ void StepItem(Program& prog, int id, bool enabled, int command) {
 UndoStep::UndoStep(Program& prog, WPARAM command) : UndoStep(prog, command, !ChangesOnlyTheView(command)) {}
 
 UndoStep::UndoStep(Program& prog, WPARAM command, bool mayStep) : prog(prog), active(!IsHistoryCommand(command)) {
-  if (active) prog.undo.begin(LiveData(prog), StepName(command), mayStep);
+  if (active) ShowOutcome(prog.hwnd, prog.undo.begin(LiveData(prog), StepName(command), mayStep));
 }
 
 UndoStep::~UndoStep() {
@@ -76,7 +77,7 @@ UndoStep::~UndoStep() {
 void OpenMouseStep(Program& prog) {
   if (prog.undo.mouseStep) return;
   prog.undo.mouseStep = true;
-  prog.undo.begin(LiveData(prog), 0);
+  ShowOutcome(prog.hwnd, prog.undo.begin(LiveData(prog), 0));
 }
 
 void CloseMouseStep(Program& prog) {

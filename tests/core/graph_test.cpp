@@ -95,10 +95,13 @@ TEST_F(GraphTest, ExpectingPointsKeepsTheCapacitySteps) {
   g.empty();
   g.expect(1 << 30);
   EXPECT_EQ(CapacitySteps(g, 7), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10, 13}));
-  while (g.numelements() < 70000 && rec.boxes.empty()) g.addpoint(Points(1, 2, 3, 0));
+  const auto fillToTheLimit = [](Graph& graph) {
+    while (graph.numelements() < 70000 && graph.takeMemoryMessages().messages.empty()) graph.addpoint(Points(1, 2, 3, 0));
+  };
+  fillToTheLimit(g);
   Graph plain;
   plain.empty();
-  while (plain.numelements() < 70000 && rec.boxes.size() < 2) plain.addpoint(Points(1, 2, 3, 0));
+  fillToTheLimit(plain);
   EXPECT_EQ(g.numelements(), plain.numelements());
   EXPECT_EQ(g.capacity(), plain.capacity());
 }
@@ -107,9 +110,10 @@ TEST_F(GraphTest, PointsBeyondTheMemoryLimitAreRefused) {
   for (std::int32_t i = 0; i < 62490; ++i) g.addpoint(Points(static_cast<float>(i), 0, 0, 0));
   EXPECT_EQ(g.numelements(), 62490);
   EXPECT_EQ(g.capacity(), 62491);
-  EXPECT_TRUE(rec.boxes.empty());
+  ExpectKept(g.takeMemoryMessages(), {});
   g.addpoint(Points(-1, 0, 0, 0));
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(g.takeMemoryMessages(), {kMemoryLimitText});
+  ExpectKept(g.takeMemoryMessages(), {});
   EXPECT_EQ(g.numelements(), 62490);
   EXPECT_EQ(g.capacity(), 62491);
   EXPECT_EQ(g.getpoint(62489).x, 62489);
@@ -127,12 +131,10 @@ TEST_F(GraphTest, ResizeLimits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    rec.boxes.clear();
-    rec.beeps.clear();
     EXPECT_EQ(g.Resize(c.n), c.result);
     EXPECT_EQ(g.capacity(), c.capacity);
-    if (c.result == 0) ExpectOneBox(kMemoryLimitText);
-    else EXPECT_TRUE(rec.boxes.empty());
+    if (c.result == 0) ExpectKept(g.takeMemoryMessages(), {kMemoryLimitText});
+    else ExpectKept(g.takeMemoryMessages(), {});
     EXPECT_EQ(Xs(g), (std::vector<float>{1, 2, 3}));
   }
 }
@@ -154,7 +156,7 @@ TEST_F(GraphTest, FailedAllocationKeepsTheGraph) {
   const auto resizeWithoutMemory = [&] {
     if (!CapAddressSpace(512 * 1024)) _exit(2);
     const int result = g.Resize(65529);
-    const bool reported = rec.boxes.size() == 1 && rec.boxes[0].text == "Cannot allocate additional memory";
+    const bool reported = g.takeMemoryMessages().messages == MemoryMessagesOf({kNoMemoryText}) && rec.boxes.empty();
     const bool kept = g.capacity() == 100 && Xs(g) == std::vector<float>{1, 2, 3};
     _exit(result == 0 && reported && kept ? 0 : 1);
   };
@@ -197,9 +199,9 @@ TEST_F(GraphTest, InsertAtTheLimitIsAbandoned) {
     g.insert(std::max(0, g.numelements() - 1), Points(static_cast<float>(i), 0, 0, 0));
   EXPECT_EQ(g.numelements(), 65529);
   EXPECT_EQ(g.capacity(), 65529);
-  EXPECT_TRUE(rec.boxes.empty());
+  ExpectKept(g.takeMemoryMessages(), {});
   g.insert(0, Points(-1, 0, 0, 0));
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(g.takeMemoryMessages(), {kMemoryLimitText});
   EXPECT_EQ(g.numelements(), 65529);
   EXPECT_EQ(g.getpoint(0).x, 1);
   EXPECT_EQ(g.getpoint(65528).x, 0);

@@ -44,13 +44,14 @@ TEST(OutcomeTest, StartsAsSuccessWithNothingToTell) {
 
 TEST(OutcomeTest, KeepsTheMessagesInTheOrderTold) {
   Outcome outcome;
-  outcome.tell("first").beep().tell("second", MB_ICONINFORMATION).tellUnowned("third");
+  outcome.tell("first").beep().tell("second", MB_ICONINFORMATION).tellUnowned("third").tellUnowned("fourth", MB_ICONHAND);
   EXPECT_TRUE(outcome.ok);
-  ASSERT_EQ(outcome.messages.size(), 4u);
+  ASSERT_EQ(outcome.messages.size(), 5u);
   EXPECT_EQ(outcome.messages[0], (Message{"first", "Quorda", MB_ICONEXCLAMATION, false, false}));
   EXPECT_TRUE(outcome.messages[1].beepOnly);
   EXPECT_EQ(outcome.messages[2], (Message{"second", "Quorda", MB_ICONINFORMATION, false, false}));
   EXPECT_EQ(outcome.messages[3], (Message{"third", "Quorda", MB_ICONEXCLAMATION, false, true}));
+  EXPECT_EQ(outcome.messages[4], (Message{"fourth", "Quorda", MB_ICONHAND, false, true}));
 }
 
 TEST(OutcomeTest, FailingMarksTheOperationAsNotDone) {

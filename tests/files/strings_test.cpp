@@ -56,17 +56,15 @@ TEST_F(StringsTest, ResizeNeverShrinksExceptToZero) {
 TEST_F(StringsTest, ResizeStopsAtTheMemoryLimit) {
   strcpy(s, "abc");
   EXPECT_EQ(s.Resize(1048494), 0);
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(s.takeMemoryMessages(), {kMemoryLimitText});
   EXPECT_EQ(s.capacity(), 3);
   EXPECT_EQ(Contents(s), "abc");
-  rec.boxes.clear();
   EXPECT_EQ(s.Resize(0x7FFFFFFF), 0);
-  EXPECT_EQ(rec.boxes.size(), 1u);
-  rec.boxes.clear();
+  ExpectKept(s.takeMemoryMessages(), {kMemoryLimitText});
   EXPECT_EQ(s.Resize(1048493), 1);
   EXPECT_EQ(s.capacity(), 1048493);
   EXPECT_EQ(Contents(s), "abc");
-  EXPECT_TRUE(rec.boxes.empty());
+  ExpectKept(s.takeMemoryMessages(), {});
 }
 
 TEST_F(StringsTest, AppendBeyondTheLimitKeepsWhatFits) {
@@ -74,10 +72,11 @@ TEST_F(StringsTest, AppendBeyondTheLimitKeepsWhatFits) {
   strncpy(s, block.data(), static_cast<std::int32_t>(block.size()));
   ASSERT_EQ(s.size(), 1048490);
   strncat(s, Bytes("bcdefg"), 6);
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(s.takeMemoryMessages(), {kMemoryLimitText});
   EXPECT_EQ(s.size(), 1048490);  // the old capacity was exactly full
   s.Resize(1048493);
   strncat(s, Bytes("bcdefg"), 6);
+  ExpectKept(s.takeMemoryMessages(), {kMemoryLimitText});
   EXPECT_EQ(s.size(), 1048493);
   EXPECT_EQ(Contents(s).substr(1048488), "aabcd");
 }
@@ -88,7 +87,7 @@ TEST_F(StringsTest, FailedAllocationKeepsTheContents) {
   const auto resizeWithoutMemory = [&] {
     if (!CapAddressSpace(512 * 1024)) _exit(2);
     const int result = s.Resize(1048493);
-    const bool reported = rec.boxes.size() == 1 && rec.boxes[0].text == "Cannot allocate additional memory";
+    const bool reported = s.takeMemoryMessages().messages == MemoryMessagesOf({kNoMemoryText}) && rec.boxes.empty();
     _exit(result == 0 && reported && s.capacity() == 3 && Contents(s) == "abc" ? 0 : 1);
   };
   // A thread an earlier test ran leaves an allocator arena behind, which a

@@ -17,3 +17,7 @@ inline std::string OverlongTable() {
   for (int i = 0; i < 70000; ++i) text += std::to_string(i) + "\n";
   return text;
 }
+
+// A table whose first line names a RIFF wave without its chunks: the WAV
+// reader refuses it, then the lines are read as a table, past the limit.
+inline std::string RiffTaggedOverlongTable() { return "RIFF9999WAVE\n" + OverlongTable(); }

@@ -253,6 +253,22 @@ TEST_F(Text2GraphTest, LongLinesAreCutNotSplit) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
+// The WAV reader's refusal, then the graph's limit, as the reader met them;
+// the reader itself shows neither.
+TEST_F(Text2GraphTest, ARefusedWaveThenTheLimitAreToldInTheirOrder) {
+  Graph g;
+  Strings buffer = BufferOf(RiffTaggedOverlongTable());
+  const Outcome read = Text2Graph(buffer, g);
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.messages, (std::vector<Message>{
+                               {"Error:  did not find all of the required data fields in the WAV data", "Quorda", MB_ICONINFORMATION, false, true},
+                               {kMemoryLimitText, "Quorda", MB_ICONEXCLAMATION, false, true}}));
+  EXPECT_TRUE(rec.boxes.empty());
+  EXPECT_TRUE(rec.beeps.empty());
+  EXPECT_GT(g.numelements(), 60000);
+  ExpectKept(g.takeMemoryMessages(), {});
+}
+
 TEST_F(Text2GraphTest, StopsAtTheGraphLimitWithOneMessage) {
   Graph g;
   Strings buffer = BufferOf(OverlongTable());

@@ -131,9 +131,8 @@ TEST_F(TextWriterTest, OnlyTheResampleRefusalBelongsToTheWindow) {
   const std::vector<XYZ> points(30000, XYZ{1, 1, 2});
   const Outcome tooLarge = Graph2Text(Fill(g, DataType(3, 0, 1, "%E %E %E\r\n"), points), out, playback);
   EXPECT_FALSE(tooLarge.ok);
-  EXPECT_EQ(tooLarge.messages,
-            (std::vector<Message>{{"Cannot allocate enough memory when writing file", "Quorda", MB_ICONEXCLAMATION, false, true}}));
-  EXPECT_EQ(rec.boxes.size(), 1u);  // only the buffer's own limit box, which it shows itself
+  // The buffer's limit first, then the writer's refusal; neither shown by the writer.
+  ExpectKept(tooLarge, {kMemoryLimitText, "Cannot allocate enough memory when writing file"});
 }
 
 void PutLE(std::string& bytes, std::uint32_t value, int count) {

@@ -245,7 +245,7 @@ TEST_F(WavImageTest, ImageTooLargeKeepsTheHeaderWithTheFullSize) {
   ASSERT_EQ(w.numelements(), 524240);
   Strings image;
   image = w;
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(image.takeMemoryMessages(), {kMemoryLimitText});
   ASSERT_EQ(image.size(), 44);
   EXPECT_EQ(Contents(image).substr(40, 4), Le(2 * 524240, 4));
 }

@@ -57,7 +57,7 @@ Inis Loaded(const std::string& fileText) {
 void checkSaveAndReload(const std::string& fileText) {
   const Inis ini = Loaded(fileText);
   Strings saved;
-  ini2buff(ini, saved);
+  FUZZ_REQUIRE(ini2buff(ini, saved).messages.empty());
   const std::vector<std::string> lines = Lines(Contents(saved)), defaults = Lines(kDefaultINIText);
   FUZZ_REQUIRE(lines.size() == defaults.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -89,7 +89,7 @@ void checkReplaced(const std::string& fileText, const std::string& after, std::s
 
 void checkUpdate(const std::string& fileText, const std::string& key, const std::string& value) {
   Strings text = BufferOf(fileText);
-  updateini(text, key.c_str(), value);
+  static_cast<void>(updateini(text, key.c_str(), value));  // a text at the limit may tell it
   const std::string after = Contents(text);
   for (const std::string& other : Keys()) {
     std::int32_t before = 0, now = 0;

@@ -261,22 +261,24 @@ TEST_F(WaveformTest, ATooLargeResultIsReportedOnceAndNothingIsAppended) {
       {"a count beyond 32 bits", ManySamples(std::numeric_limits<std::int32_t>::max()), {}},
   };
   for (const Case& c : cases) {
-    rec.boxes.clear();
-    rec.beeps.clear();
+    SCOPED_TRACE(c.name);
     Graph g;
     g.addpoint(Points(-1, 42, 0, 0));
-    EXPECT_FALSE(waveform(g, kSine, c.w, c.range)) << c.name;
-    EXPECT_EQ(g.numelements(), 1) << c.name;
-    ExpectOneBox(kMemoryLimitText);
+    const Outcome made = waveform(g, kSine, c.w, c.range);
+    EXPECT_FALSE(made.ok);
+    EXPECT_EQ(g.numelements(), 1);
+    ExpectKept(made, {kMemoryLimitText});
+    ExpectKept(g.takeMemoryMessages(), {});
   }
 }
 
 TEST_F(WaveformTest, AFullGraphTakesNoMore) {
   Graph g;
   ASSERT_TRUE(waveform(g, kSine, ManySamples(kMostPoints), {}));
-  EXPECT_FALSE(waveform(g, kSine, ManySamples(1), {}));
+  const Outcome made = waveform(g, kSine, ManySamples(1), {});
+  EXPECT_FALSE(made.ok);
   EXPECT_EQ(g.numelements(), kMostPoints);
-  ExpectOneBox(kMemoryLimitText);
+  ExpectKept(made, {kMemoryLimitText});
 }
 
 }  // namespace

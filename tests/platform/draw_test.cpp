@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -143,7 +144,7 @@ TEST_F(ImageTest, PointDrawFallsBackToOnePixelOutsideTheSizes) {
 
 struct CircleCase {
   const char* name;
-  std::function<ColorRefs(const DrawingTools&)> colour;
+  std::function<std::optional<ColorRefs>(const DrawingTools&)> colour;  // none: the grid's circle
   std::function<COLORREF(const DrawingTools&)> inside;
   bool outlined;
 };
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"Edit", [](const DrawingTools& t) { return t.RGBEdit; }, [](const DrawingTools& t) { return Colour(t.RGBEdit); }, false},
         CircleCase{"Point", [](const DrawingTools& t) { return t.RGBPoint; }, [](const DrawingTools& t) { return Colour(t.RGBPoint); }, false},
         CircleCase{"Grid", Grids, Background, true},
-        CircleCase{"Null", [](const DrawingTools&) { return RGBNull; }, Background, true},
+        CircleCase{"Null", [](const DrawingTools&) { return std::optional<ColorRefs>(); }, Background, true},
         CircleCase{"Background", [](const DrawingTools& t) { return t.RGBBckgrnd; }, Background, true},
         CircleCase{"Other", [](const DrawingTools&) { return ColorRefs(kOther); }, Background, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -190,7 +191,7 @@ TEST_F(ImageTest, LineModeDrawsOneSegmentForTwoPoints) {
   graph.addpoint(Points(10, 50, 0, 0));
   graph.addpoint(Points(60, 50, 0, 0));
   graph.setmode(kLineMode);
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   const std::set<Pixel> lit = drawn();
   EXPECT_GE(lit.size(), 50u);
   EXPECT_EQ(lit, pixelsOf(Colour(tools.RGBLine)));
@@ -204,27 +205,27 @@ TEST_F(ImageTest, LineModeDrawsOneSegmentForTwoPoints) {
 TEST_F(ImageTest, LineModeDrawsNothingVisibleForOnePoint) {
   graph.addpoint(Points(10, 50, 0, 0));
   graph.setmode(kLineMode);
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ImageTest, EditModeShowsMarkedPointsInTheSelectionColour) {
   fiveInARow(kEditMode, {2, 3});
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBSelect)), (std::set<Pixel>{{50, 50}, {70, 50}}));
   EXPECT_EQ(pixelsOf(Colour(tools.RGBEdit)), (std::set<Pixel>{{10, 50}, {30, 50}, {90, 50}}));
 }
 
 TEST_F(ImageTest, InsertModeShowsMarkedPointsLikeTheOthers) {
   fiveInARow(kInsertMode, {2, 3});
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   EXPECT_EQ(pixelsOf(Colour(tools.RGBPoint)).size(), 5u);
   EXPECT_EQ(drawn().size(), 5u);
 }
 
 TEST_F(ImageTest, LineModeDrawsTheSegmentBetweenMarkedPointsInTheSelectionColour) {
   fiveInARow(kLineMode, {2, 3});
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   EXPECT_EQ(at(60, 50), Colour(tools.RGBSelect));
   for (int x : {20, 40, 80}) EXPECT_EQ(at(x, 50), Colour(tools.RGBLine)) << x;
 }
@@ -240,7 +241,7 @@ TEST_F(ImageTest, AnExplicitColourReplacesTheModesColour) {
 
 TEST_F(ImageTest, UnknownModeDrawsNothing) {
   fiveInARow(27, {1});
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   drawsel(canvas(), graph, view());
   EXPECT_TRUE(drawn().empty());
 }
@@ -264,7 +265,7 @@ TEST_F(WideLineTest, GridPenStaysOnePixelAtLineWidthFour) {
   graph.addpoint(Points(10, 20, 0, 0));
   graph.addpoint(Points(40, 20, 0, 0));
   graph.setmode(kLineMode);
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   std::size_t gridInRow = 0, lineInColumn = 0;
   for (int x = 0; x < 100; ++x) gridInRow += at(x, 30) == Colour(tools.RGBGrid);
   for (int y = 0; y < 100; ++y) lineInColumn += at(25, y) == Colour(tools.RGBLine);
@@ -348,7 +349,7 @@ TEST_F(ImageTest, EraseselOfMinusOneWithoutACurrentPointErasesTheLastSelectedOne
 
 TEST_F(ImageTest, MoveselMovesTheCurrentPointAndItsDrawing) {
   fiveInARow(kEditMode, {1});
-  drawgraph(canvas(), graph, view(), 0, RGBNull);
+  drawgraph(canvas(), graph, view(), 0);
   movesel(canvas(), graph, view(), Points(40, 20, 0, 0));
   EXPECT_EQ(at(30, 50), Background(tools));
   EXPECT_EQ(at(40, 80), Colour(tools.RGBSelect));
@@ -430,7 +431,7 @@ class BulkDrawTest : public ::testing::TestWithParam<BulkParam> {
     image.fill(QColor(GetRValue(kCanvas), GetGValue(kCanvas), GetBValue(kCanvas)));
     const std::unique_ptr<DeviceContext> dc = MakeImageDC(image);
     SingleCalls single(*dc);
-    drawgraph(bulk ? *dc : single, graph, view, 0, RGBNull);
+    drawgraph(bulk ? *dc : single, graph, view, 0);
     return image;
   }
 };
@@ -574,8 +575,8 @@ TEST(BulkRecords, AreThoseOfSingleCalls) {
     graph.setmode(mode);
     MetafileDC bulk, singleRecords;
     SingleCalls single(singleRecords);
-    drawgraph(bulk, graph, view, 0, RGBNull);
-    drawgraph(single, graph, view, 0, RGBNull);
+    drawgraph(bulk, graph, view, 0);
+    drawgraph(single, graph, view, 0);
     ASSERT_EQ(bulk.records().size(), singleRecords.records().size());
     for (std::size_t i = 0; i < bulk.records().size(); ++i) {
       EXPECT_EQ(bulk.records()[i].function, singleRecords.records()[i].function) << i;
@@ -644,7 +645,7 @@ TEST_F(GridRecordTest, CirclizedGraphBecomesOutlinelessEllipses) {
   graph.addpoint(Points(0, 0, 0, 0));
   tools.wPointSize = 3;
   PlotView v{tools, Rects(0, 10, 0, 10), RECT{0, 0, 100, 100}, 54, 56, kDegree, 0};
-  drawgraph(*dc, graph, v, 1, RGBNull);
+  drawgraph(*dc, graph, v, 1);
   ASSERT_EQ(rec.drawing.size(), 1u);
   EXPECT_EQ(rec.drawing[0].op, "ellipse");
   EXPECT_EQ((std::vector<int>{rec.drawing[0].a, rec.drawing[0].b, rec.drawing[0].c, rec.drawing[0].d}),

@@ -106,6 +106,30 @@ TEST_F(AlignmentTest, DoubledAbscissaOfItsOwnIsWarnedAbout) {
   EXPECT_EQ(two.numelements(), 3);
 }
 
+// Two interleaved graphs of 40,000 points each: the even and the odd
+// abscissas from 0 to 79,999. Each gets its two pads, and neither merge
+// finds room for 80,004 points, so each tells the limit once and leaves its
+// graph as padded; the pad beside a data point goes again. The alignment
+// shows none of it itself.
+TEST_F(AlignmentTest, MergesPastTheLimitTellItInTheOutcome) {
+  Graph evens, odds;
+  std::vector<Points> even, odd;
+  for (int i = 0; i < 40000; ++i) {
+    even.push_back(P(static_cast<float>(2 * i), 1));
+    odd.push_back(P(static_cast<float>(2 * i + 1), 2));
+  }
+  Fill(evens, even);
+  Fill(odds, odd);
+  const Outcome aligned = Alignment(evens, odds);
+  EXPECT_TRUE(aligned.ok);
+  ExpectKept(aligned, {kMemoryLimitText, kMemoryLimitText});
+  ASSERT_EQ(evens.numelements(), 40001);
+  ASSERT_EQ(odds.numelements(), 40001);
+  EXPECT_EQ(evens.getpoint(40000), P(79999, 0));
+  EXPECT_EQ(odds.getpoint(0), P(0, 0));
+  EXPECT_EQ(odds.getpoint(1), P(1, 2));
+}
+
 struct InterpCase {
   const char* name;
   float x1, m1, p1, x, x2, m2, p2;

@@ -134,6 +134,7 @@ TEST_F(ResampleRefusalTest, RefusalsLeaveTheGraphUnchanged) {
     Fill(g, c.input);
     const Outcome refused = Resample(g, c.delta);
     EXPECT_FALSE(refused.ok) << c.name;
+    EXPECT_TRUE(rec.boxes.empty()) << c.name << ": the resample shows nothing itself";
     ShowOutcome(7, refused);
     EXPECT_EQ(PointsOf(g), c.input) << c.name;
     ASSERT_EQ(rec.boxes.size(), c.messages.size()) << c.name;
@@ -141,6 +142,7 @@ TEST_F(ResampleRefusalTest, RefusalsLeaveTheGraphUnchanged) {
       EXPECT_EQ(rec.boxes[i].text, c.messages[i]) << c.name;
       EXPECT_EQ(rec.boxes[i].caption, "Quorda") << c.name;
     }
+    for (std::size_t i = 0; i + 1 < rec.boxes.size(); ++i) EXPECT_EQ(rec.boxes[i].owner, 0) << c.name << ": the limit has no owner";
     const MessageBoxRequest& own = rec.boxes.back();
     EXPECT_EQ(own.owner, 7) << c.name;
     EXPECT_EQ(own.style, own.text == tooMany ? MB_ICONINFORMATION : MB_OK) << c.name;

@@ -72,7 +72,9 @@ TEST_P(SplineTest, SmoothInsertsTheMidpoints) {
   const SplineCase& c = GetParam();
   Graph g;
   Fill(g, c.knots);
-  ASSERT_EQ(smooth(g), 1);
+  Outcome told;
+  ASSERT_EQ(smooth(g, told), 1);
+  EXPECT_TRUE(told.messages.empty());
   const std::vector<Points> got = PointsOf(g);
   ASSERT_EQ(got.size(), 2 * c.knots.size() - 1);
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -128,10 +130,12 @@ TEST(Spline, ZeroPivotIsReplaced) {
 
 TEST(Smooth, FewerThanTwoPointsAreLeftAlone) {
   Graph g;
-  EXPECT_EQ(smooth(g), 1);
+  Outcome told;
+  EXPECT_EQ(smooth(g, told), 1);
   EXPECT_EQ(g.numelements(), 0);
   g.addpoint(P(1, 2));
-  EXPECT_EQ(smooth(g), 1);
+  EXPECT_EQ(smooth(g, told), 1);
+  EXPECT_TRUE(told.messages.empty());
   EXPECT_EQ(PointsOf(g), std::vector<Points>{P(1, 2)});
 }
 
@@ -169,7 +173,9 @@ TEST_F(SmoothGraphTest, MemoryLimitBetween32764And32765Points) {
   const Outcome smoothed = SmoothGraph(g);
   EXPECT_TRUE(smoothed.ok);
   EXPECT_EQ(smoothed.messages, (std::vector<Message>{
+                                    {kMemoryLimitText, "Quorda", MB_ICONEXCLAMATION, false, true},
                                     {"Error: smoothing operation not completed, not enough memory", "Quorda", MB_ICONEXCLAMATION, false, false}}));
+  EXPECT_TRUE(rec.boxes.empty());
   ShowOutcome(owner, smoothed);
   ASSERT_EQ(rec.boxes.size(), 2u);
   EXPECT_EQ(rec.boxes[0].text, kMemoryLimitText);

@@ -135,7 +135,7 @@ TEST(SaveTextTest, TheDefaultsSaveAsTheDefaultTextsThirtySevenLines) {
   Inis ini;
   SetDefaults(ini, text);
   Strings saved;
-  ini2buff(ini, saved);
+  EXPECT_TRUE(ini2buff(ini, saved).messages.empty());
   EXPECT_EQ(CrLfLines(Contents(saved)), SavedDefaultLines());
 }
 
@@ -151,7 +151,7 @@ TEST(SaveTextTest, CurrentSettingsReplaceTheValues) {
   ini.setsound("My Card");
   ini.setbackcolor("255 128 0 ORANGE");
   Strings saved;
-  ini2buff(ini, saved);
+  EXPECT_TRUE(ini2buff(ini, saved).messages.empty());
   std::vector<std::string> expected = SavedDefaultLines();
   expected[2] = "PointSize=7";
   expected[5] = "LineSize=4";
@@ -171,7 +171,7 @@ TEST(SaveTextTest, ADeviceNamedAfterAKeyIsSavedAndReadBack) {
   ini.setsound("Degrees Audio Card");
   ini.setdeg(46);
   Strings saved;
-  ini2buff(ini, saved);
+  EXPECT_TRUE(ini2buff(ini, saved).messages.empty());
   std::vector<std::string> expected = SavedDefaultLines();
   expected[11] = "SoundDriver=Degrees Audio Card";
   expected[25] = "Degrees=FALSE";
@@ -202,7 +202,7 @@ TEST(SaveTextTest, UpdateiniReplacesOneValue) {
   };
   for (const UpdateCase& t : cases) {
     Strings text = BufferOf(t.text);
-    updateini(text, t.key, t.value);
+    EXPECT_TRUE(updateini(text, t.key, t.value).messages.empty()) << t.text;
     EXPECT_EQ(Contents(text), t.expected) << t.text;
   }
 }

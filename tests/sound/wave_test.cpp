@@ -156,7 +156,7 @@ TEST_F(WaveTest, ResizeKeepsTheByteLimit) {
   EXPECT_EQ(w.Resize(1048495, 1), 0);
   EXPECT_EQ(w.Resize(524247, 2), 0);
   EXPECT_EQ(w.capacity(), 1048494);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText, kMemoryLimitText}));
+  ExpectKept(w.takeMemoryMessages(), {kMemoryLimitText, kMemoryLimitText});
   EXPECT_EQ(w.Resize(524246, 2), 1);
   EXPECT_EQ(w.elementsize(), 16);
 }
@@ -265,7 +265,8 @@ TEST_F(WaveTest, SoundLongerThanTheBufferIsRefusedOnce) {
   Make({{0, 0}, {100, 1}});
   Convert();
   EXPECT_EQ(w.numelements(), 0);
-  ExpectOneBox(kMemoryLimitText);
+  EXPECT_FALSE(told.ok);
+  ExpectKept(told, {kMemoryLimitText});
 }
 
 // At 11025 samples a second a line makes a sample every 1/11025 below its

@@ -6,10 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 
 inline constexpr const char* kMemoryLimitText = "Error:  reached memory limit for 80286 code";
+inline constexpr const char* kNoMemoryText = "Cannot allocate additional memory";
+
+// The memory messages with these texts: exclamation boxes no window owns.
+inline std::vector<Message> MemoryMessagesOf(const std::vector<std::string>& texts) {
+  std::vector<Message> messages;
+  for (const std::string& text : texts) messages.push_back({text, "Quorda", MB_ICONEXCLAMATION, false, true});
+  return messages;
+}
 
 class RecordingFixture : public ::testing::Test {
  protected:
@@ -24,6 +33,15 @@ class RecordingFixture : public ::testing::Test {
     EXPECT_EQ(rec.boxes[0].style, MB_ICONEXCLAMATION);
     EXPECT_EQ(rec.boxes[0].owner, 0);
     EXPECT_EQ(rec.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+  }
+
+  // The memory messages a buffer kept (or an outcome holds): unowned
+  // exclamation boxes with these texts, in order, and no box or beep shown
+  // by the room itself.
+  void ExpectKept(const Outcome& kept, const std::vector<std::string>& texts) const {
+    EXPECT_EQ(kept.messages, MemoryMessagesOf(texts));
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_TRUE(rec.beeps.empty());
   }
 
   RecordingPlatform rec;

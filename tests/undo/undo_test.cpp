@@ -27,7 +27,9 @@ void FillGraph(Graph& g, std::int32_t n) {
 
 // One step of the history by hand: the state before, then the change.
 void StepX(UndoHistory& history, Live& live, float x) {
-  auto before = TakeSnapshot(live.target(), history.version());
+  Outcome told;
+  auto before = TakeSnapshot(live.target(), history.version(), told);
+  EXPECT_TRUE(told.messages.empty());
   live.graph.setpoint(0, Points(x, 1, 0, 0));
   history.record(std::move(before), kUndoGraph, IDM_SMOOTH);
 }
@@ -40,7 +42,7 @@ class RecorderTest : public ::testing::Test {
     FillGraph(live.graph, 4);
     live.graph.setmode(IDM_EDITMODE);
   }
-  void begin(int command = 0, bool mayStep = true) { recorder.begin(live.target(), command, mayStep); }
+  void begin(int command = 0, bool mayStep = true) { EXPECT_TRUE(recorder.begin(live.target(), command, mayStep).messages.empty()); }
   void end() { recorder.end(live.target()); }
   Live live;
   UndoRecorder recorder;
@@ -186,7 +188,9 @@ TEST(UndoHistoryTest, AfterASaveOnlyTheSavedDataCountAsSaved) {
   UndoHistory history;
   StepX(history, live, 1);
   live.bNeedSave = 1;
-  auto before = TakeSnapshot(live.target(), history.version());
+  Outcome told;
+  auto before = TakeSnapshot(live.target(), history.version(), told);
+  EXPECT_TRUE(told.messages.empty());
   live.axisrect = Rects(0, 2, 0, 2);  // the same data, another range
   history.record(std::move(before), kUndoAxis, IDM_RESCALE);
   StepX(history, live, 2);
