@@ -12,7 +12,6 @@
 #include "batch/generate.h"
 #include "batch/options.h"
 #include "core/commands.h"
-#include "core/memblock.h"
 #include "document/document.h"
 #include "files/strings.h"
 #include "files/textwriter.h"
@@ -157,19 +156,19 @@ TEST_P(GenerateStepTest, GivesThePointsAndMessagesOfTheTool) {
   EXPECT_TRUE(rec.beeps.empty());
 }
 
-// The memory limit is still told by the block the graph grows in, as a box
-// of its own: the step fails and the graph is left as it was.
+// The memory limit comes in the step's outcome, the step's box no window
+// owns: the step fails and the graph is left as it was.
 TEST_F(GenerateStepTest, PastTheMemoryLimitFailsAndAddsNothing) {
   Document document;
   Generation generation;
   std::string error;
   generation.columns.emplace_back();
   ASSERT_TRUE(ParseColumn("num-pts=100000000", 1, generation.columns.back(), error)) << error;
-  EXPECT_FALSE(GenerateStep(document, generation).ok);
+  const Outcome generated = GenerateStep(document, generation);
+  EXPECT_FALSE(generated.ok);
   EXPECT_EQ(document.graph.numelements(), 0);
   EXPECT_EQ(document.bNeedSave, 0);
-  ASSERT_EQ(rec.boxes.size(), 1u);
-  EXPECT_EQ(rec.boxes[0].text, kMemoryLimitMessage);
+  ExpectKept(generated, {kMemoryLimitText});
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, GenerateStepTest, ::testing::ValuesIn(Cases()),

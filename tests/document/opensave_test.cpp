@@ -116,9 +116,9 @@ TEST_F(OpenSaveTest, BytesOpenAsAFileOfTheirLengthWould) {
   d.graph.empty();
   const Outcome refused = OpenBytes(d, bytes(longest), "standard input");
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(Texts(refused), std::vector<std::string>{"Cannot allocate memory for file 'standard input'"});
-  ASSERT_EQ(rec.boxes.size(), 1u);
-  EXPECT_EQ(rec.boxes[0].text, kMemoryLimitText);
+  EXPECT_EQ(Texts(refused), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'standard input'"}));
+  EXPECT_TRUE(refused.messages.front().ownerless);
+  EXPECT_TRUE(rec.boxes.empty());
   EXPECT_EQ(d.graph.numelements(), 0);
 }
 

@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Graphs, UnsmoothTest,
 
 class SmoothLimitTest : public RecordingFixture {};
 
-// The refinement of 32,765 points would pass the graph's memory limit
-// (which the graph tells by itself): the step fails, and yet the graph is
-// sorted and its doubled abscissas gone, a change to be saved.
+// The refinement of 32,765 points would pass the graph's memory limit,
+// told before the refinement's own message: the step fails, and yet the
+// graph is sorted and its doubled abscissas gone, a change to be saved.
 TEST_F(SmoothLimitTest, ARefinementThatFailsIsAFailedChange) {
   Document d;
   std::vector<Points> points;
@@ -100,10 +100,11 @@ TEST_F(SmoothLimitTest, ARefinementThatFailsIsAFailedChange) {
   Fill(d.graph, points);
   bool changed = false;
   const Outcome told = Smooth(d, &changed);
-  ExpectOneBox(kMemoryLimitText);
+  EXPECT_TRUE(rec.boxes.empty());
   EXPECT_FALSE(told.ok);
-  ASSERT_EQ(told.messages.size(), 1u);
-  EXPECT_EQ(told.messages[0].text, "Error: smoothing operation not completed, not enough memory");
+  ASSERT_EQ(told.messages.size(), 2u);
+  EXPECT_EQ(told.messages[0], MemoryMessagesOf({kMemoryLimitText})[0]);
+  EXPECT_EQ(told.messages[1].text, "Error: smoothing operation not completed, not enough memory");
   EXPECT_TRUE(changed);
   EXPECT_EQ(d.bNeedSave, 1);
   ASSERT_EQ(d.graph.numelements(), 32765);
