@@ -118,8 +118,12 @@ TEST_F(WavTest, SixteenBitDataEndingInHalfASampleGivesTheWholeSamples) {
     return With([&samples](WavFile& w) { w.bits = 16; w.samples = samples; }).bytes();
   };
   const std::string three = Samples16({-300, 7, 32767});
+  // As files are often written: a pad byte behind the odd chunk, then more.
+  std::string padded = file(three + "\x55") + std::string(1, '\0') + Chunk("LIST", "INFOISFT\4\0\0\0abcd");
+  padded = Patched(padded, 4, Le(static_cast<std::uint32_t>(padded.size() - 8), 4));
   const std::vector<SixteenBitCase> cases = {
       {"data chunk of 7 bytes", file(three + "\x55"), {-300, 7, 32767}},
+      {"data chunk of 7 bytes, a pad byte and a LIST chunk behind it", padded, {-300, 7, 32767}},
       {"data chunk of 1 byte", file("\x55"), {}},
       {"file cut inside the third sample", file(three).substr(0, 44 + 5), {-300, 7}},
       {"data chunk announcing more, file cut inside a sample", Patched(file(three), 40, Le(1000, 4)).substr(0, 44 + 3),
