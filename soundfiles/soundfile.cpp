@@ -126,20 +126,21 @@ double valueOf(const double* frame, int channels, int channel) {
 // Reads every frame libsndfile gives into the graph, a block at a time;
 // stops where the graph refuses a point.
 void readFrames(OpenedSound& sound, int channel, Graph& graph) {
-  constexpr sf_count_t kBlockFrames = 4096;
+  constexpr sf_count_t kBlockSamples = 65536;
   const int channels = sound.info.channels;
+  const sf_count_t blockFrames = std::max<sf_count_t>(1, kBlockSamples / channels);
   const double scale = scaleOf(sound.info.format);
   const float delta = graph.getformat().getdelta();
-  std::vector<double> block(static_cast<std::size_t>(kBlockFrames * channels));
+  std::vector<double> block(static_cast<std::size_t>(blockFrames * channels));
   std::int32_t n = 0;
   for (;;) {
-    const sf_count_t got = sf_readf_double(sound.file.get(), block.data(), kBlockFrames);
+    const sf_count_t got = sf_readf_double(sound.file.get(), block.data(), blockFrames);
     for (sf_count_t f = 0; f < got; ++f, ++n) {
       const double value = valueOf(block.data() + f * channels, channels, channel) * scale;
       graph += Points(static_cast<float>(n) * delta, static_cast<float>(value), 0, 0);
       if (graph.numelements() == n) return;  // refused: the graph has told its limit
     }
-    if (got < kBlockFrames) return;
+    if (got < blockFrames) return;
   }
 }
 
