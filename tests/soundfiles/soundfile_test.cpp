@@ -290,6 +290,23 @@ TEST_F(SoundFilesTest, WrittenFilesReadBySoxWithTheSameSamples) {
   }
 }
 
+// A file libsndfile will not make is refused with its reason, and the bytes
+// given stay as they were.
+TEST_F(SoundFilesTest, AFileThatCannotBeMadeIsRefused) {
+  Graph g;
+  Edges(10, g);
+  for (const SoundKind kind : {SoundKind::WavS16, SoundKind::Flac16}) {
+    for (const int rate : {0, -8000}) {
+      std::vector<unsigned char> out = {1, 2, 3};
+      const Outcome written = WriteSound(g, rate, kind, out);
+      EXPECT_FALSE(written.ok) << rate;
+      ASSERT_EQ(written.messages.size(), 1u);
+      EXPECT_EQ(written.messages[0].text.rfind("Error:  cannot write the sound file: ", 0), 0u) << written.messages[0].text;
+      EXPECT_EQ(out, (std::vector<unsigned char>{1, 2, 3}));
+    }
+  }
+}
+
 // A file opened and saved unchanged keeps its rate and its samples.
 TEST_F(SoundFilesTest, OpenedAndSavedAgainKeepsRateAndSamples) {
   const struct {
