@@ -138,7 +138,7 @@ void readFrames(OpenedSound& sound, int channel, Graph& graph) {
     for (sf_count_t f = 0; f < got; ++f, ++n) {
       const double value = valueOf(block.data() + f * channels, channels, channel) * scale;
       graph += Points(static_cast<float>(n) * delta, static_cast<float>(value), 0, 0);
-      if (graph.numelements() == n) return;  // refused: the graph has told its limit
+      if (graph.numelements() == n) return;  // refused: the graph keeps its limit's message
     }
     if (got < blockFrames) return;
   }
@@ -222,8 +222,10 @@ Outcome ReadSound(SoundBytes bytes, const std::string& name, int channel, Graph&
   read.setmode(graph.mode());
   read.expect(static_cast<std::int32_t>(std::min<sf_count_t>({sound.info.frames, static_cast<sf_count_t>(bytes.size()), INT32_MAX})));
   readFrames(sound, channel, read);
+  Outcome told;
+  told.append(read.takeMemoryMessages());
   graph.swap(read);
-  return {};
+  return told;
 }
 
 Outcome WriteSound(const Graph& graph, int rate, SoundKind kind, std::vector<unsigned char>& out) {

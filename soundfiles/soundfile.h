@@ -45,8 +45,8 @@ constexpr int kMeanOfChannels = -1;
 Outcome DescribeSound(SoundBytes bytes, const std::string& name, SoundDescription& description);
 // Reads one channel (or the mean) of the file into the graph, through the
 // graph's own adding path, so its limit holds: reading stops at the first
-// point it refuses, as the WAV reader does. A refusal leaves the graph as
-// it was.
+// point it refuses, as the WAV reader does, with the limit's message in the
+// outcome. A refusal leaves the graph as it was.
 Outcome ReadSound(SoundBytes bytes, const std::string& name, int channel, Graph& graph);
 
 // The kinds a graph is written as, mono.

@@ -461,9 +461,11 @@ TEST_F(SoundFilesTest, TheGraphsLimitStopsTheReading) {
   const fs::path file = dir / "long.wav";
   ASSERT_EQ(Shell("sox -n -r 8000 -b 16 '" + file.string() + "' synth 10 sine 300").status, 0);
   Graph g;
-  ASSERT_TRUE(ReadSound(Span(ReadBytes(file)), "long.wav", 0, g).ok);
-  ASSERT_EQ(rec.boxes.size(), 1u);
-  EXPECT_EQ(rec.boxes[0].text, kMemoryLimitText);
+  const Outcome told = ReadSound(Span(ReadBytes(file)), "long.wav", 0, g);
+  ASSERT_TRUE(told.ok);
+  EXPECT_TRUE(rec.boxes.empty());
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, kMemoryLimitText);
   Graph filled;
   for (int n = 0; n < 80000; ++n) filled += Points(0, 0, 0, 0);
   ASSERT_LT(filled.numelements(), 80000);
