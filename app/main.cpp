@@ -18,7 +18,7 @@
 namespace {
 
 const char* const kExportUsage =
-    "quorda --export OUT.png|OUT.svg|OUT.pdf [--size WxH] [--scale N] [--mode points|lines] IN";
+    "quorda --export OUT.png|OUT.svg|OUT.pdf [--size WxH] [--scale N] [--mode points|lines] [--large] IN";
 
 void PrintHelp() {
   std::cout << "Usage: quorda [FILE]\n"
@@ -34,6 +34,7 @@ void PrintHelp() {
                "  --scale N       1, 2 or 4: a PNG drawn that many times finer\n"
                "  --mode points   the points alone, as the file opens (the default)\n"
                "  --mode lines    the points joined, as line mode draws them\n"
+               "  --large         Large Data: files past the memory limits are read\n"
                "  --help          this text\n"
                "  --version       the program's version\n";
 }

@@ -132,6 +132,7 @@ class Reader {
     if (w == "--no") return set(o.yes, false);
     if (w == "--no-clobber") return set(o.noClobber, true);
     if (w == "--sync") return set(o.sync, true);
+    if (w == "--large") return set(o.large, true);
     if (w == "--generate") return generate(w);
     if (w == "--column") return column(w);
     if (w == "--merge") return merge(w);
@@ -190,6 +191,9 @@ std::string HelpText() {
       "                       and the name written leaves its other hard links,\n"
       "                       which keep the former contents\n"
       "  --yes, --no          the answer to any other question (default --no)\n"
+      "  --large              Large Data: the graph, the sound and the text buffers\n"
+      "                       grow until memory runs out, and files of any size\n"
+      "                       are read\n"
       "  --sync               flush a new OUT to the disk before ending, as a file\n"
       "                       that OUT replaces always is\n"
       "  -h, --help           this text\n"

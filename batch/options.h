@@ -16,6 +16,7 @@ struct Options {
   bool yes = false;              // the answer to every question but whether to replace OUT
   bool noClobber = false;        // an existing OUT is kept and the run fails, instead of OUT replacing it
   bool sync = false;             // a new OUT too is flushed to the disk before the tool ends
+  bool large = false;            // Large Data: no memory limits of the buffers
   bool help = false;
 };
 

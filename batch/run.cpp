@@ -18,6 +18,7 @@
 #include "batch/streams.h"
 #include "batch/toolasker.h"
 #include "document/availability.h"
+#include "document/modes.h"
 #include "document/opensave.h"
 #include "files/choosers.h"
 #include "files/diskfile.h"
@@ -129,9 +130,7 @@ class Run {
 
   int go(int in, int out) {
     SetFlushPolicy(o.sync ? FlushPolicy::Always : FlushPolicy::WhenReplacing);
-    std::vector<unsigned char> input;
-    if (o.in == kStandardStream && !copied(ReadStandardInput(in, input))) return 1;
-    if (!open(input)) return 1;
+    if (!open(in)) return 1;
     for (const Step& step : o.steps)
       if (!take(step)) return 1;
     if (!o.plot.empty() && !plot()) return 1;
@@ -141,13 +140,17 @@ class Run {
 
  private:
   // The program starts as it does without a file, on the built-in
-  // settings; then IN is opened as the program opens the file named on its
-  // command line.
-  bool open(const std::vector<unsigned char>& input) {
+  // settings, with Large Data when asked; then IN is opened as the program
+  // opens the file named on its command line, standard input read under the
+  // same limit.
+  bool open(int in) {
     prog.iniAccess = IniFileAccess::None;
     prog.undo.enabled = false;  // nothing is taken back here: no copies of the data
     CreateMainWindow(prog, "");
+    if (o.large) SetLargeData(prog, true);
     if (o.in.empty()) return passed(Outcome{}, "quorda-batch", "");
+    std::vector<unsigned char> input;
+    if (o.in == kStandardStream && !copied(ReadStandardInput(in, input))) return false;
     const Outcome opened = o.in == kStandardStream ? OpenBytes(prog, input, kStandardInputName)
                                                    : OpenFile(prog, AbsolutePath(o.in), FileNamePart(o.in));
     if (opened) ShowOpenedDocument(prog);

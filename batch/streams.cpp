@@ -12,19 +12,18 @@
 
 namespace {
 
-// Every file is read whole into one buffer.
-constexpr std::size_t kLongestFile = kStringsLengthLimit;
-
 std::string Failure(const std::string& what, int error) { return what + ": " + std::strerror(error); }
 
 }  // namespace
 
 std::string ReadStandardInput(int in, std::vector<unsigned char>& bytes) {
   constexpr std::size_t kBlock = 64 << 10;
+  // Every file is read whole into one buffer.
+  const auto longest = static_cast<std::size_t>(StringsLengthLimit());
   bytes.clear();
-  while (bytes.size() < kLongestFile + 1) {
+  while (bytes.size() < longest + 1) {
     const std::size_t at = bytes.size();
-    bytes.resize(std::min(at + kBlock, kLongestFile + 1));
+    bytes.resize(std::min(at + kBlock, longest + 1));
     const ssize_t got = ::read(in, bytes.data() + at, bytes.size() - at);
     const int error = errno;
     bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));

@@ -84,6 +84,7 @@ enum Command : std::uint16_t {
   IDM_LINEWIDTH2 = 177,
   IDM_LINEWIDTH3 = 178,
   IDM_LINEWIDTH4 = 179,
+  IDM_LARGEDATA = 180,
   // Source.
   IDM_MOUSE = 10,
   IDM_COM1 = 81,

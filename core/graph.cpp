@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <new>
 
 namespace {
@@ -85,10 +86,15 @@ void Graph::empty() {
   datatype = DefaultDataType();
 }
 
+std::int32_t GraphSlotLimit() {
+  const std::int64_t slots = ByteLimit(kGraphByteLimit) / static_cast<std::int64_t>(sizeof(Points));
+  return static_cast<std::int32_t>(std::min<std::int64_t>(slots, std::numeric_limits<std::int32_t>::max()));
+}
+
 int Graph::Resize(std::int32_t n) {
   if (n == maxsizePtsBuf) return 1;
   // The capacity grows in the graph's own steps, the block under it by doubling.
-  if (!done(ResizeBlock(array.block(), static_cast<std::int64_t>(n) + 1, kGraphByteLimit, Growth::Doubling))) return 0;
+  if (!done(ResizeBlock(array.block(), static_cast<std::int64_t>(n) + 1, ByteLimit(kGraphByteLimit), Growth::Doubling))) return 0;
   if (n == 0) array.block().shrink_to_fit();
   maxsizePtsBuf = n;
   numpoints = std::min(numpoints, n);
@@ -97,7 +103,7 @@ int Graph::Resize(std::int32_t n) {
 }
 
 void Graph::expect(std::int32_t n) {
-  const std::size_t slots = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)) + 1, kGraphByteLimit / sizeof(Points));
+  const std::size_t slots = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)) + 1, static_cast<std::size_t>(GraphSlotLimit()));
   if (slots <= array.capacity()) return;
   try {
     array.block().reserve(slots);

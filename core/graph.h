@@ -19,6 +19,9 @@ constexpr unsigned kLineMode = IDM_LINEMODE;
 
 // The largest buffer a graph may hold, in bytes (16 per slot).
 constexpr std::int32_t kGraphByteLimit = 0xFFFAF;
+// The most slots a graph may have now: within the byte limit while Large
+// Data is off, else as many as its count reaches.
+std::int32_t GraphSlotLimit();
 
 // The slots under a graph, which count every access that may write a
 // point's x, y or z: a value derived from the points (their extent) and

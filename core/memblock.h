@@ -13,6 +13,17 @@
 inline constexpr const char* kMemoryLimitMessage = "Error:  reached memory limit for 80286 code";
 inline constexpr const char* kNoMemoryMessage = "Cannot allocate additional memory";
 
+// Large Data: while it is on, the large buffers have no byte limit of their
+// own and grow until memory runs out. It is one value for the process, not
+// one each buffer is given, so that the graphs a command makes for its own
+// steps follow the switch as the document's own buffers do. The document
+// sets it when its setting changes.
+void SetLargeData(bool on);
+bool LargeDataOn();
+// A buffer's byte limit as it stands: `own` while Large Data is off, else
+// the most a block may be asked for.
+std::int64_t ByteLimit(std::int64_t own);
+
 // Exact blocks hold just what is asked; doubling blocks grow the storage
 // under them by doubling, so that a buffer filled piece by piece is copied a
 // few times instead of at every step.

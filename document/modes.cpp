@@ -21,3 +21,8 @@ Outcome SetAutoSort(Document& document, bool on) {
   document.ini.setsort(document.bAutoSort);
   return sorted;
 }
+
+void SetLargeData(Document& document, bool on) {
+  document.ini.setlarge(on);
+  SetLargeData(on);
+}

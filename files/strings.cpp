@@ -47,11 +47,15 @@ Strings::Strings(const Strings& thestring)
   std::copy_n(thestring.storage.begin(), numpoints, storage.begin());
 }
 
+std::int32_t StringsLengthLimit() {
+  return LargeDataOn() ? std::numeric_limits<std::int32_t>::max() - 2 : kStringsLengthLimit;
+}
+
 int Strings::Resize(std::int32_t newnumpts) {
   if (newnumpts == maxsizeBuf) return 1;
   if (maxsizeBuf >= newnumpts && newnumpts != 0) return 1;
   // The capacity the program sees grows exactly as asked, the block under it by doubling.
-  if (!done(ResizeBlock(storage, static_cast<std::int64_t>(newnumpts) + 2, kStringsByteLimit, Growth::Doubling))) return 0;
+  if (!done(ResizeBlock(storage, static_cast<std::int64_t>(newnumpts) + 2, ByteLimit(kStringsByteLimit), Growth::Doubling))) return 0;
   if (newnumpts == 0) storage.shrink_to_fit();
   maxsizeBuf = newnumpts;
   return 1;

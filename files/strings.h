@@ -1,6 +1,6 @@
 // Strings: the program's one growable byte buffer, holding raw bytes (zero
-// bytes included) up to 1,048,493 of them, with free functions named after
-// the standard string functions.
+// bytes included) up to 1,048,493 of them unless Large Data is on, with
+// free functions named after the standard string functions.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -22,6 +22,9 @@ class Chars {
 constexpr std::int32_t kStringsByteLimit = 0xFFFAF;
 // The most bytes a buffer holds: the block keeps two bytes of its own.
 constexpr std::int32_t kStringsLengthLimit = kStringsByteLimit - 2;
+// The most bytes a buffer may hold now: kStringsLengthLimit while Large
+// Data is off, else as many as its count reaches.
+std::int32_t StringsLengthLimit();
 
 // A resize that fails keeps its memory message (takeMemoryMessages); what
 // asked for the room stores what fits.

@@ -83,7 +83,7 @@ int writeLines(const Graph& grph, Strings& sTxtBuff, const DataType& thetype, Ou
   const LineWriter writer(thetype);
   const std::int32_t start = sTxtBuff.size();
   const std::int64_t wanted = start + static_cast<std::int64_t>(grph.numelements()) * static_cast<std::int64_t>(writer.longestLine()) + 1;
-  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, kStringsLengthLimit)))) return refuseText(sTxtBuff, told);
+  if (!sTxtBuff.Resize(static_cast<std::int32_t>(std::min<std::int64_t>(wanted, StringsLengthLimit())))) return refuseText(sTxtBuff, told);
   char* const text = reinterpret_cast<char*>(sTxtBuff.start());
   std::int64_t used = start;
   for (std::int32_t i = 0; i < grph.numelements(); ++i) {

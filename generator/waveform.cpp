@@ -9,9 +9,6 @@
 
 namespace {
 
-// The largest capacity a graph can reach; appending point by point leaves
-// its last slot free.
-constexpr std::int32_t kMaxCapacity = kGraphByteLimit / static_cast<std::int32_t>(sizeof(Points)) - 1;
 constexpr std::size_t kMaxGrids = 9;
 
 // A duty cycle above 1 is a percentage.
@@ -129,7 +126,9 @@ Outcome waveform(Graph& tmpgraph, int fnc, const WaveParams& w, const std::vecto
   if (!producesPoints(fnc, w)) return {};
   const std::vector<SampleGrid> grids =
       range.empty() ? std::vector<SampleGrid>{{w.start, w.rate, w.numpoints, 0}} : GridsFromRange(range);
-  const std::vector<float> times = MergedTimes(grids, std::max(0, kMaxCapacity - 1 - tmpgraph.numelements()));
+  // A graph keeps a slot past its capacity, and appending point by point
+  // leaves its last one free.
+  const std::vector<float> times = MergedTimes(grids, std::max(0, GraphSlotLimit() - 2 - tmpgraph.numelements()));
   if (times.empty()) return {};
   if (!reserve(tmpgraph, times.size())) return Outcome{false, tmpgraph.takeMemoryMessages().messages};
   const DoubleExpPulse pulse(w.field1, w.field2);

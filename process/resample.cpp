@@ -140,13 +140,15 @@ Outcome outOfMemory(Graph& scratch) {
 
 }  // namespace
 
+std::int32_t ResampleLimit() { return LargeDataOn() ? GraphSlotLimit() - 3 : kResampleLimit; }
+
 Outcome Resample(Graph& grph, float delta) {
   const std::int32_t n = grph.numelements();
   if (n < 2 || delta == 0) return {};
   delta = std::fabs(delta);
   // The estimate only reserves room; it spans the data in either direction.
   const float estimate = std::trunc(std::fabs(grph.getpoint(n - 1).x - grph.getpoint(0).x) / delta + 1);
-  if (!(estimate <= static_cast<float>(kResampleLimit))) return tooManyPoints();
+  if (!(static_cast<double>(estimate) <= ResampleLimit())) return tooManyPoints();
   // A graph filled by appending never uses its last two slots, and the input's
   // last point may follow the estimated samples: with this room a sorted input
   // is resampled without growing the result.

@@ -5,6 +5,8 @@
 
 // The largest result size the resampler accepts, in points.
 constexpr std::int32_t kResampleLimit = 1048495;
+// The limit that holds now: Large Data lifts it to the most a graph may hold.
+std::int32_t ResampleLimit();
 
 // Replaces the points of `grph` by samples at first x, first x ± delta, ...
 // walked along the polyline in index order; y and z are interpolated

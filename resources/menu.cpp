@@ -107,6 +107,7 @@ MenuItem SetupPopup() {
       Item("&Sound Device...", IDM_SOUNDDEVICE),
       Popup("&Point Size", {Radio("1", IDM_POINTSIZE1), Radio("3", IDM_POINTSIZE3), Radio("5", IDM_POINTSIZE5), Radio("7", IDM_POINTSIZE7)}),
       Popup("&Line Width", {Radio("1", IDM_LINEWIDTH1), Radio("2", IDM_LINEWIDTH2), Radio("3", IDM_LINEWIDTH3), Radio("4", IDM_LINEWIDTH4)}),
+      Item("Large &Data", IDM_LARGEDATA),
       Separator(),
       Item("Save Settings", IDM_SAVESETTINGS),
   });

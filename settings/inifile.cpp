@@ -82,7 +82,12 @@ const Key kKeys[] = {
     {"POSITIONBOX", "POSITIONBOX", &Inis::setposbox, &Inis::getCposbox},
     {"AUTOSORT", "AUTOSORT", &Inis::setsort, &Inis::getCsort},
     {"FUNCTIONGENERATOR", "FUNCTIONGENERATOR", &Inis::setfunctgen, &Inis::getCfunctgen},
+    // Not in the default text: saving adds its line only while it is on.
+    {"LARGEDATA", "LARGEDATA", &Inis::setlarge, &Inis::getClarge},
 };
+
+// The line of Large Data, added after the default text while it is on.
+const char* const kLargeDataLine = "LargeData=TRUE\r\n";
 
 // The longest line GetINIvalue looks at, and so the longest value it gives.
 constexpr std::int32_t kLineLimit = 511;
@@ -211,6 +216,10 @@ Outcome ini2buff(const Inis& ini, Strings& sBuff) {
   strcpy(sBuff, kDefaultINIText);
   Outcome told = sBuff.takeMemoryMessages();
   for (const Key& key : kKeys) told.append(updateini(sBuff, key.writeKey, (ini.*key.get)()));
+  if (ini.getlarge()) {
+    strcat(sBuff, kLargeDataLine);
+    told.append(sBuff.takeMemoryMessages());
+  }
   return told;
 }
 

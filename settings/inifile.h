@@ -39,7 +39,8 @@ void SetDefaults(Inis& ini, Strings& sBuff);
 // character (of the key when its line has no "="), 0 when the key is absent.
 std::string GetINIvalue(Strings& sBuff, const char* s, std::int32_t* loc);
 // `sBuff` = the default text with every value replaced by the current
-// setting. These three tell the memory limit of the text they make.
+// setting, and the line "LargeData=TRUE" after it while Large Data is on
+// (so that a file saved with it off is the default text's 37 lines). These three tell the memory limit of the text they make.
 Outcome ini2buff(const Inis& ini, Strings& sBuff);
 // Replaces the value of one key in `sBuff` by `value`.
 Outcome updateini(Strings& sBuff, const char* key, const std::string& value);

@@ -73,6 +73,7 @@ class Inis {
   int getposbox() const { return pos.V(); }
   int getsort() const { return sort.V(); }
   int getfunctgen() const { return funct.V(); }
+  int getlarge() const { return large.V(); }
   const std::string& getsound() const { return sound.V(); }
   const std::string& getbackcolor() const { return backcolor.V(); }
   const std::string& geteditcolor() const { return editcolor.V(); }
@@ -92,6 +93,7 @@ class Inis {
   const std::string& getCposbox() const { return pos.C(); }
   const std::string& getCsort() const { return sort.C(); }
   const std::string& getCfunctgen() const { return funct.C(); }
+  const std::string& getClarge() const { return large.C(); }
   const std::string& getCsound() const { return sound.C(); }
   const std::string& getCbackcolor() const { return backcolor.C(); }
   const std::string& getCeditcolor() const { return editcolor.C(); }
@@ -121,6 +123,8 @@ class Inis {
   void setsort(const std::string& text) { sort.C(text); }
   void setfunctgen(int b) { funct.V(b); }
   void setfunctgen(const std::string& text) { funct.C(text); }
+  void setlarge(int b) { large.V(b); }
+  void setlarge(const std::string& text) { large.C(text); }
   void setsound(const std::string& text);
   void setbackcolor(const std::string& text) { setcolor(backcolor, text); }
   void seteditcolor(const std::string& text) { setcolor(editcolor, text); }
@@ -134,7 +138,7 @@ class Inis {
   static void setcolor(CC& member, const std::string& text);
 
   IC deg, point, line, mode, plot, data;
-  BC zoom, pos, sort, funct;
+  BC zoom, pos, sort, funct, large;
   CC sound;
   CC backcolor, editcolor, insertcolor, selcolor, gridcolor, functcolor, linecolor;
 };

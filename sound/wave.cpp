@@ -97,10 +97,10 @@ int Wave::Resize(std::int32_t newnumpts, int size) {
   if (newnumpts == maxsizePtsBuf && size == bytesize) return 1;
   const std::int64_t slots = static_cast<std::int64_t>(newnumpts) + 1;
   if (size == 2) {
-    if (!done(ResizeBlock(array2, slots, kWaveByteLimit, Growth::Exact))) return 0;
+    if (!done(ResizeBlock(array2, slots, ByteLimit(kWaveByteLimit), Growth::Exact))) return 0;
     if (bytesize != 2) array1 = {};
   } else {
-    if (!done(ResizeBlock(array1, slots, kWaveByteLimit, Growth::Exact))) return 0;
+    if (!done(ResizeBlock(array1, slots, ByteLimit(kWaveByteLimit), Growth::Exact))) return 0;
     if (bytesize != 1) array2 = {};
   }
   maxsizePtsBuf = newnumpts;

@@ -118,6 +118,7 @@ const std::vector<CommandRow>& CommandTable() {
       {IDM_LINEWIDTH2, Run<lineWidthCommand>},
       {IDM_LINEWIDTH3, Run<lineWidthCommand>},
       {IDM_LINEWIDTH4, Run<lineWidthCommand>},
+      {IDM_LARGEDATA, Run<largeDataCommand>},
       {IDM_COPYBITMAP, Run<copyBitmapCommand>},
       {IDM_COPYWAVE, Run<copyWaveCommand>},
       {IDM_COPYMETAFILE, Run<copyMetafileCommand>},

@@ -13,6 +13,7 @@
 #include "platform/windows.h"
 #include "view/calcgrid.h"
 #include "window/exportchooser.h"
+#include "window/filecommands.h"
 #include "window/refresh.h"
 #include "window/wndproc.h"
 
@@ -127,7 +128,8 @@ std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::s
       if (!ReadScale(args[++i], line.choice)) return fail("--scale must be 1, 2 or 4");
     } else if (w == "--mode") {
       if (!ReadMode(args[++i], line.mode)) return fail("--mode must be points or lines");
-    } else if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
+    } else if (w == "--large") line.large = true;
+    else if (w.size() > 1 && w[0] == '-') return fail("unknown option '" + w + "'");
     else if (line.in.empty()) line.in = w;
     else return fail("more than one input file given");
   }
@@ -141,7 +143,9 @@ std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::s
 
 int RunExport(Program& prog, const ExportCommandLine& line) {
   prog.iniAccess = IniFileAccess::ReadOnly;
-  CreateMainWindow(prog, line.in);
+  CreateMainWindow(prog, "");
+  if (line.large) setLargeDataCommand(prog, true);
+  OpenNamedFile(prog, line.in);
   if (prog.doc.szRealFileName.empty()) return 1;
   // Opening leaves the graph in insert mode; lines are joined as the Line mode command joins them.
   if (prog.graph.mode() != line.mode) windowing().sendMessage(prog.hwnd, WM_COMMAND, line.mode, 0);

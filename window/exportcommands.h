@@ -22,12 +22,14 @@ struct ExportCommandLine {
   std::string out, in;
   ExportChoice choice;  // the kind from OUT's extension; a size of 0 x 0 is the window's
   unsigned mode = kInsertMode;  // points only, as the file opens, or kLineMode: joined
+  bool large = false;  // Large Data on before IN is opened
 };
 // Whether the arguments (the program's name left out) ask for an export.
 bool AsksForExport(const std::vector<std::string>& args);
 // Nothing, with the reason, for arguments that cannot be run.
 std::optional<ExportCommandLine> ParseExportCommandLine(const std::vector<std::string>& args, std::string& error);
-// Opens IN as the file named on the command line, in the line's mode, and
+// Opens IN as the file named on the command line (under Large Data when
+// the line asks), in the line's mode, and
 // writes OUT; the settings file is read but never written. The exit status:
 // 0 written, 1 not.
 int RunExport(Program& prog, const ExportCommandLine& line);

@@ -27,6 +27,7 @@ void ToggleItems(Program& prog) {
   Check(prog, IDM_POSBOX, prog.bPosBox);
   Check(prog, IDM_ZOOMBOX, prog.bZoomBox);
   Check(prog, IDM_FUNCTBOX, prog.bFunctBox);
+  Check(prog, IDM_LARGEDATA, prog.ini.getlarge());
 }
 
 void AngleChecks(Program& prog) {

@@ -16,7 +16,8 @@ namespace {
 LRESULT Send(Program& prog, WPARAM command) { return windowing().sendMessage(prog.hwnd, WM_COMMAND, command, 0); }
 
 // The settings, sent to the window as the commands that set them; the box
-// and Autosort commands toggle, so they go only when the setting is on.
+// and Autosort commands toggle, so they go only when the setting is on;
+// Large Data is set as the file has it, for a run before may have left it on.
 void ReplaySettings(Program& prog) {
   const Inis& ini = prog.ini;
   Send(prog, IDM_NEW);
@@ -25,6 +26,7 @@ void ReplaySettings(Program& prog) {
   if (ini.getzoombox()) Send(prog, IDM_ZOOMBOX);
   if (ini.getsort()) Send(prog, IDM_AUTOSORT);
   if (ini.getfunctgen()) Send(prog, IDM_FUNCTBOX);
+  setLargeDataCommand(prog, ini.getlarge());
   Send(prog, static_cast<WPARAM>(ini.getplot()));
   Send(prog, static_cast<WPARAM>(ini.getdata()));
   Send(prog, static_cast<WPARAM>(ini.getline()));

@@ -1,4 +1,5 @@
-// The toggles of the Utility and Source menus: the boxes, Autosort and mouse input.
+// The toggles of the Utility, Setup and Source menus: the boxes, Autosort,
+// Large Data and mouse input.
 #include "core/commands.h"
 #include "core/messagebox.h"
 #include "platform/cursor.h"
@@ -78,6 +79,13 @@ LRESULT autosortCommand(Program& prog) {
   ZoomUpdate(prog, BOX_SHOWAGAIN);
   return 0;
 }
+
+LRESULT setLargeDataCommand(Program& prog, bool on) {
+  SetLargeData(prog, on);
+  return Checked(prog, IDM_LARGEDATA, on);
+}
+
+LRESULT largeDataCommand(Program& prog) { return setLargeDataCommand(prog, !prog.ini.getlarge()); }
 
 LRESULT mouseCommand(Program& prog) {
   prog.bMouse = !prog.bMouse;

@@ -27,6 +27,9 @@ LRESULT zoomBoxCommand(Program& prog);
 LRESULT posBoxCommand(Program& prog);
 LRESULT functBoxCommand(Program& prog);
 LRESULT autosortCommand(Program& prog);
+// Large Data switched to `on`, as the menu shows it.
+LRESULT setLargeDataCommand(Program& prog, bool on);
+LRESULT largeDataCommand(Program& prog);
 LRESULT mouseCommand(Program& prog);
 // Help Contents, Search and Using Help open the help file as HELP_CONTENTS,
 // HELP_PARTIALKEY or HELP_HELPONHELP says; context help at its own topic.

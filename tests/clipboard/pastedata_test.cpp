@@ -9,6 +9,8 @@
 #include "core/graph.h"
 #include "files/strings.h"
 #include "tests/support/files_fixture.h"
+#include "tests/support/large_data.h"
+#include "tests/support/large_table.h"
 
 namespace {
 
@@ -83,6 +85,19 @@ TEST_F(PasteDataTest, DataBeyondTheBufferLimitIsRefused) {
   EXPECT_EQ(Paste(over), PasteResult::NoMemory);
   ASSERT_FALSE(rec.boxes.empty());
   EXPECT_EQ(rec.boxes[0].text, "Error:  reached memory limit for 80286 code");
+}
+
+TEST_F(PasteDataTest, LargeDataPastesATablePastTheBufferLimit) {
+  const LargeDataScope large;
+  EXPECT_EQ(Paste(Bytes(LargeTableText())), PasteResult::Pasted);
+  ASSERT_EQ(newgraph.numelements(), kLargeTableRows);
+  std::int32_t wrong = 0;
+  for (std::int32_t i = 0; i < kLargeTableRows; ++i) {
+    const Points p = newgraph.getpoint(i);
+    wrong += p.x != LargeTableX(i) + 0.5f || p.y != LargeTableY(i) + 0.25f;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 // Random bytes, now and then behind a valid RIFF header: never a crash, and

@@ -8,6 +8,7 @@
 
 #include "core/graph.h"
 #include "support/address_space.h"
+#include "support/large_data.h"
 #include "support/recorded_boxes.h"
 
 namespace {
@@ -156,6 +157,33 @@ TEST_F(GraphTest, FailedAllocationKeepsTheGraph) {
   const auto resizeWithoutMemory = [&] {
     if (!CapAddressSpace(512 * 1024)) _exit(2);
     const int result = g.Resize(65529);
+    const bool reported = g.takeMemoryMessages().messages == MemoryMessagesOf({kNoMemoryText}) && rec.boxes.empty();
+    const bool kept = g.capacity() == 100 && Xs(g) == std::vector<float>{1, 2, 3};
+    _exit(result == 0 && reported && kept ? 0 : 1);
+  };
+  EXPECT_EXIT(resizeWithoutMemory(), ::testing::ExitedWithCode(0), "");
+}
+
+// Past the limit of 65,529 points, one point at a time and in one step.
+TEST_F(GraphTest, LargeDataGrowsPastTheMemoryLimit) {
+  const LargeDataScope large;
+  FillX(g, {1, 2, 3});
+  for (std::int32_t i = 3; i < 200000; ++i) g.addpoint(Points(static_cast<float>(i + 1), 0, 0, 0));
+  EXPECT_EQ(g.numelements(), 200000);
+  EXPECT_EQ(g.getpoint(199999).x, 200000.0f);
+  EXPECT_EQ(g.Resize(3'000'000), 1);
+  EXPECT_EQ(g.capacity(), 3'000'000);
+  EXPECT_EQ(g.numelements(), 200000);
+  ExpectKept(g.takeMemoryMessages(), {});
+}
+
+TEST_F(GraphTest, LargeDataOutOfMemoryKeepsTheGraph) {
+  if (!kAllocationFailureTestable) GTEST_SKIP() << "the sanitizer allocator cannot fail softly";
+  const LargeDataScope large;
+  FillX(g, {1, 2, 3});
+  const auto resizeWithoutMemory = [&] {
+    if (!CapAddressSpace(512 * 1024)) _exit(2);
+    const int result = g.Resize(50'000'000);
     const bool reported = g.takeMemoryMessages().messages == MemoryMessagesOf({kNoMemoryText}) && rec.boxes.empty();
     const bool kept = g.capacity() == 100 && Xs(g) == std::vector<float>{1, 2, 3};
     _exit(result == 0 && reported && kept ? 0 : 1);

@@ -25,6 +25,7 @@
 #include "core/outcome.h"
 #include "nonregular_files.h"
 #include "tests/support/files_fixture.h"
+#include "tests/support/large_data.h"
 #include "unreadable_files.h"
 
 // Every fsync of this test program is counted here on its way to the C
@@ -134,6 +135,17 @@ TEST_F(ReadNamedFileTest, AFolderGivenAsTheFileCannotBeLocated) {
 TEST_F(ReadNamedFileTest, AFileLargerThanTheBufferCannotHaveItsMemory) {
   EXPECT_EQ(read(tooLargeFile(), "big.txt"), 0);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'big.txt'"}));
+}
+
+TEST_F(ReadNamedFileTest, LargeDataReadsAFilePastTheBufferWhole) {
+  const LargeDataScope large;
+  const std::string path = dir + "/big.txt";
+  std::string text;
+  for (int i = 0; text.size() < 3'000'000; ++i) text += std::to_string(i) + " 1\n";
+  std::ofstream(path, std::ios::binary) << text;
+  EXPECT_EQ(read(path, "big.txt"), 1);
+  EXPECT_TRUE(rec.boxes.empty());
+  EXPECT_EQ(Contents(buffer), text);
 }
 
 TEST_F(ReadNamedFileTest, AShortReadIsReported) {

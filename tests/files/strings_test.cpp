@@ -8,6 +8,7 @@
 
 #include "files/strings.h"
 #include "support/address_space.h"
+#include "support/large_data.h"
 #include "support/recorded_boxes.h"
 
 namespace {
@@ -65,6 +66,18 @@ TEST_F(StringsTest, ResizeStopsAtTheMemoryLimit) {
   EXPECT_EQ(s.capacity(), 1048493);
   EXPECT_EQ(Contents(s), "abc");
   ExpectKept(s.takeMemoryMessages(), {});
+}
+
+TEST_F(StringsTest, LargeDataAppendsPastTheLimit) {
+  const LargeDataScope large;
+  const std::vector<unsigned char> block(1048490, 'a');
+  strncpy(s, block.data(), static_cast<std::int32_t>(block.size()));
+  strncat(s, Bytes("bcdefg"), 6);
+  ExpectKept(s.takeMemoryMessages(), {});
+  EXPECT_EQ(s.size(), 1048496);
+  EXPECT_EQ(Contents(s).substr(1048488), "aabcdefg");
+  EXPECT_EQ(s.Resize(5'000'000), 1);
+  EXPECT_EQ(s.capacity(), 5'000'000);
 }
 
 TEST_F(StringsTest, AppendBeyondTheLimitKeepsWhatFits) {

@@ -8,6 +8,7 @@
 #include "generator/waveform.h"
 #include "platform/messages.h"
 #include "tests/generator/periodic_forms.h"
+#include "tests/support/large_data.h"
 #include "tests/support/recorded_boxes.h"
 
 namespace {
@@ -279,6 +280,18 @@ TEST_F(WaveformTest, AFullGraphTakesNoMore) {
   EXPECT_FALSE(made.ok);
   EXPECT_EQ(g.numelements(), kMostPoints);
   ExpectKept(made, {kMemoryLimitText});
+}
+
+// Large Data lifts the limit that follows from the graph's: three times
+// the fullest graph, each sample at its own time.
+TEST_F(WaveformTest, LargeDataMakesSamplesPastTheFullestGraph) {
+  const LargeDataScope large;
+  Graph g;
+  EXPECT_TRUE(waveform(g, kSine, ManySamples(3 * kMostPoints), {}));
+  ASSERT_EQ(g.numelements(), 3 * kMostPoints);
+  EXPECT_EQ(g.getpoint(3 * kMostPoints - 1).x, static_cast<float>(3 * kMostPoints - 1));
+  ExpectKept(g.takeMemoryMessages(), {});
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/outcome.h"
 #include "platform/messages.h"
 #include "sound/wave.h"
+#include "support/large_data.h"
 #include "support/recorded_boxes.h"
 
 namespace {
@@ -159,6 +160,15 @@ TEST_F(WaveTest, ResizeKeepsTheByteLimit) {
   ExpectKept(w.takeMemoryMessages(), {kMemoryLimitText, kMemoryLimitText});
   EXPECT_EQ(w.Resize(524246, 2), 1);
   EXPECT_EQ(w.elementsize(), 16);
+}
+
+TEST_F(WaveTest, LargeDataLiftsTheByteLimit) {
+  const LargeDataScope large;
+  EXPECT_EQ(w.Resize(2'000'000, 1), 1);
+  EXPECT_EQ(w.capacity(), 2'000'000);
+  EXPECT_EQ(w.Resize(1'000'000, 2), 1);
+  EXPECT_EQ(w.capacity(), 1'000'000);
+  ExpectKept(w.takeMemoryMessages(), {});
 }
 
 TEST_F(WaveTest, RisingLineFillsTheEightBitRange) {

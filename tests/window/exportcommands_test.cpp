@@ -12,6 +12,8 @@
 #include "resources/exportbox.h"
 #include "resources/resources.h"
 #include "settings/settings_fixture.h"
+#include "tests/support/large_data.h"
+#include "tests/support/large_table.h"
 #include "tests/support/program_fixture.h"
 #include "window/exportcommands.h"
 
@@ -367,6 +369,28 @@ TEST_F(ExportRunTest, TheSettingsFileIsReadButNeverMadeOrRewritten) {
   EXPECT_EQ(run({"--mode", "lines"}), 0);
   EXPECT_EQ(picture().strokes.at(2), "#00ff00");
   EXPECT_EQ(FileText(config), "LineColor=green\r\n");
+}
+
+// The table past the limits is pictured whole with --large, and refused
+// without it as File Open refuses it.
+TEST_F(ExportRunTest, LargeOpensATablePastTheLimitsForThePicture) {
+  const LargeDataScope restored;
+  write("big.txt", LargeTableText());
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large);
+    std::vector<std::string> args = {"--export", "out.svg", "--size", "640x480", "big.txt"};
+    if (large) args.insert(args.begin() + 2, "--large");
+    std::string error;
+    const std::optional<ExportCommandLine> line = ParseExportCommandLine(args, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->large, large);
+    rec.boxes.clear();
+    EXPECT_EQ(RunExport(programs.emplace_back(), *line), large ? 0 : 1);
+    EXPECT_EQ(programs.back().graph.numelements(), large ? kLargeTableRows : 0);
+    const std::vector<std::string> refused = {kMemoryLimitText, "Cannot allocate memory for file 'big.txt'"};
+    EXPECT_EQ(boxTexts(), large ? std::vector<std::string>{} : refused);
+  }
+  EXPECT_EQ(picture().circles, kLargeTableRows);
 }
 
 }  // namespace

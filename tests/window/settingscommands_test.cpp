@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
+#include "core/memblock.h"
 #include "core/outcome.h"
 #include "settings/configpath.h"
 #include "settings/inifile.h"
+#include "support/large_data.h"
 #include "window/settings_window_fixture.h"
 #include "window/settingscommands.h"
+#include "window/wndproc.h"
 
 namespace fs = std::filesystem;
 
@@ -87,4 +91,48 @@ TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file '" + iniPath().string() + "'"});
   EXPECT_TRUE(fs::exists(iniPath() / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(iniPath().parent_path()), fs::directory_iterator()), 1);
+}
+
+// Off, the file stays the 37 lines of the default text; on, "LargeData=TRUE"
+// follows them, and a start reads it back.
+TEST_F(IniFileTest, LargeDataIsCheckedAndSavedAsOneMoreLineOnlyWhileOn) {
+  const LargeDataScope restored;
+  SetLargeData(false);
+  loadSettings(prog);
+  saveSettingsCommand(prog);
+  const std::vector<std::string> off = SavedDefaultLines();
+  ASSERT_EQ(off.size(), 37u);
+  EXPECT_EQ(CrLfLines(FileText(iniPath())), off);
+
+  largeDataCommand(prog);
+  EXPECT_TRUE(rec.isMenuItemChecked(prog.hwnd, IDM_LARGEDATA));
+  EXPECT_TRUE(LargeDataOn());
+  saveSettingsCommand(prog);
+  std::vector<std::string> on = off;
+  on.push_back("LargeData=TRUE");
+  EXPECT_EQ(CrLfLines(FileText(iniPath())), on);
+  Program next;
+  loadSettings(next);
+  EXPECT_EQ(next.ini.getlarge(), 1);
+
+  largeDataCommand(prog);
+  EXPECT_FALSE(rec.isMenuItemChecked(prog.hwnd, IDM_LARGEDATA));
+  EXPECT_FALSE(LargeDataOn());
+  saveSettingsCommand(prog);
+  EXPECT_EQ(CrLfLines(FileText(iniPath())), off);
+}
+
+// Read as the other switches are: either word in any case, and a file
+// without the key, or with another word, leaves it off.
+TEST_F(IniFileTest, LargeDataIsReadAsTheOtherSwitches) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"LargeData=TRUE\r\n", 1}, {"largedata=true\r\n", 1}, {"  LargeData=True", 1}, {"LargeData=FALSE\r\n", 0},
+      {"LargeData=yes\r\n", 0},  {"; LargeData=TRUE\r\n", 0}, {"Mode=edit\r\n", 0},
+  };
+  for (const auto& [text, on] : cases) {
+    WriteText("quorda.ini", text);
+    Program fresh;
+    loadSettings(fresh);
+    EXPECT_EQ(fresh.ini.getlarge(), on) << text;
+  }
 }

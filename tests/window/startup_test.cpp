@@ -3,10 +3,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "core/memblock.h"
 #include "core/outcome.h"
 #include "platform/messages.h"
 #include "platform/recording/recording.h"
 #include "settings/inifile.h"
+#include "support/large_data.h"
 #include "window/program.h"
 #include "window/wndproc.h"
 
@@ -42,6 +44,22 @@ TEST_F(StartupTest, TheSettingsFileIsReplayedAsCommands) {
   EXPECT_TRUE(rec.boxes.empty());
   EXPECT_EQ(prog.bNeedSave, 0);
   EXPECT_EQ(prog.bIniReady, 1);
+}
+
+// The switch is set as the file has it, whatever a run before left.
+TEST_F(StartupTest, LargeDataStartsAsTheSettingsFileHasIt) {
+  const LargeDataScope restored;
+  settings("[Quorda]\nLargeData=TRUE\n");
+  const HWND on = CreateMainWindow(prog, "");
+  EXPECT_TRUE(LargeDataOn());
+  EXPECT_EQ(prog.ini.getlarge(), 1);
+  EXPECT_TRUE(rec.isMenuItemChecked(on, IDM_LARGEDATA));
+  settings("[Quorda]\n");
+  Program next;
+  const HWND off = CreateMainWindow(next, "");
+  EXPECT_FALSE(LargeDataOn());
+  EXPECT_FALSE(rec.isMenuItemChecked(off, IDM_LARGEDATA));
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(StartupTest, ColoursFromTheSettingsBecomeTheBackgroundAndPens) {
