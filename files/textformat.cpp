@@ -263,7 +263,8 @@ Outcome Text2Graph(Strings& sTextBuffer, Graph& rtngrph) {
 
 DataType FindTextFormat(TextBytes text, std::int32_t& offset, Outcome& told) {
   std::int32_t numpts = 0;
-  const DataType wav = FindWaveFormat(text, offset, numpts, told);
+  int width = 1;
+  const DataType wav = FindWaveFormat(text, offset, numpts, width, told);
   if (wav.IsWAV()) return wav;
   int bTS = 0, bFS = 0;
   float init = 0, delta = 0;

@@ -37,17 +37,29 @@ Outcome notAllFields() {
 
 struct WavFormat {
   float delta = 1;
+  int width = 1;  // bytes a sample
 };
 
-// The 16 bytes of a "fmt " chunk at p: only PCM, 8 bits, one channel.
+// The 16 bytes of a "fmt " chunk at p: only PCM, one channel, 8 bits (as
+// the sound device has always played) or 16 bits (as the writer makes them
+// when the device's format is 16 bits, so that such a file opens again).
 Outcome readFormatChunk(TextBytes text, Offset p, WavFormat& format) {
   if (GetNextWord(at(text, p)) != 1) return refusal("Error:  input wave not in known sound format", MB_ICONINFORMATION);
   const int channels = GetNextWord(at(text, p + 2));
   const auto rate = static_cast<std::int32_t>(GetNextDWord(at(text, p + 4)));
   const int bits = GetNextWord(at(text, p + 14));
-  if (bits != 8 || channels != 1) return refusal("Error:  Quorda can presently only read 8 bit single channel WAV files", MB_ICONHAND);
+  if ((bits != 8 && bits != 16) || channels != 1)
+    return refusal("Error:  Quorda can presently only read 8 bit single channel WAV files", MB_ICONHAND);
   format.delta = rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f;
+  format.width = bits / 8;
   return {};
+}
+
+// The sample at byte `at`: an 8-bit sample is unsigned with 128 as silence,
+// a 16-bit one signed, so both read with 0 as silence.
+float sampleAt(TextBytes text, std::size_t at, int width) {
+  if (width == 2) return static_cast<float>(GetNextWord(text.data() + at));
+  return static_cast<float>(text[at]) - 128.0f;
 }
 
 const Outcome kNoWav{false, {}};
@@ -75,7 +87,7 @@ int IsRiff(TextBytes text, std::int32_t& ds) {
 // The RIFF size counts the bytes behind its own field, so the file ends 8
 // bytes behind the "RIFF" tag plus that size; where that reaches past the
 // bytes given, their end is the end of the walk.
-Outcome IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds) {
+Outcome IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, std::int32_t& ds, int& width) {
   std::int32_t riff = 0;
   if (!IsRiff(text, riff)) return kNoWav;
   Offset p = riff;
@@ -114,14 +126,18 @@ Outcome IsWav(TextBytes text, float& init, float& delta, std::int32_t& numpts, s
   }
   init = 0;
   delta = format.delta;
+  width = format.width;
+  // A data chunk of odd length at 16 bits ends in half a sample, which is
+  // no sample: only the whole ones count.
+  numpts /= width;
   ds = static_cast<std::int32_t>(data);
   return {};
 }
 
-DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, Outcome& told) {
+DataType FindWaveFormat(TextBytes text, std::int32_t& offset, std::int32_t& numpts, int& width, Outcome& told) {
   float init = 0, delta = 0;
   std::int32_t ds = 0;
-  const Outcome read = IsWav(text, init, delta, numpts, ds);
+  const Outcome read = IsWav(text, init, delta, numpts, ds, width);
   told.append(read);
   if (!read) return DataType();
   offset = ds;
@@ -133,8 +149,9 @@ Outcome Wave2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   const TextBytes text = bytesOf(sTextBuffer);
   if (text.empty()) return kNoWav;
   std::int32_t lstartchar = 0, numpts = 0;
+  int width = 1;
   Outcome told;
-  const DataType frmt = FindWaveFormat(text, lstartchar, numpts, told);
+  const DataType frmt = FindWaveFormat(text, lstartchar, numpts, width, told);
   if (!frmt.IsWAV()) return {false, told.messages};
   const unsigned mode = rtngrph.mode();
   rtngrph.empty();
@@ -142,12 +159,13 @@ Outcome Wave2Graph(Strings& sTextBuffer, Graph& rtngrph) {
   rtngrph.setmode(mode);
   const float t = frmt.getinit(), dt = frmt.getdelta();
   const WaitCursor wait;
-  const auto available = static_cast<std::int32_t>(text.size()) - lstartchar;
+  // Bytes cut off inside a sample end the samples, as a short data chunk does.
+  const auto available = (static_cast<std::int32_t>(text.size()) - lstartchar) / width;
   const std::int32_t count = std::min(numpts, available);
   rtngrph.expect(count);
   for (std::int32_t n = 0; n < count; ++n) {
-    const int s = text[static_cast<std::size_t>(lstartchar + n)];
-    rtngrph += Points(t + static_cast<float>(n) * dt, static_cast<float>(s) - 128.0f, 0, 0);
+    const float s = sampleAt(text, static_cast<std::size_t>(lstartchar) + static_cast<std::size_t>(n) * width, width);
+    rtngrph += Points(t + static_cast<float>(n) * dt, s, 0, 0);
     if (rtngrph.numelements() == n) break;  // refused: the graph keeps its limit's message
   }
   told.append(rtngrph.takeMemoryMessages());

@@ -13,6 +13,7 @@ PACKAGES=(
   libwmf-bin fonts-urw-base35 socat sox fonts-dejavu-core python3 python3-numpy gawk
   librsvg2-bin poppler-utils desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base
   clang libclang-rt-14-dev
+  libsndfile1-dev sndfile-programs opus-tools
 )
 
 missing=()

@@ -30,18 +30,25 @@ class InteropTest : public ToolFolderTest {
   }
 };
 
-// Each sample read as a point is its value less 128; sox's text form gives
-// the same sample scaled into [-1, 1).
-TEST_F(InteropTest, AWavFromSoxBecomesOneColumnThatAwkReadsAsSoxDoes) {
-  Shell("sox -V1 -r 11025 -n -b 8 -c 1 " + path("in.wav") + " synth 2000s sine 440 2>&1");
-  Shell("sox " + path("in.wav") + " " + path("sox.dat"));
-  const ToolResult r = RunTool(dir, {path("in.wav"), "--kind", "y", "-o", path("out.txt")});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Shell("awk 'END { print NR }' " + path("out.txt")), "2000\n");
-  const std::string compare = "awk 'NR == FNR { y[FNR] = $1; next } /^;/ { next } "
-                              "{ n++; d = y[n] / 128 - $2; if (d > 1e-6 || d < -1e-6) bad++ } "
-                              "END { print n, bad + 0 }' " + path("out.txt") + " " + path("sox.dat");
-  EXPECT_EQ(Shell(compare), "2000 0\n");
+// Each sample read as a point is its value less 128 at 8 bits, its signed
+// value at 16; sox's text form gives the same sample scaled into [-1, 1).
+// At 16 bits the table takes the x column too: n / rate, as sox's times.
+TEST_F(InteropTest, AWavFromSoxBecomesATableThatAwkReadsAsSoxDoes) {
+  for (const int bits : {8, 16}) {
+    const std::string in = path("in" + std::to_string(bits) + ".wav"), dat = path("sox" + std::to_string(bits) + ".dat");
+    const std::string out = path("out" + std::to_string(bits) + ".txt");
+    Shell("sox -V1 -r 11025 -n -b " + std::to_string(bits) + " -c 1 " + in + " synth 2000s sine 440 2>&1");
+    Shell("sox " + in + " " + dat);
+    const ToolResult r = RunTool(dir, {in, "--kind", bits == 16 ? "xy" : "y", "-o", out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Shell("awk 'END { print NR }' " + out), "2000\n") << bits;
+    const std::string full = bits == 16 ? "32768" : "128";
+    const std::string compare = "awk 'NR == FNR { x[FNR] = NF > 1 ? $1 : \"\"; y[FNR] = $NF; next } /^;/ { next } "
+                                "{ n++; d = y[n] / " + full + " - $2; e = x[n] == \"\" ? 0 : x[n] - $1; "
+                                "if (d > 1e-6 || d < -1e-6 || e > 1e-7 || e < -1e-7) bad++ } "
+                                "END { print n, bad + 0 }' " + out + " " + dat;
+    EXPECT_EQ(Shell(compare), "2000 0\n") << bits;
+  }
 }
 
 TEST_F(InteropTest, SoxReadsTheWavesTheToolWrites) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ std::string SamplesWav(std::uint16_t bits) {
   return f.bytes();
 }
 
+std::string StereoWav(std::uint16_t bits) {
+  wavfiles::WavFile f;
+  f.bits = bits;
+  f.channels = 2;
+  return f.bytes();
+}
+
 class ClipboardDataTest : public RecordingFixture {
  protected:
   void SetUp() override {
@@ -74,7 +82,9 @@ TEST_F(ClipboardDataTest, PasteAddsWhatTheBytesHoldOrTellsWhyNot) {
       {"8-bit samples", true, SamplesWav(8), false, true, {{5, 1, 0, 0}, {0, 0, 0, 0}, {0.001f, 127, 0, 0}, {0.002f, -128, 0, 0}}, {}},
       {"8-bit samples under Autosort", true, SamplesWav(8), true, true,
        {{0, 0, 0, 0}, {0.001f, 127, 0, 0}, {0.002f, -128, 0, 0}, {5, 1, 0, 0}}, {}},
-      {"16-bit samples", true, SamplesWav(16), false, false, {{5, 1, 0, 0}},
+      // 0x80 0xFF is -128; the zero byte behind it is half a sample.
+      {"16-bit samples", true, SamplesWav(16), false, true, {{5, 1, 0, 0}, {0, -128, 0, 0}}, {}},
+      {"16-bit stereo samples", true, StereoWav(16), false, false, {{5, 1, 0, 0}},
        {wavfiles::kOnly8Bit, "Cannot determine data format of clipboard data"}},
       {"wave data that is text", true, "1 2\n", false, true, {{5, 1, 0, 0}, {1, 2, 0, 0}}, {}},
   };
@@ -174,6 +184,32 @@ TEST_F(ClipboardDataTest, ACopyTheWriterCannotMakeFailsWithItsMessageLast) {
   ASSERT_FALSE(copied.messages.empty());
   EXPECT_EQ(copied.messages.back().text, "Error when writing to Clipboard");
   EXPECT_EQ(copied.messages.back().style, static_cast<unsigned>(MB_ICONEXCLAMATION));
+}
+
+// Wave to Clipboard and Paste: the pasted points are the samples the copy
+// wrote, decoded here from its bytes, at x = n / rate.
+TEST_F(ClipboardDataTest, AWaveCopiedInThePlaybackFormatPastesAsItsSamples) {
+  for (const int bits : {8, 16}) {
+    for (const std::int32_t rate : {11025, 22050, 44100}) {
+      const std::string what = std::to_string(bits) + " bits at " + std::to_string(rate);
+      document.graph.empty();
+      document.graph.setformat(DataType(6, 0, 1, ""));
+      for (int i = 0; i < 200; ++i) document.graph.addpoint(Points(i * 0.0001f, std::cos(i * 0.07f) * 9 - 2, 0, 0));
+      document.wave.setpcmwaveformat(1, rate, bits, 0);
+      ASSERT_TRUE(CopyData(document, document.graph, DataType(6, 0, 0, "")).ok) << what;
+      const std::string image = TextBuffer(document);
+      const std::vector<float> written = wavfiles::ImageSamples(image, bits);
+      ASSERT_GT(written.size(), 200u) << what;
+      document.graph.empty();
+      ASSERT_TRUE(PasteWave(document, Bytes(image)).ok) << what;
+      ASSERT_EQ(document.graph.numelements(), static_cast<std::int32_t>(written.size())) << what;
+      for (std::int32_t n = 0; n < document.graph.numelements(); ++n) {
+        ASSERT_EQ(document.graph.getpoint(n).y, written[static_cast<std::size_t>(n)]) << what << ", sample " << n;
+        ASSERT_EQ(document.graph.getpoint(n).x, static_cast<float>(n) * (1.0f / static_cast<float>(rate))) << what;
+      }
+    }
+  }
+  EXPECT_TRUE(rec.boxes.empty());
 }
 
 TEST_F(ClipboardDataTest, CopyOfASelectionTakesTheMarkedPointsAsTwoTabbedColumns) {

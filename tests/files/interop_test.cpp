@@ -23,29 +23,11 @@
 #include "platform/messages.h"
 #include "sound/wave.h"
 #include "tests/support/files_fixture.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-  int status = -1;
-  std::string text;
-};
-
-Output Shell(const std::string& command) {
-  Output out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char chunk[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) out.text.append(chunk, n);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
-
-bool Have(const std::string& program) { return Shell("command -v " + program + " >/dev/null 2>&1").status == 0; }
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,13 +101,16 @@ class InteropTest : public FilesTest {
     return Shown(0, Text2Graph(buffer, g));
   }
 
+  // sox prints a sample as its value over 2^(bits − 1); at 8 bits that
+  // is exact, at 16 bits it is rounded to 11 digits.
   void ExpectSoxValues(const Graph& g, const std::vector<std::pair<double, double>>& sox, std::int32_t rate,
-                       const std::string& what) {
+                       const std::string& what, int bits = 8) {
     ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(sox.size())) << what;
     ASSERT_GT(sox.size(), 100u) << what;
     EXPECT_FLOAT_EQ(g.getformat().getdelta(), 1.0f / static_cast<float>(rate)) << what;
     for (std::size_t n = 0; n < sox.size(); ++n) {
-      EXPECT_EQ(g.getpoint(static_cast<std::int32_t>(n)).y, sox[n].second * 128) << what << " sample " << n;
+      const double sample = bits == 16 ? std::round(sox[n].second * 32768) : sox[n].second * 128;
+      EXPECT_EQ(g.getpoint(static_cast<std::int32_t>(n)).y, sample) << what << " sample " << n;
       EXPECT_NEAR(g.getpoint(static_cast<std::int32_t>(n)).x, sox[n].first, 1e-6 + sox[n].first * 1e-6) << what;
     }
   }
@@ -171,9 +156,25 @@ TEST_F(InteropTest, ListChunkBeforeTheDataIsPassedOver) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
-TEST_F(InteropTest, SixteenBitAndStereoFromSoxAreRefused) {
+TEST_F(InteropTest, SixteenBitMonoFromSoxReadsToTheValuesSoxPrints) {
   RequirePrograms({"sox"});
-  for (const std::string options : {"-r 11025 -b 16 -c 1", "-r 11025 -b 8 -c 2"}) {
+  struct Case {
+    std::int32_t rate;
+    std::string synth;
+  };
+  for (const Case& c : {Case{8000, "0.02 sine 440"}, Case{11025, "0.1 square 300 sine 50"}, Case{44100, "0.05 noise"}}) {
+    const fs::path wav = Sox("mono16_" + std::to_string(c.rate) + ".wav", "-r " + std::to_string(c.rate) + " -b 16 -c 1", c.synth);
+    Graph g;
+    ASSERT_EQ(ReadFile(ReadBytes(wav), g), 1) << c.rate;
+    EXPECT_TRUE(g.getformat().IsWAV());
+    ExpectSoxValues(g, SoxSamples(wav), c.rate, "16 bits at " + std::to_string(c.rate), 16);
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(InteropTest, StereoFromSoxIsRefused) {
+  RequirePrograms({"sox"});
+  for (const std::string options : {"-r 11025 -b 8 -c 2", "-r 11025 -b 16 -c 2"}) {
     rec.boxes.clear();
     const fs::path wav = Sox("refused.wav", options, "0.05 sine 440");
     Graph g;

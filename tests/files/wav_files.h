@@ -28,6 +28,26 @@ inline std::string Le(std::uint32_t v, int bytes) {
 
 inline std::string Chunk(const std::string& tag, const std::string& body) { return tag + Le(static_cast<std::uint32_t>(body.size()), 4) + body; }
 
+// 16-bit samples as a file holds them: signed, low byte first.
+inline std::string Samples16(const std::vector<std::int16_t>& values) {
+  std::string s;
+  for (const std::int16_t v : values) s += Le(static_cast<std::uint16_t>(v), 2);
+  return s;
+}
+
+// The samples of a 44-byte-header image as written, decoded from its bytes:
+// 8-bit unsigned less 128, 16-bit signed low byte first; a trailing half
+// sample is left out.
+inline std::vector<float> ImageSamples(const std::string& image, int bits) {
+  std::vector<float> out;
+  const auto byte = [&image](std::size_t i) { return static_cast<unsigned char>(image[i]); };
+  const auto width = static_cast<std::size_t>(bits / 8);
+  for (std::size_t i = 44; i + width <= image.size(); i += width)
+    out.push_back(bits == 16 ? static_cast<float>(static_cast<std::int16_t>(byte(i) | byte(i + 1) << 8))
+                             : static_cast<float>(byte(i)) - 128.0f);
+  return out;
+}
+
 inline std::string Ramp(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += static_cast<char>((i * 7 + 3) & 0xFF);
@@ -79,8 +99,11 @@ inline std::vector<RefuseCase> RefusedWavFiles() {
   for (char& c : junk) c = static_cast<char>(random());
   const std::vector<RefuseCase> cases = {
       {"fmt chunk of 18 bytes", With([](WavFile& f) { f.extraFmtBytes = 2; }).bytes(), {kHeaderSize}, MB_ICONEXCLAMATION, kMain},
-      {"16-bit", With([](WavFile& f) { f.bits = 16; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"24-bit", With([](WavFile& f) { f.bits = 24; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"32-bit", With([](WavFile& f) { f.bits = 32; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"4-bit", With([](WavFile& f) { f.bits = 4; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
       {"two channels", With([](WavFile& f) { f.channels = 2; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
+      {"16-bit, two channels", With([](WavFile& f) { f.bits = 16; f.channels = 2; }).bytes(), {kOnly8Bit}, MB_ICONHAND},
       {"format tag 3", With([](WavFile& f) { f.tag = 3; }).bytes(), {kUnknownFormat}, MB_ICONINFORMATION},
       {"44 bytes, empty data", With([](WavFile& f) { f.samples = ""; }).bytes(), {kNotAllFields}, MB_ICONINFORMATION},
       {"data before fmt", With([](WavFile& f) { f.dataFirst = true; f.samples = std::string(1000, '\x80'); }).bytes(),

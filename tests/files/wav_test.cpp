@@ -84,6 +84,60 @@ TEST_F(WavTest, TruncatedDataGivesTheSamplesPresent) {
   EXPECT_TRUE(rec.boxes.empty());
 }
 
+// A 16-bit sample is its signed value, 0 being silence, as an 8-bit sample
+// less 128 is; the x values are spaced as at 8 bits.
+TEST_F(WavTest, ReadsSixteenBitMonoSamplesAsTheirSignedValues) {
+  const std::vector<std::int16_t> values = {0, 1, -1, 255, 256, -256, 12345, -12345, 32767, -32768};
+  const WavFile f = With([&values](WavFile& w) { w.bits = 16; w.rate = 22050; w.samples = Samples16(values); });
+  Graph g;
+  g.setmode(kEditMode);
+  ASSERT_EQ(Read(f.bytes(), g), 1);
+  EXPECT_TRUE(g.getformat().IsWAV());
+  EXPECT_EQ(g.getformat().getinit(), 0);
+  EXPECT_EQ(g.getformat().getdelta(), 1.0f / 22050);
+  EXPECT_EQ(g.mode(), kEditMode);
+  ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(values.size()));
+  for (std::int32_t n = 0; n < g.numelements(); ++n) {
+    EXPECT_EQ(g.getpoint(n).x, static_cast<float>(n) * (1.0f / 22050)) << n;
+    EXPECT_EQ(g.getpoint(n).y, values[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(g.getpoint(n).z, 0) << n;
+  }
+  EXPECT_TRUE(rec.boxes.empty());
+}
+
+struct SixteenBitCase {
+  std::string name;
+  std::string bytes;
+  std::vector<float> ys;
+};
+
+// Half a sample at the end, whether the data chunk announces it or the file
+// is cut inside it, is no sample: the whole ones before it are read.
+TEST_F(WavTest, SixteenBitDataEndingInHalfASampleGivesTheWholeSamples) {
+  const auto file = [](const std::string& samples) {
+    return With([&samples](WavFile& w) { w.bits = 16; w.samples = samples; }).bytes();
+  };
+  const std::string three = Samples16({-300, 7, 32767});
+  // As files are often written: a pad byte behind the odd chunk, then more.
+  std::string padded = file(three + "\x55") + std::string(1, '\0') + Chunk("LIST", "INFOISFT\4\0\0\0abcd");
+  padded = Patched(padded, 4, Le(static_cast<std::uint32_t>(padded.size() - 8), 4));
+  const std::vector<SixteenBitCase> cases = {
+      {"data chunk of 7 bytes", file(three + "\x55"), {-300, 7, 32767}},
+      {"data chunk of 7 bytes, a pad byte and a LIST chunk behind it", padded, {-300, 7, 32767}},
+      {"data chunk of 1 byte", file("\x55"), {}},
+      {"file cut inside the third sample", file(three).substr(0, 44 + 5), {-300, 7}},
+      {"data chunk announcing more, file cut inside a sample", Patched(file(three), 40, Le(1000, 4)).substr(0, 44 + 3),
+       {-300}},
+  };
+  for (const auto& c : cases) {
+    Graph g;
+    ASSERT_EQ(Read(c.bytes, g), 1) << c.name;
+    ASSERT_EQ(g.numelements(), static_cast<std::int32_t>(c.ys.size())) << c.name;
+    for (std::size_t n = 0; n < c.ys.size(); ++n) EXPECT_EQ(g.getpoint(static_cast<std::int32_t>(n)).y, c.ys[n]) << c.name;
+    EXPECT_TRUE(rec.boxes.empty()) << c.name;
+  }
+}
+
 TEST_F(WavTest, RefusesWithTheExactMessage) {
   for (const auto& c : RefusedWavFiles()) {
     rec.boxes.clear();
@@ -122,6 +176,21 @@ TEST_F(WavTest, StopsAtTheGraphLimitWithOneMessage) {
   const std::int32_t last = g.numelements() - 1;
   EXPECT_EQ(g.getpoint(last).y, static_cast<unsigned char>(f.samples[last]) - 128.0f);
   EXPECT_FLOAT_EQ(g.getpoint(last).x, static_cast<float>(last) * (1.0f / 11025));
+}
+
+TEST_F(WavTest, SixteenBitDataPastTheGraphLimitStopsThereWithOneMessage) {
+  std::vector<std::int16_t> values(70000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::int16_t>(i * 37 % 65536 - 32768);
+  const WavFile f = With([&values](WavFile& w) { w.bits = 16; w.samples = Samples16(values); });
+  Graph g;
+  ASSERT_EQ(Read(f.bytes(), g), 1);
+  ExpectOneBox(kMemoryLimitText);
+  ASSERT_GT(g.numelements(), 60000);
+  ASSERT_LT(g.numelements(), 70000);
+  for (const std::int32_t n : {0, 1, g.numelements() - 1}) {
+    EXPECT_EQ(g.getpoint(n).y, values[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(g.getpoint(n).x, static_cast<float>(n) * (1.0f / 11025)) << n;
+  }
 }
 
 TEST(WavNumbersTest, LittleEndianAtAnyPosition) {
@@ -189,19 +258,34 @@ TEST_F(WavImageTest, HeaderAloneIs44Bytes) {
   EXPECT_EQ(Contents(image).substr(40, 4), Le(10, 4));
 }
 
-TEST_F(WavImageTest, ImagesWeWriteReadBackOnlyAtEightBits) {
-  Wave eight = Samples(100, 11025, 8);
-  Strings image;
-  image = eight;
-  Graph g;
-  ASSERT_EQ(Shown(kMain, Text2Graph(image, g)), 1);
-  ASSERT_EQ(g.numelements(), 100);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(g.getpoint(i).y, i * 2 - 128.0f);
-
-  Wave sixteen = Samples(100, 22050, 16);
-  image = sixteen;
-  EXPECT_EQ(Shown(kMain, Text2Graph(image, g)), 0);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kOnly8Bit});
+// What Save As WAV writes in the playback format opens again as the samples
+// it holds, at each rate and width the sound device offers.
+TEST_F(WavImageTest, GraphsWrittenAsWavReadBackAsTheWrittenSamples) {
+  for (const int bits : {8, 16}) {
+    for (const std::int32_t rate : {11025, 22050, 44100}) {
+      const std::string what = std::to_string(bits) + " bits at " + std::to_string(rate);
+      rec.boxes.clear();
+      Graph g;
+      g.setformat(DataType(6, 0, 1, ""));
+      for (int i = 0; i < 300; ++i) g += Points(i * 0.0001f, std::sin(i * 0.05f) * 40 + static_cast<float>(i % 7), 0, 0);
+      Wave playback;
+      playback.setpcmwaveformat(1, rate, bits, 0);
+      Strings image;
+      ASSERT_EQ(Shown(kMain, Graph2Text(g, image, playback)), 1) << what;
+      const std::vector<float> written = ImageSamples(Contents(image), bits);
+      ASSERT_GT(written.size(), 300u) << what;
+      Graph back;
+      ASSERT_EQ(Shown(kMain, Text2Graph(image, back)), 1) << what;
+      EXPECT_TRUE(back.getformat().IsWAV()) << what;
+      EXPECT_EQ(back.getformat().getdelta(), 1.0f / static_cast<float>(rate)) << what;
+      ASSERT_EQ(back.numelements(), static_cast<std::int32_t>(written.size())) << what;
+      for (std::int32_t n = 0; n < back.numelements(); ++n) {
+        ASSERT_EQ(back.getpoint(n).y, written[static_cast<std::size_t>(n)]) << what << ", sample " << n;
+        ASSERT_EQ(back.getpoint(n).x, static_cast<float>(n) * (1.0f / static_cast<float>(rate))) << what << ", sample " << n;
+      }
+      EXPECT_TRUE(rec.boxes.empty()) << what;
+    }
+  }
 }
 
 // The RIFF size counts the bytes behind its own field, so a file of a few

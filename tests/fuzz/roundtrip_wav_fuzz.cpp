@@ -1,6 +1,5 @@
 // Any graph written as WAV, 8 or 16 bits at each rate, holds exactly the
-// samples the scaling gives; an 8-bit file reads back as those samples
-// (16-bit files are refused by the reader, so their bytes are compared).
+// samples the scaling gives, and reads back as those samples.
 #include "files/textformat.h"
 #include "files/textwriter.h"
 #include "files/wav.h"
@@ -41,7 +40,8 @@ void checkReadBack(Strings& text, const Wave& expected, std::int32_t rate) {
   FUZZ_REQUIRE(Text2Graph(text, back).ok);
   FUZZ_REQUIRE(back.getformat().IsWAV() && back.numelements() == expected.numelements());
   for (std::int32_t i = 0; i < back.numelements(); ++i) {
-    FUZZ_REQUIRE(back.getpoint(i).y == static_cast<float>(sampleAt(expected, i) - 128));
+    const int silence = expected.elementsize() == 16 ? 0 : 128;
+    FUZZ_REQUIRE(back.getpoint(i).y == static_cast<float>(sampleAt(expected, i) - silence));
     FUZZ_REQUIRE(back.getpoint(i).x == static_cast<float>(i) * (1.0f / static_cast<float>(rate)));
   }
 }
@@ -71,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   expected.setpcmwaveformat(1, rate, bits, 0);
   FUZZ_REQUIRE(expected.Convert(g));  // the conversion the writer has just made
   checkImage(text, expected, bits, rate);
-  if (bits == 8 && expected.numelements() > 0) checkReadBack(text, expected, rate);
+  if (expected.numelements() > 0) checkReadBack(text, expected, rate);
   return 0;
 }

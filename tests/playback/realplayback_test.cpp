@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "core/commands.h"
@@ -23,13 +24,19 @@ namespace {
 std::unique_ptr<PulseDaemon> daemon;
 std::string notRunning;
 
+// The daemon is stopped only once the program has let go of the sound
+// system, at exit: Qt's sound engine lives until then, and a server that
+// vanished under it while the program was still ending was seen to crash
+// the ending now and then.
+void StopDaemon() { daemon.reset(); }
+
 class PulseEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     daemon = std::make_unique<PulseDaemon>();
     if (!daemon->start(notRunning)) daemon.reset();
+    std::atexit(StopDaemon);
   }
-  void TearDown() override { daemon.reset(); }
 };
 
 ::testing::Environment* const pulse = ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
