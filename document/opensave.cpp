@@ -32,17 +32,27 @@ void TakeGraph(Document& d, const Graph& loaded, const std::string& name, const 
   if (d.bAutoSort) told.append(sortpoints(d.graph));
 }
 
+// The bytes in the buffer recognised into `loaded`; `sound` tells whether
+// the sound reader read them (or refused the channel asked for).
+Outcome Recognise(Strings& bytes, const std::string& name, int channel, Graph& loaded, bool& sound) {
+  Outcome told;
+  // A channel past the first is the sound reader's to find or refuse, even
+  // in a file the WAV reader takes: that one has only one.
+  sound = channel > 0 && TakeSound(bytes, name, channel, loaded, told);
+  if (sound) return told;
+  told = Text2Graph(bytes, loaded);
+  sound = !told && TakeSound(bytes, name, channel, loaded, told);
+  return told;
+}
+
 // The text read into the document's buffer is recognised into a graph of
 // its own first, so that contents that are not data leave the graph as it was.
 Outcome TakeText(Document& d, Outcome read, const std::string& name, const std::string& path, int channel) {
   Graph loaded;
-  if (!read.ok) {
-    d.sTextBuf.empty();
-    return read;
-  }
-  Outcome recognised = Text2Graph(d.sTextBuf, loaded);
-  const bool sound = !recognised && TakeSound(d.sTextBuf, name, channel, loaded, recognised);
+  bool sound = false;
+  const Outcome recognised = read.ok ? Recognise(d.sTextBuf, name, channel, loaded, sound) : Outcome{};
   d.sTextBuf.empty();
+  if (!read.ok) return read;
   if (!read.passes(recognised)) {
     if (!sound) return read.fail("Cannot determine data format of input file");
     read.ok = false;

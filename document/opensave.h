@@ -39,7 +39,8 @@ bool ReadyToLeave(Document& d, Asker& asker, const SaveFirst& save);
 // WAV they refuse among them: stereo, 24-bit, float, ...) is read as a
 // sound file when it is one: `channel` is the one read (an index from 0, or
 // kMeanOfChannels), and one the file lacks is refused. A file the WAV
-// reader takes has one channel and is read by it as with Large Data off.
+// reader takes has one channel and is read by it as with Large Data off
+// (a channel past the first is refused for it too).
 Outcome OpenFile(Document& d, const std::string& path, const std::string& name, int channel = 0);
 // The same for bytes read elsewhere: more than a file may hold are refused
 // as such a file is. The document has its name then, but no path.

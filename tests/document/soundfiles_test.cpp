@@ -80,8 +80,10 @@ struct SoundCase {
   double scale;  // the reader's value of one unit of sox's text
 };
 
-// The files the WAV reader refuses, and kinds it does not know.
+// The files the WAV reader refuses, and kinds it does not know; and one it
+// takes, read by it as before whichever of its one channel is asked for.
 const SoundCase kSoundCases[] = {
+    {"u8.wav", "-r 8000 -b 8 -e unsigned-integer", 1, 8000, 128},
     {"s16-stereo.wav", "-r 8000 -b 16", 2, 8000, 32768},
     {"s24.wav", "-r 11025 -b 24", 1, 11025, 8388608},
     {"f32-stereo.wav", "-r 22050 -b 32 -e floating-point", 2, 22050, 1},
@@ -146,6 +148,9 @@ TEST_F(SoundDocumentTest, AChannelTheFileLacksOrBytesNoReaderKnowsLeaveTheDocume
   };
   const std::vector<Case> cases = {
       {file, "s16-stereo.wav", 2, {"Error:  the sound file \"s16-stereo.wav\" has no channel 3"}},
+      // one the WAV reader takes
+      {sox("u8.wav", "-r 8000 -b 8 -e unsigned-integer", 1), "u8.wav", 1,
+       {"Error:  the sound file \"u8.wav\" has no channel 2"}},
       {path("noise.bin"), "noise.bin", 0, {"Cannot determine data format of input file"}},
   };
   for (const Case& c : cases) {
