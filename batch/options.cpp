@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "files/diskfile.h"
 #include "picture/plotpicture.h"
 #include "resources/filedialogs.h"
 
@@ -11,10 +12,16 @@ namespace {
 // The buttons of the Save As chooser's "FileSave" extras.
 const std::map<std::string, int> kKindButtons = {
     {"y", kSaveOneColumn}, {"xy", kSaveTwoColumns}, {"xyz", kSaveThreeColumns},
-    {"ts", kSaveTimeStore}, {"fs", kSaveFreqStore}, {"wav", kSaveWav}};
+    {"ts", kSaveTimeStore}, {"fs", kSaveFreqStore}, {"wav", kSaveWav}, {"flac", 0}};
+const std::map<std::string, SoundKind> kWavFormats = {
+    {"u8", SoundKind::WavU8}, {"s16", SoundKind::WavS16}, {"s24", SoundKind::WavS24}, {"f32", SoundKind::WavF32}};
 const std::map<std::string, int> kSeparatorButtons = {{"tab", kSaveTab}, {"comma", kSaveComma}, {"space", kSaveSpace}};
 
 bool TakesSeparator(const std::string& kind) { return kind.empty() || kind == "xy" || kind == "xyz"; }
+
+bool EndsInFlac(const std::string& name) {
+  return name.size() > 5 && LowerCase(name.substr(name.size() - 5)) == ".flac";
+}
 
 bool WholeNumber(const std::string& text, int& value) {
   char* end = nullptr;
@@ -37,7 +44,8 @@ class Reader {
     if (o.in.empty() && o.steps.empty()) return fail("no input file given");
     if (o.out.empty() && o.plot.empty()) return fail("no output file given (-o OUT or --plot OUT.svg)");
     if (!separator.empty() && !TakesSeparator(kind)) return fail("--separator applies to the kinds xy and xyz");
-    if (!kind.empty()) o.kindButton = kKindButtons.at(kind);
+    if (!soundFile()) return false;
+    if (!kind.empty() && !o.sound) o.kindButton = kKindButtons.at(kind);
     if (!separator.empty()) o.separatorButton = kSeparatorButtons.at(separator);
     return true;
   }
@@ -64,6 +72,11 @@ class Reader {
     return choices.count(into) ? true : fail("unknown " + option.substr(2) + " '" + into + "'");
   }
 
+  bool wavFormatChoice(const std::string& option) {
+    if (!value(option, sampleFormat)) return false;
+    return kWavFormats.count(sampleFormat) ? true : fail("unknown wav-format '" + sampleFormat + "' (u8, s16, s24 or f32)");
+  }
+
   bool number(const std::string& option, int& into) {
     std::string text;
     if (!value(option, text)) return false;
@@ -73,6 +86,42 @@ class Reader {
   bool wavFormat() {
     if (o.rate && o.rate != 11025 && o.rate != 22050 && o.rate != 44100) return fail("--rate must be 11025, 22050 or 44100");
     if (o.bits && o.bits != 8 && o.bits != 16) return fail("--bits must be 8 or 16");
+    return true;
+  }
+
+  // The options of sound files hold only with Large Data; without it a
+  // name ending in .flac is refused rather than given a text.
+  bool soundFile() {
+    const bool flac = kind == "flac" || (kind.empty() && sampleFormat.empty() && EndsInFlac(o.out));
+    const std::string asked = soundOption(flac);
+    if (asked.empty()) return true;
+    if (!o.large) return fail(asked + " reads or writes sound files with Large Data only: add --large");
+    if (!sampleFormat.empty() && !kind.empty() && kind != "wav") return fail("--wav-format applies to the kind wav");
+    if ((flac || !sampleFormat.empty()) && (o.bits || o.rate)) return fail("--bits and --rate apply to WAV files written without --wav-format");
+    if (flac) o.sound = SoundKind::Flac16;
+    else if (!sampleFormat.empty()) o.sound = kWavFormats.at(sampleFormat);
+    return true;
+  }
+
+  // The first option that asks for a sound file, as the refusal names it.
+  std::string soundOption(bool flac) const {
+    if (!sampleFormat.empty()) return "--wav-format";
+    if (flac) return kind == "flac" ? "--kind flac" : "an OUT ending in .flac";
+    return channelGiven ? "--channel" : "";
+  }
+
+  bool channel(const std::string& option) {
+    std::string text;
+    if (!value(option, text)) return false;
+    channelGiven = true;
+    if (text == "mean") return set(o.channel, kMeanOfChannels);
+    int number = 0;
+    if (!WholeNumber(text, number)) return fail(option + " takes a channel number from 1, or mean");
+    return set(o.channel, number - 1);
+  }
+
+  static bool set(int& into, int value) {
+    into = value;
     return true;
   }
 
@@ -125,6 +174,8 @@ class Reader {
     if (w == "-o" || w == "--output") return value(w, o.out);
     if (w == "--plot") return value(w, o.plot) && svgName();
     if (w == "--kind") return choice(w, kKindButtons, kind);
+    if (w == "--wav-format") return wavFormatChoice(w);
+    if (w == "--channel") return channel(w);
     if (w == "--separator") return choice(w, kSeparatorButtons, separator);
     if (w == "--rate") return number(w, o.rate) && wavFormat();
     if (w == "--bits") return number(w, o.bits) && wavFormat();
@@ -157,7 +208,8 @@ class Reader {
   std::string& error;
   std::size_t i = 0;
   bool optionsEnded = false;  // after "--" every word is a name, even one that starts with '-'
-  std::string kind, separator;
+  std::string kind, separator, sampleFormat;
+  bool channelGiven = false;
 };
 
 }  // namespace
@@ -180,10 +232,19 @@ std::string HelpText() {
       "                       period gets the kind's extension: .txt, .sig or .wav)\n"
       "  --plot OUT.svg       also (or only) the plot as an SVG drawing, as File\n"
       "                       Export Plot... draws it, at 640x480 pixels\n"
-      "  --kind KIND          y, xy, xyz (text tables), ts, fs (SIG), wav; default: as read\n"
+      "  --kind KIND          y, xy, xyz (text tables), ts, fs (SIG), wav, flac\n"
+      "                       (with --large); default: as read, or flac for an OUT\n"
+      "                       ending in .flac (with --large)\n"
       "  --separator SEP      tab, comma or space, for xy and xyz tables\n"
       "  --rate RATE          WAV samples per second: 11025, 22050 or 44100\n"
       "  --bits BITS          WAV sample width: 8 or 16\n"
+      "  --wav-format FORMAT  with --large: OUT is a WAV file of the graph's samples,\n"
+      "                       at the rate it was read at, as u8 (8-bit), s16\n"
+      "                       (16-bit), s24 (24-bit) or f32 (32-bit float); the\n"
+      "                       values are written as read (below), clipped to the\n"
+      "                       format's range. A FLAC OUT is 16-bit\n"
+      "  --channel N|mean     with --large: the channel of a sound file to read,\n"
+      "                       from 1, or the mean of them all (default 1)\n"
       "  --no-clobber         keep an existing OUT and fail (status 1) instead of\n"
       "                       replacing it; without it OUT is replaced, the former\n"
       "                       file kept whole until the new one is complete; it\n"
@@ -193,7 +254,11 @@ std::string HelpText() {
       "  --yes, --no          the answer to any other question (default --no)\n"
       "  --large              Large Data: the graph, the sound and the text buffers\n"
       "                       grow until memory runs out, and files of any size\n"
-      "                       are read\n"
+      "                       are read; so are sound files of every kind (WAV of\n"
+      "                       any width or channels, FLAC, AIFF, Ogg...), as their\n"
+      "                       stored samples: 8-bit s as s - 128, 16-bit and\n"
+      "                       24-bit as the integer stored (-32768..32767,\n"
+      "                       -8388608..8388607), float as stored (-1..1)\n"
       "  --sync               flush a new OUT to the disk before ending, as a file\n"
       "                       that OUT replaces always is\n"
       "  -h, --help           this text\n"

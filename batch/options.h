@@ -1,10 +1,12 @@
 // The command line of the tool: quorda-batch IN [steps...] -o OUT [options],
 // or --plot OUT.svg in place of (or besides) -o OUT.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/steps.h"
+#include "soundfiles/soundfile.h"
 
 struct Options {
   std::string in, out;           // "-" for standard input and output; out may be empty with a plot
@@ -17,6 +19,8 @@ struct Options {
   bool noClobber = false;        // an existing OUT is kept and the run fails, instead of OUT replacing it
   bool sync = false;             // a new OUT too is flushed to the disk before the tool ends
   bool large = false;            // Large Data: no memory limits of the buffers
+  int channel = 0;               // the channel of a sound file read: from 0, or kMeanOfChannels
+  std::optional<SoundKind> sound;  // OUT written as this sound file (Large Data only), else by Save As
   bool help = false;
 };
 

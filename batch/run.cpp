@@ -135,6 +135,7 @@ class Run {
       if (!take(step)) return 1;
     if (!o.plot.empty() && !plot()) return 1;
     if (o.out.empty()) return 0;
+    if (o.sound) return o.out == kStandardStream ? soundToStandardOutput(out) : saveSound();
     return o.out == kStandardStream ? toStandardOutput(out) : save();
   }
 
@@ -151,8 +152,8 @@ class Run {
     if (o.in.empty()) return passed(Outcome{}, "quorda-batch", "");
     std::vector<unsigned char> input;
     if (o.in == kStandardStream && !copied(ReadStandardInput(in, input))) return false;
-    const Outcome opened = o.in == kStandardStream ? OpenBytes(prog, input, kStandardInputName)
-                                                   : OpenFile(prog, AbsolutePath(o.in), FileNamePart(o.in));
+    const Outcome opened = o.in == kStandardStream ? OpenBytes(prog, input, kStandardInputName, o.channel)
+                                                   : OpenFile(prog, AbsolutePath(o.in), FileNamePart(o.in), o.channel);
     if (opened) ShowOpenedDocument(prog);
     return passed(opened, o.in, "not opened");
   }
@@ -211,12 +212,33 @@ class Run {
       return 1;
     }
     told.ok = told.passes(SaveDocumentAs(prog, asker, AbsolutePath(WithDefaultExtension(o.out, KindExtension(kind))), kind));
+    return saved(told);
+  }
+
+  // The status of a save to OUT.
+  int saved(const Outcome& told) {
     if (told) return passed(told, "save", "") ? 0 : 1;
     // A box told that the write failed, or the question was answered No.
     Tell(told, err);
     if (Count(told, false) + std::exchange(boxesShown, 0) > 0) tellWriteFailure(o.out);
     else if (!asker.asked()) tellNotWritten(o.out, "");
     return 1;
+  }
+
+  // The sound file to OUT, which takes its kind's extension when its name has none.
+  int saveSound() {
+    const std::string path = WithDefaultExtension(o.out, *o.sound == SoundKind::Flac16 ? ".flac" : ".wav");
+    if (const std::string reason = nameRefusal(o.out, path); !reason.empty()) {
+      tellNotWritten(o.out, reason);
+      return 1;
+    }
+    return saved(SaveSoundAs(prog, asker, AbsolutePath(path), *o.sound));
+  }
+
+  int soundToStandardOutput(int out) {
+    std::vector<unsigned char> bytes;
+    if (!passed(MakeSoundBytes(prog, *o.sound, bytes), "save", "not written")) return 1;
+    return copied(WriteStandardOutput(bytes, out)) ? 0 : 1;
   }
 
   // The file's bytes made in memory and written to standard output.
@@ -233,9 +255,13 @@ class Run {
   // no file can have, or, with the kind's extension where it has none, one
   // it cannot write. Empty when it takes it.
   static std::string refusal(const std::string& typed, const DataType& kind) {
+    return nameRefusal(typed, WithDefaultExtension(typed, KindExtension(kind)));
+  }
+
+  static std::string nameRefusal(const std::string& typed, const std::string& path) {
     if (IsDirectory(typed)) return std::strerror(EISDIR);
     if (!ValidFileName(FileNamePart(typed))) return "Not a name a file can have";
-    return SaveNameRefusal(WithDefaultExtension(typed, KindExtension(kind)));
+    return SaveNameRefusal(path);
   }
 
   void tellNotWritten(const std::string& name, const std::string& reason) {
