@@ -45,6 +45,11 @@ int KindCode(int button) {
   return 0;
 }
 
+// Each extension in both cases, as the other filters list theirs.
+constexpr const char* kSoundFilesFilter =
+    "Sound files (*.wav *.WAV *.flac *.FLAC *.aif *.AIF *.aiff *.AIFF *.ogg *.OGG *.opus *.OPUS *.w64 *.W64 "
+    "*.rf64 *.RF64 *.caf *.CAF)";
+
 }  // namespace
 
 std::string SaveNameRefusal(const std::string& path) {
@@ -75,11 +80,14 @@ std::string KindExtension(const DataType& frmt) {
   return frmt.IsSig() ? ".sig" : ".txt";
 }
 
-std::vector<std::string> ChooserFilters(const std::string& pattern) {
+std::vector<std::string> ChooserFilters(const std::string& pattern, bool sound) {
   const std::string lower = LowerCase(pattern);
   const std::string names = lower == pattern ? pattern : pattern + " " + lower;
-  return {pattern == kStartPattern ? "Text tables (" + names + " *.csv *.tsv)" : names,
-          "WAV sound files (*.wav *.WAV)", "SIG files (*.sig *.SIG)", "All files (*)"};
+  std::vector<std::string> filters = {pattern == kStartPattern ? "Text tables (" + names + " *.csv *.tsv)" : names,
+                                      "WAV sound files (*.wav *.WAV)", "SIG files (*.sig *.SIG)"};
+  if (sound) filters.push_back(kSoundFilesFilter);
+  filters.push_back("All files (*)");
+  return filters;
 }
 
 void ExtractFormat(const DataType& frmt, int* format, int* numcols) {

@@ -36,8 +36,9 @@ int SaveNameStatus(const std::string& path);
 // or ".txt" for a text table.
 std::string KindExtension(const DataType& frmt);
 // What the choosers offer: the pattern's names in either case, WAV files,
-// SIG files, everything.
-std::vector<std::string> ChooserFilters(const std::string& pattern);
+// SIG files, with `sound` the sound files libsndfile reads, everything.
+// The sound files come last but one, so the others keep their places.
+std::vector<std::string> ChooserFilters(const std::string& pattern, bool sound = false);
 
 // The save chooser's kind and column buttons.
 struct SaveDlgState {

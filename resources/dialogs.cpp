@@ -23,6 +23,7 @@ const std::vector<DialogTemplate>& AllDialogs() {
       PosBoxTemplate(),
       AxesBoxTemplate(),
       ExportBoxTemplate(),
+      ChannelBoxTemplate(),
   };
   return dialogs;
 }

@@ -25,3 +25,4 @@ DialogTemplate PlayBoxTemplate();
 DialogTemplate PosBoxTemplate();
 DialogTemplate AxesBoxTemplate();
 DialogTemplate ExportBoxTemplate();
+DialogTemplate ChannelBoxTemplate();

@@ -1,5 +1,6 @@
 #include "window/filechoosers.h"
 
+#include "core/memblock.h"
 #include "files/diskfile.h"
 #include "files/textformat.h"
 #include "platform/boxes.h"
@@ -19,7 +20,7 @@ FileDialogRequest ChooserRequest(bool save, const std::string& helpFile, const s
   request.save = save;
   request.title = save ? "Save File As..." : "Open File";
   request.pattern = pattern;
-  request.filters = ChooserFilters(pattern);
+  request.filters = ChooserFilters(pattern, !save && LargeDataOn());
   request.defaultExtension = defExt;
   request.directory = DirectoryPart(lastPath);
   request.helpContext = helpContext;
@@ -98,7 +99,7 @@ int DoFileOpenDlg(HWND hwnd, const std::string& helpFile, std::string& szFileSpe
     if (HasWildcards(FileNamePart(answer.path))) {
       // A typed pattern lists those names from now on.
       szFileSpec = request.pattern = FileNamePart(answer.path);
-      request.filters = ChooserFilters(szFileSpec);
+      request.filters = ChooserFilters(szFileSpec, LargeDataOn());
       szDefExt = request.defaultExtension = DefaultExtensionOf(szFileSpec);
       continue;
     }

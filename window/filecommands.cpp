@@ -1,5 +1,7 @@
 #include "window/filecommands.h"
 
+#include <optional>
+
 #include "core/commands.h"
 
 #include "core/messagebox.h"
@@ -14,6 +16,7 @@
 #include "platform/windows.h"
 #include "view/draw.h"
 #include "window/boxasker.h"
+#include "window/channeldialog.h"
 #include "window/filechoosers.h"
 #include "window/refresh.h"
 #include "window/undocommands.h"
@@ -40,7 +43,7 @@ LRESULT newroutine(Program& prog) {
 }
 
 // The question about unsaved changes comes before the chooser; a cancelled
-// choice, a failed read or contents that are not data leave the graph on
+// choice, a cancelled channel question, a failed read or contents that are not data leave the graph on
 // screen as it was.
 LRESULT openroutine(Program& prog, int bNeedName) {
   DocumentState& doc = prog.doc;
@@ -48,10 +51,12 @@ LRESULT openroutine(Program& prog, int bNeedName) {
   if (!ReadyToLeave(prog, asker, [&prog] { return Send(prog, IDM_SAVE) != 0; })) return 0;
   if (bNeedName && !DoFileOpenDlg(prog.hwnd, prog.szHelpFileName, doc.szFileSpec, doc.szDefExt, doc.szFileName, doc.of))
     return 0;
+  const std::optional<int> channel = ChannelToOpen(prog, doc.of);
+  if (!channel) return 0;
   Outcome opened;
   {
     const Hourglass wait(prog);
-    opened = OpenFile(prog, doc.of, doc.szFileName);
+    opened = OpenFile(prog, doc.of, doc.szFileName, *channel);
   }
   if (!Shown(prog.hwnd, opened)) return 0;
   ShowOpenedDocument(prog);

@@ -43,6 +43,7 @@ struct Program : Document {
   HWAVEOUT hWaveOut = 0;
   std::unique_ptr<WaveBlock> hWaveHdr;
   PlayDlgState playDlg;
+  int soundChannel = 0;  // the channel question's last answer: an index from 0, or kMeanOfChannels
 
   // View.
   DrawingTools tools;

@@ -1,0 +1,18 @@
+// The channel question: a line naming the file, the list of its channels and
+// their mean, and OK and Cancel. The list is tall enough for eight channels
+// and the mean without scrolling.
+#include "resources/channelbox.h"
+
+#include "resources/buttons.h"
+#include "resources/dialogs.h"
+
+DialogTemplate ChannelBoxTemplate() {
+  DialogTemplate d{"ChannelBox", "Open Sound File", 40, 30, 160, 148, {}};
+  d.controls = {
+      {ControlKind::Static, kChannelLine, "", 8, 8, 144, 10},
+      {ControlKind::ListBox, kChannelList, "", 8, 22, 144, 98},
+      {ControlKind::DefButton, IDOK, "OK", 8, 126, 50, 14},
+      {ControlKind::Button, IDCANCEL, "Cancel", 65, 126, 50, 14},
+  };
+  return d;
+}
