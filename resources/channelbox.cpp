@@ -1,6 +1,7 @@
-// The channel question: a line naming the file, the list of its channels and
-// their mean, and OK and Cancel. The list is tall enough for eight channels
-// and the mean without scrolling.
+// The channel question: a line with the file's channel count, the list of
+// its channels and their mean, and OK and Cancel. The line holds its widest
+// text until the dialog writes its own; the list is tall enough for eight
+// channels and the mean without scrolling.
 #include "resources/channelbox.h"
 
 #include "resources/buttons.h"
@@ -9,7 +10,7 @@
 DialogTemplate ChannelBoxTemplate() {
   DialogTemplate d{"ChannelBox", "Open Sound File", 40, 30, 160, 148, {}};
   d.controls = {
-      {ControlKind::Static, kChannelLine, "", 8, 8, 144, 10},
+      {ControlKind::Static, kChannelLine, "This file has 8 channels. Open:", 8, 8, 144, 10},
       {ControlKind::ListBox, kChannelList, "", 8, 22, 144, 98},
       {ControlKind::DefButton, IDOK, "OK", 8, 126, 50, 14},
       {ControlKind::Button, IDCANCEL, "Cancel", 65, 126, 50, 14},

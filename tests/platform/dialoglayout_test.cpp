@@ -32,7 +32,7 @@ std::string CutText(const QWidget* control) {
 
 TEST(DialogLayoutTest, EveryTextOfTheProgramsDialogsIsWhole) {
   for (const DialogTemplate& t : {AboutBoxTemplate(), ToolBoxTemplate(), CalcBoxTemplate(), ResampBoxTemplate(),
-                                  ColorBoxTemplate(), FileSaveTemplate()}) {
+                                  ColorBoxTemplate(), FileSaveTemplate(), ChannelBoxTemplate()}) {
     std::unique_ptr<QDialog> dialog(BuildTemplateDialog(t, nullptr, [](int, int) {}));
     for (const QWidget* control : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       EXPECT_EQ(CutText(control), "") << t.name;
