@@ -58,10 +58,11 @@ class ChannelQuestionTest : public OpenFlowTest {
     }
   }
 
-  static Script Choose(int entry) {
-    return [entry](HWND d) {
-      os().listSetCurSel(d, kChannelList, entry);
-      os().clickDlgItem(d, IDOK);
+  // A click on the list's entry, then on OK.
+  Script choose(int entry) {
+    return [this, entry](HWND d) {
+      rec.chooseListEntry(d, kChannelList, entry);
+      rec.clickDlgItem(d, IDOK);
     };
   }
 
@@ -83,7 +84,7 @@ TEST_F(ChannelQuestionTest, EachAnswerOpensThatChannelOrTheMean) {
     answer = [&](HWND d) {
       shown = entries(d);
       line = rec.getDlgItemText(d, kChannelLine);
-      Choose(c.entry)(d);
+      choose(c.entry)(d);
     };
     open(file);
     EXPECT_EQ(asked, std::vector<std::string>{"ChannelBox"}) << c.what;
@@ -99,7 +100,7 @@ TEST_F(ChannelQuestionTest, CancelOpensNothing) {
   const LargeDataScope large;
   fill({{1, 1, 0}, {2, 4, 0}});
   const std::string before = caption();
-  answer = [](HWND d) { os().clickDlgItem(d, IDCANCEL); };
+  answer = [this](HWND d) { rec.clickDlgItem(d, IDCANCEL); };
   open(soxFile("f.wav", 2));
   EXPECT_EQ(asked, std::vector<std::string>{"ChannelBox"});
   ExpectPoints(prog.graph, {{1, 1, 0}, {2, 4, 0}});
@@ -112,7 +113,7 @@ TEST_F(ChannelQuestionTest, TheAnswerIsPreselectedForTheNextFile) {
   const LargeDataScope large;
   const std::string first = soxFile("first.wav", 2), second = soxFile("second.wav", 2);
   for (const int entry : {1, 2, 0}) {
-    answer = Choose(entry);
+    answer = choose(entry);
     open(first);
     int preselected = -1;
     answer = [&](HWND d) {
