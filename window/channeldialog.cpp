@@ -1,7 +1,6 @@
 #include "window/channeldialog.h"
 
 #include "core/memblock.h"
-#include "core/messagebox.h"
 #include "core/numtext.h"
 #include "files/diskfile.h"
 #include "files/textformat.h"
