@@ -12,6 +12,7 @@
 
 inline constexpr const char* kMemoryLimitText = "Error:  reached memory limit for 80286 code";
 inline constexpr const char* kNoMemoryText = "Cannot allocate additional memory";
+inline constexpr const char* kLargeDataQuestion = "Turn on Large Data and try again?";
 
 // The memory messages with these texts: exclamation boxes no window owns.
 inline std::vector<Message> MemoryMessagesOf(const std::vector<std::string>& texts) {

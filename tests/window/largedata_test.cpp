@@ -46,8 +46,9 @@ TEST_F(LargeDataOpenTest, OpenReadsTheWholeTableWithLargeDataOn) {
 TEST_F(LargeDataOpenTest, OpenRefusesTheTableWithLargeDataOff) {
   fill({{1, 1, 0}});
   chooser = {Pick(table())};
+  declineLargeData();
   command(IDM_OPEN);
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'big.txt'"}));
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{kMemoryLimitText, "Cannot allocate memory for file 'big.txt'", kLargeDataQuestion}));
   ExpectPoints(prog.graph, {{1, 1, 0}});
 }
 
