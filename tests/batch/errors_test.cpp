@@ -79,6 +79,16 @@ TEST_F(ToolErrorTest, ATableCutAtTheGraphLimitIsAFailure) {
   expectFailure({file("in.txt", OverlongTable()), "-o", path("out.txt")}, std::string(kMemoryLimitText) + "\n" + kTryLargeLine, "limit");
 }
 
+TEST_F(ToolErrorTest, OnlyARunWithoutLargeIsPointedToIt) {
+  const std::string in = file("in.txt", OverlongTable());
+  const ToolResult without = run({in, "-o", path("out.txt")});
+  EXPECT_TRUE(without.err.ends_with(std::string(kMemoryLimitText) + "\n" + kTryLargeLine)) << without.err;
+  const ToolResult with = run({in, "--large", "-o", path("out.txt")});
+  EXPECT_EQ(with.status, 0);
+  EXPECT_EQ(with.err, "");
+  EXPECT_TRUE(written("out.txt"));
+}
+
 TEST_F(ToolErrorTest, MissingInputIsToldByName) {
   expectFailure({path("nothere.txt"), "-o", path("out.txt")}, "Cannot locate or open file 'nothere.txt' for reading\n",
                 "missing");
