@@ -17,6 +17,8 @@
 #include "batch/signals.h"
 #include "batch/streams.h"
 #include "batch/toolasker.h"
+#include "core/memblock.h"
+#include "core/outcome.h"
 #include "document/availability.h"
 #include "document/modes.h"
 #include "document/opensave.h"
@@ -37,10 +39,13 @@ constexpr const char* kStandardStream = "-";
 // Standard input as the program's messages name it.
 constexpr const char* kStandardInputName = "standard input";
 
-// Each message of the outcome as the program shows it: its text and a newline.
+// Each message of the outcome as the program shows it: its text and a
+// newline; after a limit Large Data lifts, the window's offer of it as the
+// option that turns it on.
 void Tell(const Outcome& told, std::ostream& err) {
   for (const Message& m : told.messages)
     if (!m.beepOnly) err << m.text << '\n';
+  if (!LargeDataOn() && HoldsLiftableLimit(told)) err << "quorda-batch: try again with --large, which lifts the size limits\n";
 }
 
 // The save chooser's kind and separator buttons (0 for none) clicked as a

@@ -1,6 +1,7 @@
 #include "core/messagebox.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/outcome.h"
 #include "platform/boxes.h"
@@ -14,12 +15,21 @@ int MessageBoxBeep(HWND owner, const std::string& text, const std::string& capti
   return messageBoxes().messageBox(owner, text, caption, style);
 }
 
+namespace {
+
+bool liftableLimitShown = false;
+
+}  // namespace
+
 void ShowOutcome(HWND owner, const Outcome& outcome) {
+  if (HoldsLiftableLimit(outcome)) liftableLimitShown = true;
   for (const Message& m : outcome.messages) {
     if (m.beepOnly) messageBoxes().messageBeep(0);
     else MessageBoxBeep(m.ownerless ? 0 : owner, m.text, m.caption, m.style);
   }
 }
+
+bool TakeLiftableLimitShown() { return std::exchange(liftableLimitShown, false); }
 
 std::string NamedMessage(const char* format, const std::string& name) {
   char buffer[512];

@@ -20,6 +20,9 @@ int OkMessageBox(HWND owner, const char* format, const char* text);
 // Shows the outcome's messages in order as MessageBoxBeep would, each box
 // owned by `owner` unless it is told as unowned; a plain beep is beep 0.
 void ShowOutcome(HWND owner, const Outcome& outcome);
+// Whether ShowOutcome has shown a limit Large Data lifts since this was last
+// asked; asking forgets it. The window asks after each command.
+bool TakeLiftableLimitShown();
 // "Discard unsaved data?" with Yes and No; returns IDYES or IDNO.
 int AskConfirmation(HWND owner);
 // "Quorda - name", or "Quorda - (untitled)" for an empty name.

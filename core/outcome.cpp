@@ -1,6 +1,9 @@
 #include "core/outcome.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "core/memblock.h"
 
 Outcome& Outcome::tell(std::string text, unsigned style) {
   Message box;
@@ -36,4 +39,10 @@ Outcome& Outcome::append(const Outcome& other) {
 bool Outcome::passes(const Outcome& step) {
   append(step);
   return step.ok;
+}
+
+bool HoldsLiftableLimit(const Outcome& outcome) {
+  return std::any_of(outcome.messages.begin(), outcome.messages.end(), [](const Message& m) {
+    return m.text == kMemoryLimitMessage || m.text == kNarrowWavMessage;
+  });
 }

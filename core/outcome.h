@@ -42,6 +42,14 @@ struct [[nodiscard]] Outcome {
   explicit operator bool() const { return ok; }
 };
 
+// The WAV reader's refusal of a kind of file it does not read: with the
+// memory-limit message, one of the two limits Large Data lifts.
+inline constexpr const char* kNarrowWavMessage = "Error:  Quorda can presently only read 8 bit single channel WAV files";
+
+// Whether the outcome told of a limit Large Data lifts, so that the user
+// may be offered the switch.
+bool HoldsLiftableLimit(const Outcome& outcome);
+
 // Shows the outcome's messages owned by `owner`, for a caller that goes on
 // by its success: 1 when it succeeded, else 0.
 inline int Shown(HWND owner, const Outcome& outcome) {

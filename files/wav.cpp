@@ -49,7 +49,7 @@ Outcome readFormatChunk(TextBytes text, Offset p, WavFormat& format) {
   const auto rate = static_cast<std::int32_t>(GetNextDWord(at(text, p + 4)));
   const int bits = GetNextWord(at(text, p + 14));
   if ((bits != 8 && bits != 16) || channels != 1)
-    return refusal("Error:  Quorda can presently only read 8 bit single channel WAV files", MB_ICONHAND);
+    return refusal(kNarrowWavMessage, MB_ICONHAND);
   format.delta = rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f;
   format.width = bits / 8;
   return {};

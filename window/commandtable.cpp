@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/commands.h"
+#include "core/memblock.h"
 #include "core/messagebox.h"
 #include "document/calc.h"
 #include "document/datatype.h"
@@ -231,10 +232,36 @@ const std::vector<CommandRow>& CommandTable() {
   return table;
 }
 
-// Whatever a command changes of the data is one step.
-LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+namespace {
+
+// Whatever a command changes of the data is one step. A repeated File Open
+// reads the file chosen before instead of asking for it again.
+LRESULT RunStep(Program& prog, WPARAM command, LPARAM lParam, bool repeat) {
   const UndoStep step(prog, command);
+  if (repeat && command == IDM_OPEN) return openroutine(prog, 0);
   const std::vector<CommandRow>& table = CommandTable();
   const auto row = std::find_if(table.begin(), table.end(), [command](const CommandRow& r) { return r.command == command; });
   return row == table.end() ? 0 : row->handler(prog, command, lParam);
+}
+
+// Once a command, however often it told of the limit, and only for the
+// command the user gave, not for those it sent on its way.
+bool TurnOnLargeDataAsked(Program& prog) {
+  return TakeLiftableLimitShown() && !LargeDataOn() &&
+         MessageBoxBeep(prog.hwnd, "Turn on Large Data and try again?", szAppName, MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+}  // namespace
+
+LRESULT DoCommand(Program& prog, WPARAM command, LPARAM lParam) {
+  if (prog.commandDepth > 0) return RunStep(prog, command, lParam, false);
+  TakeLiftableLimitShown();  // a limit told before this command is not this command's
+  ++prog.commandDepth;
+  LRESULT result = RunStep(prog, command, lParam, false);
+  if (TurnOnLargeDataAsked(prog)) {
+    setLargeDataCommand(prog, true);
+    result = RunStep(prog, command, lParam, true);
+  }
+  --prog.commandDepth;
+  return result;
 }

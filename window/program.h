@@ -66,6 +66,7 @@ struct Program : Document {
   std::uint16_t wMode = kInsertMode;
   std::uint16_t oldwMode = kInsertMode;
   bool firstMessage = true;
+  int commandDepth = 0;  // commands under way: the ones a command sends run inside it
   int bMouse = 0;
   int bTab = 0;
   int bStillDown = 0;

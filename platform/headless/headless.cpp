@@ -4,8 +4,6 @@
 
 #include "platform/messages.h"
 
-namespace {
-
 int FirstButtonAnswer(unsigned style) {
   switch (style & MB_TYPEMASK) {
     case MB_YESNO:
@@ -15,6 +13,8 @@ int FirstButtonAnswer(unsigned style) {
     default: return IDOK;
   }
 }
+
+namespace {
 
 constexpr int kControlShift = 12;
 

@@ -12,6 +12,9 @@
 
 #include "platform/platform.h"
 
+// The answer of a box's first button: OK, Yes, Retry or Abort.
+int FirstButtonAnswer(unsigned style);
+
 class HeadlessPlatform : public Platform {
  public:
   HeadlessPlatform();
@@ -33,7 +36,7 @@ class HeadlessPlatform : public Platform {
   void chooseListEntry(HWND dialog, int id, int index);
 
   // No one sees the boxes here: they are answered by messageBoxScript, else
-  // with their first button (OK or Yes).
+  // with their first button (FirstButtonAnswer).
   int messageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) override;
   void messageBeep(unsigned) override {}
   HCURSOR setCursor(HCURSOR c) override;

@@ -61,8 +61,12 @@ class ToolErrorTest : public RecordingFixture {
 TEST_F(ToolErrorTest, EveryRefusedWavFileGivesItsMessages) {
   for (const wavfiles::RefuseCase& c : wavfiles::RefusedWavFiles()) {
     std::string messages;
-    for (const std::string& box : c.boxes) messages += box + "\n";
-    expectFailure({file("in.wav", c.bytes), "-o", path("out.txt")}, messages + kNotData, c.name);
+    bool liftable = false;
+    for (const std::string& box : c.boxes) {
+      messages += box + "\n";
+      liftable = liftable || box == kNarrowWavText || box == kMemoryLimitText;
+    }
+    expectFailure({file("in.wav", c.bytes), "-o", path("out.txt")}, messages + kNotData + (liftable ? kTryLargeLine : ""), c.name);
   }
 }
 
@@ -72,7 +76,17 @@ TEST_F(ToolErrorTest, TextsThatAreNotDataAreRefused) {
 }
 
 TEST_F(ToolErrorTest, ATableCutAtTheGraphLimitIsAFailure) {
-  expectFailure({file("in.txt", OverlongTable()), "-o", path("out.txt")}, std::string(kMemoryLimitText) + "\n", "limit");
+  expectFailure({file("in.txt", OverlongTable()), "-o", path("out.txt")}, std::string(kMemoryLimitText) + "\n" + kTryLargeLine, "limit");
+}
+
+TEST_F(ToolErrorTest, OnlyARunWithoutLargeIsPointedToIt) {
+  const std::string in = file("in.txt", OverlongTable());
+  const ToolResult without = run({in, "-o", path("out.txt")});
+  EXPECT_TRUE(without.err.ends_with(std::string(kMemoryLimitText) + "\n" + kTryLargeLine)) << without.err;
+  const ToolResult with = run({in, "--large", "-o", path("out.txt")});
+  EXPECT_EQ(with.status, 0);
+  EXPECT_EQ(with.err, "");
+  EXPECT_TRUE(written("out.txt"));
 }
 
 TEST_F(ToolErrorTest, MissingInputIsToldByName) {
@@ -107,7 +121,7 @@ TEST_F(ToolErrorTest, AWavePastTheMemoryLimitKeepsTheFileItWouldReplace) {
   const std::string keep = file("keep.wav", before);
   const ToolResult r = run({file("two.txt", "0 0\n100 1\n"), "--kind", "wav", "-o", keep, "--yes"});
   EXPECT_EQ(r.status, 1);
-  const std::string told = std::string(kMemoryLimitText) + "\nError when writing to output file\n";
+  const std::string told = std::string(kMemoryLimitText) + "\nError when writing to output file\n" + kTryLargeLine;
   EXPECT_TRUE(r.err.ends_with(told)) << r.err;
   EXPECT_EQ(ReadText(keep), before);
 }
@@ -319,7 +333,7 @@ TEST_F(ToolErrorTest, GeneratorValuesTheBoxRefusesGiveItsMessage) {
       {{in, "--generate", "function=sine,frequency=C9,amplitude=2,stop-freq=C9"}, note},
       {{"--generate", "lock=stop,lock=cycles,lock=start,frequency=3"}, locked},
       {{"--generate", "lock=period,period=2,unlock=frequency,period=3", "--generate", "lock=period,period=0.5"}, locked},
-      {{"--generate", "num-pts=100000000"}, std::string(kMemoryLimitText) + "\n"},
+      {{"--generate", "num-pts=100000000"}, std::string(kMemoryLimitText) + "\n" + kTryLargeLine},
       {{"--generate", "function=gaussian,frequency=3"}, "generate: column 1: the function chosen has no 'frequency'\n"},
       {{"--generate", "function=sine,decay-time=3"}, "generate: column 1: the function chosen has no 'decay-time'\n"},
       {{"--generate", "function=sine,pos-neg"}, "generate: column 1: the function chosen has no 'pos-neg'\n"},

@@ -235,8 +235,9 @@ TEST_F(ToolStreamTest, StandardInputIsReadAsFarAsAFileIsAndRefusedAsAFileIs) {
   } const cases[] = {
       {"the longest file by name", {path("longest.txt"), "-o", path("out.txt")}, "", 0, ""},
       {"the longest file on standard input", {"-", "-o", path("out.txt")}, path("longest.txt"), 0, ""},
-      {"a byte more by name", {path("over.txt"), "-o", path("out.txt")}, "", 1, tooLong + "'over.txt'\n"},
-      {"a byte more on standard input", {"-", "-o", path("out.txt")}, path("over.txt"), 1, tooLong + "'standard input'\n"},
+      {"a byte more by name", {path("over.txt"), "-o", path("out.txt")}, "", 1, tooLong + "'over.txt'\n" + kTryLargeLine},
+      {"a byte more on standard input", {"-", "-o", path("out.txt")}, path("over.txt"), 1,
+       tooLong + "'standard input'\n" + kTryLargeLine},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(path("out.txt"));
@@ -271,7 +272,7 @@ TEST_F(ToolStreamTest, EndlessStandardInputIsReadNoFurtherThanTheLimit) {
     ::close(writer);
   });
   EXPECT_EQ(e.exitStatus(), 1) << e.status;
-  EXPECT_EQ(e.err, std::string(kMemoryLimitText) + "\nCannot allocate memory for file 'standard input'\n");
+  EXPECT_EQ(e.err, std::string(kMemoryLimitText) + "\nCannot allocate memory for file 'standard input'\n" + kTryLargeLine);
   // What the tool read, and what could wait in the pipe when it went.
   EXPECT_LE(given, kLongestFile + 1 + static_cast<std::size_t>(capacity));
   EXPECT_FALSE(std::filesystem::exists(path("z.txt")));

@@ -108,6 +108,13 @@ class ProgramTest : public ::testing::Test {
   void fill(std::initializer_list<XYZ> points) {
     for (const XYZ& p : points) prog.graph.addpoint(Points(p.x, p.y, p.z, 0));
   }
+  // The offer of Large Data after a limit is declined, so that the command
+  // is not repeated; every other box is answered with its first button.
+  void declineLargeData() {
+    rec.messageBoxScript = [](const MessageBoxRequest& box) {
+      return box.text == kLargeDataQuestion ? IDNO : FirstButtonAnswer(box.style);
+    };
+  }
   std::vector<std::string> boxTexts() const {
     std::vector<std::string> texts;
     for (const auto& b : rec.boxes) texts.push_back(b.text);

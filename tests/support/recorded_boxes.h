@@ -12,6 +12,10 @@
 
 inline constexpr const char* kMemoryLimitText = "Error:  reached memory limit for 80286 code";
 inline constexpr const char* kNoMemoryText = "Cannot allocate additional memory";
+inline constexpr const char* kLargeDataQuestion = "Turn on Large Data and try again?";
+inline constexpr const char* kNarrowWavText = "Error:  Quorda can presently only read 8 bit single channel WAV files";
+// The tool's word in place of the question.
+inline constexpr const char* kTryLargeLine = "quorda-batch: try again with --large, which lifts the size limits\n";
 
 // The memory messages with these texts: exclamation boxes no window owns.
 inline std::vector<Message> MemoryMessagesOf(const std::vector<std::string>& texts) {

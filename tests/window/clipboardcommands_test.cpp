@@ -127,10 +127,12 @@ TEST_F(ClipboardTest, WaveToClipboardIsARiffImageAndTheGraphStaysSortedInItsKind
 TEST_F(ClipboardTest, WaveToClipboardPastTheMemoryLimitLeavesTheClipboardAsItWas) {
   put(ClipFormat::Text, "before");
   fill({{0, 0, 0}, {100, 1, 0}});
+  declineLargeData();
   command(IDM_COPYWAVE);
   EXPECT_EQ(clip(ClipFormat::Wave), "<none>");
   EXPECT_EQ(clip(ClipFormat::Text), "before");
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code", "Error when writing to Clipboard"}));
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code", "Error when writing to Clipboard",
+                                                  kLargeDataQuestion}));
 }
 
 TEST_F(ClipboardTest, TextLargerThanTheBufferLeavesClipboardAndGraphAsTheyWere) {
@@ -143,10 +145,12 @@ TEST_F(ClipboardTest, TextLargerThanTheBufferLeavesClipboardAndGraphAsTheyWere) 
   EXPECT_TRUE(rec.boxes.empty());
   prog.graph.addpoint(Points(1, 1, 0, 0));
   put(ClipFormat::Text, "before");
+  declineLargeData();
   command(IDM_COPYTEXTSPACE);
   EXPECT_EQ(clip(ClipFormat::Text), "before");
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  reached memory limit for 80286 code",
-                                                  "Cannot allocate enough memory when writing file", "Error when writing to Clipboard"}));
+                                                  "Cannot allocate enough memory when writing file", "Error when writing to Clipboard",
+                                                  kLargeDataQuestion}));
   EXPECT_EQ(prog.graph.numelements(), 38834);
 }
 

@@ -188,9 +188,16 @@ TEST_P(CommandTableStepTest, TheOperationDoesWhatTheWindowsCommandDoes) {
   ASSERT_EQ(Summary(d), Summary(prog)) << c.name << ": the two do not start alike";
 
   rec.dialogScript = [&](HWND dialog, const std::string& templateName) { answer(dialog, templateName, c); };
+  declineLargeData();
   const std::size_t boxes = rec.boxes.size(), beeps = rec.beeps.size();
   if (!c.step->toggle || !(prog.*(c.step->toggle))) command(c.command);
-  const Told byWindow = since(boxes, beeps);
+  Told byWindow = since(boxes, beeps);
+  // The offer of Large Data after a limit is the window's own, not the operation's.
+  const bool offered = !byWindow.boxes.empty() && byWindow.boxes.back().text == kLargeDataQuestion;
+  if (offered) {
+    byWindow.boxes.pop_back();
+    byWindow.beeps.pop_back();
+  }
 
   // Boxes the data's own memory limit still shows by itself come first.
   const std::size_t shownBoxes = rec.boxes.size(), shownBeeps = rec.beeps.size();
@@ -207,6 +214,9 @@ TEST_P(CommandTableStepTest, TheOperationDoesWhatTheWindowsCommandDoes) {
     EXPECT_EQ(byOperation.boxes[k].owner, byWindow.boxes[k].owner) << c.name;
   }
   EXPECT_EQ(byOperation.beeps, byWindow.beeps) << c.name;
+  const bool limited = std::any_of(byOperation.boxes.begin(), byOperation.boxes.end(),
+                                   [](const MessageBoxRequest& box) { return box.text == kMemoryLimitText; });
+  EXPECT_EQ(offered, limited) << c.name;
 
   bool failed = refused || byWindow.beeps.size() > IconBeeps(byWindow);
   for (const MessageBoxRequest& box : byWindow.boxes) failed = failed || !IsQuestion(box.style);

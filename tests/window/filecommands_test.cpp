@@ -463,20 +463,21 @@ TEST_F(OpenFlowTest, AGraphThatCannotBeWrittenInItsKindIsReported) {
 // take, so the file keeps its bytes and closing still asks; its No saves
 // first, fails the same way and keeps the window.
 TEST_F(OpenFlowTest, AWaveSavePastTheMemoryLimitKeepsTheFileAndTheChanges) {
-  const std::vector<std::string> failedSave = {kMemoryLimitText, "Error when writing to output file"};
+  const std::vector<std::string> failedSave = {kMemoryLimitText, "Error when writing to output file", kLargeDataQuestion};
   const std::string before = wavfiles::With([](wavfiles::WavFile& f) { f.samples = wavfiles::Ramp(8); }).bytes();
   const std::string keep = file("keep.wav", before);
   OpenNamedFile(prog, keep);
   ASSERT_TRUE(prog.graph.getformat().IsWAV());
   prog.graph.addpoint(Points(100, 1, 0, 0));
   prog.bNeedSave = 1;
+  rec.answers = {IDOK, IDOK, IDNO};
   EXPECT_EQ(command(IDM_SAVE), 0);
   EXPECT_EQ(boxTexts(), failedSave);
   EXPECT_EQ(ReadText(keep), before);
   EXPECT_EQ(filesInDir(), std::vector<std::string>{"keep.wav"});
   EXPECT_EQ(prog.bNeedSave, 1);
   rec.boxes.clear();
-  rec.answers = {IDNO};
+  rec.answers = {IDNO, IDOK, IDOK, IDNO};
   os().sendMessage(hwnd, WM_CLOSE, 0, 0);
   std::vector<std::string> closing = {"Discard unsaved data?"};
   closing.insert(closing.end(), failedSave.begin(), failedSave.end());

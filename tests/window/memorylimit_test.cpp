@@ -40,6 +40,7 @@ TEST_F(MemoryLimitTest, ARefusedWaveHeaderIsToldBeforeTheLimitOfTheTable) {
     prog.bNeedSave = 0;
     rec.boxes.clear();
     rec.beeps.clear();
+    declineLargeData();
     c.read();
     std::vector<MessageBoxRequest> expected = {
         {0, "Error:  did not find all of the required data fields in the WAV data", "Quorda", MB_ICONINFORMATION}};
@@ -48,6 +49,8 @@ TEST_F(MemoryLimitTest, ARefusedWaveHeaderIsToldBeforeTheLimitOfTheTable) {
       expected.push_back({0, kMemoryLimitText, "Quorda", MB_ICONEXCLAMATION});
       beeps.push_back(MB_ICONEXCLAMATION);
     }
+    expected.push_back({hwnd, kLargeDataQuestion, "Quorda", MB_ICONQUESTION | MB_YESNO});
+    beeps.push_back(MB_ICONQUESTION);
     ASSERT_EQ(rec.boxes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(rec.boxes[i].owner, expected[i].owner) << i;

@@ -47,10 +47,12 @@ TEST_F(SmoothCommandTest, OnePointIsLeftAsItIs) {
 
 TEST_F(SmoothCommandTest, TooManyPointsAreToldAndLeftSortedButUnrefined) {
   for (int i = 32765; i-- > 0;) prog.graph.addpoint(P(static_cast<float>(i), 1));
+  declineLargeData();
   command(IDM_SMOOTH);
-  ASSERT_EQ(rec.boxes.size(), 2u);
+  ASSERT_EQ(rec.boxes.size(), 3u);
   EXPECT_EQ(rec.boxes[1].text, "Error: smoothing operation not completed, not enough memory");
   EXPECT_EQ(rec.boxes[1].owner, hwnd);
+  EXPECT_EQ(rec.boxes[2].text, kLargeDataQuestion);
   EXPECT_EQ(prog.graph.numelements(), 32765);
   EXPECT_EQ(prog.graph.getpoint(0).x, 0.0f);
   EXPECT_EQ(prog.bNeedSave, 1);

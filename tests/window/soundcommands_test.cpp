@@ -291,6 +291,7 @@ TEST_P(NothingPlayedTest, TheDeviceIsClosedAgain) {
   if (c.frequencyStore) prog.graph.setformat(DataType(5, 0, 1, ""));
   rec.prepareResult = c.prepare;
   rec.writeResult = c.write;
+  declineLargeData();
   command(IDM_PLAYSOUND);
   EXPECT_EQ(boxTexts(), c.boxes);
   EXPECT_TRUE(rec.openWaves.empty());
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NothingPlayed{"OnePoint", {{0, 1, 0}}, 0, 0, 0, {}},
         NothingPlayed{"FrequencyStore", {{0, 1, 0}, {1, 2, 0}}, 1, 0, 0, {"Internal Error: playing complex data is not implemented yet"}},
-        NothingPlayed{"TooLong", {{0, 1, 0}, {100, 2, 0}}, 0, 0, 0, {"Error:  reached memory limit for 80286 code"}},
+        NothingPlayed{"TooLong", {{0, 1, 0}, {100, 2, 0}}, 0, 0, 0, {"Error:  reached memory limit for 80286 code", kLargeDataQuestion}},
         NothingPlayed{"PrepareBadHandle", {{0, 0, 0}, {0.01f, 1, 0}}, 0, MMSYSERR_INVALHANDLE, 0,
                       {"Internal Error: invalid sound device handle during sound header preparation"}},
         NothingPlayed{"PrepareNoMemory", {{0, 0, 0}, {0.01f, 1, 0}}, 0, MMSYSERR_NOMEM, 0,
