@@ -135,12 +135,14 @@ TEST_F(ChannelQuestionTest, AMonoFileAsksNothing) {
   expectChannel(file, 0, "mono");
 }
 
-TEST_F(ChannelQuestionTest, WithoutLargeDataAStereoFileIsRefusedWithoutAQuestion) {
+// Declined, the offer to turn Large Data on leaves the refusal as it was.
+TEST_F(ChannelQuestionTest, WithoutLargeDataAStereoFileIsRefusedWithoutAChannelQuestion) {
   fill({{1, 1, 0}});
+  declineLargeData();
   open(soxFile("f.wav", 2));
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error:  Quorda can presently only read 8 bit single channel WAV files",
-                                                  "Cannot determine data format of input file"}));
+                                                  "Cannot determine data format of input file", kLargeDataQuestion}));
   ExpectPoints(prog.graph, {{1, 1, 0}});
 }
 
