@@ -20,25 +20,15 @@
 #include "tests/batch/tool.h"
 #include "tests/files/text_files.h"
 #include "tests/files/wav_files.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/recorded_boxes.h"
 
 namespace {
 
 constexpr const char* kNotData = "Cannot determine data format of input file\n";
 
-class ToolErrorTest : public RecordingFixture {
+class ToolErrorTest : public FolderTest {
  protected:
-  void SetUp() override {
-    RecordingFixture::SetUp();
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    RecordingFixture::TearDown();
-  }
-
-  std::string path(const std::string& name) const { return dir + "/" + name; }
   std::string file(const std::string& name, const std::string& bytes) const {
     WriteText(path(name), bytes);
     return path(name);
@@ -55,7 +45,6 @@ class ToolErrorTest : public RecordingFixture {
     EXPECT_FALSE(written("out.txt")) << what;
   }
 
-  std::string dir;
 };
 
 TEST_F(ToolErrorTest, EveryRefusedWavFileGivesItsMessages) {

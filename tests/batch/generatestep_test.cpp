@@ -16,6 +16,7 @@
 #include "files/strings.h"
 #include "files/textwriter.h"
 #include "tests/batch/tool.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/recorded_boxes.h"
 
 namespace {
@@ -89,18 +90,8 @@ std::string TextOf(const Document& document) {
   return std::string(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(text.size()));
 }
 
-class GenerateStepTest : public RecordingFixture, public ::testing::WithParamInterface<GenerateCase> {
+class GenerateStepTest : public FolderTest, public ::testing::WithParamInterface<GenerateCase> {
  protected:
-  void SetUp() override {
-    RecordingFixture::SetUp();
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    RecordingFixture::TearDown();
-  }
-
   // The built tool on the case: its messages, and the file it saved ("" for none).
   ToolResult tool(const GenerateCase& c) {
     std::vector<std::string> args;
@@ -136,8 +127,6 @@ class GenerateStepTest : public RecordingFixture, public ::testing::WithParamInt
     return all;
   }
 
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  std::string dir;
 };
 
 TEST_P(GenerateStepTest, GivesThePointsAndMessagesOfTheTool) {

@@ -7,20 +7,9 @@
 #include <string>
 
 #include "tests/batch/tool.h"
+#include "tests/support/shell.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-bool Have(const std::string& program) { return !Shell("command -v " + program).empty(); }
 
 class InteropTest : public ToolFolderTest {
  protected:
@@ -37,17 +26,17 @@ TEST_F(InteropTest, AWavFromSoxBecomesATableThatAwkReadsAsSoxDoes) {
   for (const int bits : {8, 16}) {
     const std::string in = path("in" + std::to_string(bits) + ".wav"), dat = path("sox" + std::to_string(bits) + ".dat");
     const std::string out = path("out" + std::to_string(bits) + ".txt");
-    Shell("sox -V1 -r 11025 -n -b " + std::to_string(bits) + " -c 1 " + in + " synth 2000s sine 440 2>&1");
-    Shell("sox " + in + " " + dat);
+    Printed("sox -V1 -r 11025 -n -b " + std::to_string(bits) + " -c 1 " + in + " synth 2000s sine 440 2>&1");
+    Printed("sox " + in + " " + dat);
     const ToolResult r = RunTool(dir, {in, "--kind", bits == 16 ? "xy" : "y", "-o", out});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Shell("awk 'END { print NR }' " + out), "2000\n") << bits;
+    EXPECT_EQ(Printed("awk 'END { print NR }' " + out), "2000\n") << bits;
     const std::string full = bits == 16 ? "32768" : "128";
     const std::string compare = "awk 'NR == FNR { x[FNR] = NF > 1 ? $1 : \"\"; y[FNR] = $NF; next } /^;/ { next } "
                                 "{ n++; d = y[n] / " + full + " - $2; e = x[n] == \"\" ? 0 : x[n] - $1; "
                                 "if (d > 1e-6 || d < -1e-6 || e > 1e-7 || e < -1e-7) bad++ } "
                                 "END { print n, bad + 0 }' " + out + " " + dat;
-    EXPECT_EQ(Shell(compare), "2000 0\n") << bits;
+    EXPECT_EQ(Printed(compare), "2000 0\n") << bits;
   }
 }
 
@@ -57,10 +46,10 @@ TEST_F(InteropTest, SoxReadsTheWavesTheToolWrites) {
   WriteText(path("in.txt"), table);
   const ToolResult r = RunTool(dir, {path("in.txt"), "--kind", "wav", "--rate", "22050", "--bits", "16", "-o", path("out.wav")});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Shell("soxi -r " + path("out.wav")), "22050\n");
-  EXPECT_EQ(Shell("soxi -b " + path("out.wav")), "16\n");
-  EXPECT_EQ(Shell("soxi -c " + path("out.wav")), "1\n");
-  EXPECT_EQ(Shell("soxi -s " + path("out.wav")), "100\n");
+  EXPECT_EQ(Printed("soxi -r " + path("out.wav")), "22050\n");
+  EXPECT_EQ(Printed("soxi -b " + path("out.wav")), "16\n");
+  EXPECT_EQ(Printed("soxi -c " + path("out.wav")), "1\n");
+  EXPECT_EQ(Printed("soxi -s " + path("out.wav")), "100\n");
 }
 
 // A sine generated without an input file, read by awk: a thousand points on
@@ -74,12 +63,12 @@ TEST(ToolAwkTest, AwkReadsAGeneratedSineAsItComputesOne) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string check = "awk -F, '{ n++; d = $2 - cos(2 * 3.1415926 * 5 * $1); if (d > 1e-4 || d < -1e-4) bad++; "
                             "if ($1 < 0 || $1 > 1) outside++ } END { print n, bad + 0, outside + 0 }' " + out;
-  EXPECT_EQ(Shell(check), "1000 0 0\n");
+  EXPECT_EQ(Printed(check), "1000 0 0\n");
   std::filesystem::remove_all(dir);
 }
 
 TEST(ToolLinkTest, TheToolNeedsNoQt) {
-  const std::string libraries = Shell("ldd " + ToolPath() + " 2>&1");
+  const std::string libraries = Printed("ldd " + ToolPath() + " 2>&1");
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
   EXPECT_EQ(libraries.find("Qt"), std::string::npos) << libraries;
 }

@@ -9,20 +9,9 @@
 
 #include "tests/batch/tool.h"
 #include "tests/support/large_table.h"
+#include "tests/support/shell.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-bool Have(const std::string& program) { return !Shell("command -v " + program).empty(); }
 
 // The rows of IN sorted by x, against the rows of OUT: how many OUT has,
 // and how many differ in value.
@@ -37,7 +26,7 @@ class LargeDataToolTest : public ToolFolderTest {
  protected:
   std::string sortedCompare(const std::string& in, const std::string& out) {
     WriteText(path("compare.py"), kSortedCompare);
-    return Shell("python3 " + path("compare.py") + " " + in + " " + out);
+    return Printed("python3 " + path("compare.py") + " " + in + " " + out);
   }
 };
 
@@ -76,8 +65,8 @@ TEST_F(LargeDataToolTest, WithoutLargeTheTableIsRefusedWithTheLimitMessage) {
 // read is its value less 128, sox's text form the same scaled into [-1, 1).
 TEST_F(LargeDataToolTest, AWavPastTheLimitOpensWholeWithLargeOnly) {
   if (!Have("sox")) GTEST_SKIP() << "sox is not installed (scripts/setup.sh installs it)";
-  Shell("sox -V1 -r 11025 -n -b 8 -c 1 " + path("in.wav") + " synth 110250s sine 440 2>&1");
-  Shell("sox " + path("in.wav") + " " + path("sox.dat"));
+  Printed("sox -V1 -r 11025 -n -b 8 -c 1 " + path("in.wav") + " synth 110250s sine 440 2>&1");
+  Printed("sox " + path("in.wav") + " " + path("sox.dat"));
   const ToolResult refused = RunTool(dir, {path("in.wav"), "--kind", "y", "-o", path("out.txt")});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find(kMemoryLimitText), std::string::npos) << refused.err;
@@ -88,7 +77,7 @@ TEST_F(LargeDataToolTest, AWavPastTheLimitOpensWholeWithLargeOnly) {
   const std::string compare = "awk 'NR == FNR { y[FNR] = $1; n1++; next } /^;/ { next } "
                               "{ n++; d = y[n] / 128 - $2; if (d > 1e-6 || d < -1e-6) bad++ } "
                               "END { print n1, n, bad + 0 }' " + path("out.txt") + " " + path("sox.dat");
-  EXPECT_EQ(Shell(compare), "110250 110250 0\n");
+  EXPECT_EQ(Printed(compare), "110250 110250 0\n");
 }
 
 TEST_F(LargeDataToolTest, HelpAndManualTellLarge) {

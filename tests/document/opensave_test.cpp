@@ -45,29 +45,18 @@ std::string TableText(const std::vector<std::pair<int, int>>& points) {
   return text;
 }
 
-class OpenSaveTest : public RecordingFixture {
+class OpenSaveTest : public FolderTest {
  protected:
-  void SetUp() override {
-    RecordingFixture::SetUp();
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    RecordingFixture::TearDown();
-  }
   std::string file(const std::string& name, const std::string& text) const {
     WriteText(path(name), text);
     return path(name);
   }
-  std::string path(const std::string& name) const { return dir + "/" + name; }
   // The document opened from a file of (3, 30) and (1, 10), left with changes.
   void changedDocument() {
     ASSERT_TRUE(OpenFile(d, file("mine.txt", "3 30\n1 10\n"), "mine.txt"));
     d.bNeedSave = 1;
   }
 
-  std::string dir;
   Document d;
 };
 

@@ -34,20 +34,13 @@ std::vector<std::string> Texts(const Outcome& told) {
   return texts;
 }
 
-class SoundDocumentTest : public RecordingFixture {
+class SoundDocumentTest : public FolderTest {
  protected:
   void SetUp() override {
-    RecordingFixture::SetUp();
+    FolderTest::SetUp();
     for (const char* tool : {"sox", "soxi"})
       if (!Have(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it)";
-    dir = MakeTempFolder();
-    ASSERT_FALSE(dir.empty());
   }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-    RecordingFixture::TearDown();
-  }
-  std::string path(const std::string& name) const { return dir + "/" + name; }
 
   std::string sox(const std::string& name, const std::string& options, int channels) {
     const Output out = Shell("sox -n " + options + " -c " + std::to_string(channels) + " '" + path(name) + "' " +
@@ -68,7 +61,6 @@ class SoundDocumentTest : public RecordingFixture {
     EXPECT_EQ(d.bNeedSave, 1);
   }
 
-  std::string dir;
   Document d;
 };
 

@@ -72,6 +72,24 @@ inline std::string MakeTempFolder() {
   return ::mkdtemp(pattern) ? std::string(pattern) : std::string();
 }
 
+// The recording platform with a new folder of its own for a test's files,
+// removed with them afterwards.
+class FolderTest : public RecordingFixture {
+ protected:
+  void SetUp() override {
+    RecordingFixture::SetUp();
+    dir = MakeTempFolder();
+    ASSERT_FALSE(dir.empty());
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+    RecordingFixture::TearDown();
+  }
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+
+  std::string dir;
+};
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -23,4 +23,7 @@ inline Output Shell(const std::string& command) {
   return out;
 }
 
+// What a shell command prints, for a caller that needs only that.
+inline std::string Printed(const std::string& command) { return Shell(command).text; }
+
 inline bool Have(const std::string& program) { return Shell("command -v " + program + " >/dev/null 2>&1").status == 0; }
