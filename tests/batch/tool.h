@@ -84,9 +84,12 @@ class ToolProcess {
         ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
       }
+      // Opened before the user changes, so that nobody runs it even from a
+      // build folder under a home only its owner may enter.
+      const int program = ::open(tool.c_str(), O_RDONLY | O_CLOEXEC);
       if (launch.ordinaryUser && ::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         ::_exit(126);
-      ::execv(tool.c_str(), argv.data());
+      ::fexecve(program, argv.data(), environ);
       ::_exit(127);
     }
   }
